@@ -1,0 +1,34 @@
+# The two everyday commands: `make run` and `make test`. Both install what is
+# missing first, then configure and build with the default CMake preset.
+PRESET ?= default
+BUILD_DIR := build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: deps configure build run test gallery bench format clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/app/bandex
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+gallery: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/facade/window_gallery $(BUILD_DIR)/gallery
+
+bench: build
+	./$(BUILD_DIR)/benchmarks/bandex_benchmarks
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR)
