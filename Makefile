@@ -22,7 +22,7 @@ test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
 gallery: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/facade/window_gallery $(BUILD_DIR)/gallery
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/windows/window_gallery $(BUILD_DIR)/gallery
 
 bench: build
 	./$(BUILD_DIR)/benchmarks/bandex_benchmarks

@@ -1,0 +1,48 @@
+#include "support/test_application.h"
+
+#include <QApplication>
+
+#include "facade/application.h"
+
+namespace bandex::testing {
+
+void FacadeTest::SetUp()
+{
+    ResetFacade();
+    SetInteractionDriver(&script);
+    SetQuitHandler([this] { ++quitRequests; });
+    SetScreenSizeOverride(std::nullopt);
+    InitTextTables();
+    CreateMainWindow();
+}
+
+void FacadeTest::TearDown()
+{
+    for (const auto& failure : script.failures()) ADD_FAILURE() << failure;
+    EXPECT_TRUE(script.allAnswersUsed()) << "some scripted answers were never asked for";
+    SetInteractionDriver(nullptr);
+    SetQuitHandler(nullptr);
+    SetProgramHooks({});
+    ResetFacade();
+    ProcessEvents();
+}
+
+FacadeWindow& FacadeTest::MainWindow()
+{
+    return *WindowRegistry::instance().mainWindow();
+}
+
+QWidget* FacadeTest::Control(int32_t window, int32_t control)
+{
+    FacadeWindow* found = WindowRegistry::instance().find(window);
+    Component* component = found ? found->findControl(control) : nullptr;
+    return component ? component->widget() : nullptr;
+}
+
+void FacadeTest::ProcessEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+} // namespace bandex::testing

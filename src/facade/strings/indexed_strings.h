@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bandex {
@@ -29,10 +30,10 @@ struct StringOverride {
 };
 
 struct IndexedStrings {
-    std::vector<StringOverride> overrides;       // insertion order, at most kOverrideCapacity
-    std::vector<int32_t> overridableGroups;      // filled by InitTextTables
-    std::vector<std::string> sampleList;         // group 1032
-    std::vector<std::string> photoList;          // group 1050
+    std::vector<StringOverride> overrides; // insertion order, at most kOverrideCapacity
+    std::vector<int32_t> overridableGroups; // filled by InitTextTables
+    std::vector<std::string> sampleList; // group 1032
+    std::vector<std::string> photoList; // group 1050
 };
 
 // Position 1..563 of (group, index) in the string table, 0 when absent.
@@ -49,14 +50,14 @@ void InitTextTables(IndexedStrings& strings);
 
 // Overrides first (active records of overridable groups), then the table.
 // For an overridable group answered by the table, *lastText receives the text.
-std::string FetchIndexedString(const IndexedStrings& strings, int32_t group, int32_t index,
-                               std::string* lastText);
+std::string FetchIndexedString(
+    const IndexedStrings& strings, int32_t group, int32_t index, std::string* lastText);
 
 enum class StoreResult { Stored, NothingStored, StoreFull };
 
 // Stores text as (group, index): the 1032/1050 list rules, else an override record.
-StoreResult StoreIndexedString(IndexedStrings& strings, int32_t group, int32_t index, int32_t keep,
-                               std::string_view text);
+StoreResult StoreIndexedString(
+    IndexedStrings& strings, int32_t group, int32_t index, int32_t keep, std::string_view text);
 
 // Appends one empty record; false (nothing added) when the store already holds 200.
 bool AddOverrideRecord(IndexedStrings& strings);

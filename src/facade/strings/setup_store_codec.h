@@ -3,12 +3,12 @@
 // The set-up store's line format: "S" (active override) or "T" (page line),
 // group, "/", index, "/", text; for example S1041/3/60.
 
+#include "facade/strings/indexed_strings.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "facade/strings/indexed_strings.h"
 
 namespace bandex {
 
@@ -21,5 +21,15 @@ std::string FormatSetupStoreLine(const StringOverride& record);
 
 // The lines the set-up store writes: every record with group > 0 and keep set, in store order.
 std::vector<std::string> SetupStoreLines(const IndexedStrings& strings);
+
+struct LoadSetupStoreResult {
+    int loadedRecords = 0;
+    int ignoredLines = 0; // lines that are not "S"/"T" records
+    int refusedLines = 0; // records refused by a full store: the caller shows kStoreFullMessage once
+};
+
+// Empties the override store and loads every record line of a set-up store's
+// text, in line order, as far as the store has room.
+LoadSetupStoreResult LoadSetupStore(IndexedStrings& strings, std::string_view fileText);
 
 } // namespace bandex

@@ -1,0 +1,45 @@
+#include "facade/application.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+#include "facade/facade.h"
+#include "facade/window_factory.h"
+#include "facade/window_registry.h"
+
+namespace bandex {
+
+const char* DefaultFontFamily()
+{
+    static const std::string family = [] {
+        for (const char* candidate : {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"})
+            if (QFontDatabase::hasFamily(candidate)) return std::string(candidate);
+        return QApplication::font().family().toStdString();
+    }();
+    return family.c_str();
+}
+
+void CreateMainWindow()
+{
+    if (WindowRegistry::instance().mainWindow()) return;
+    QApplication::setFont(QFont(DefaultFontFamily(), 9));
+    if (FacadeWindow* main = CreateWindow(753)) main->widget->setWindowTitle(" Bandex");
+}
+
+int RunApplication(int argc, char** argv, const std::function<void()>& formCreate)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Bandex");
+    QApplication::setApplicationDisplayName("Bandex");
+    CreateMainWindow();
+    if (formCreate) {
+        try {
+            formCreate();
+        } catch (const ProgramQuit&) {
+            return 0;
+        }
+    }
+    return QApplication::exec();
+}
+
+} // namespace bandex

@@ -1,0 +1,30 @@
+#pragma once
+
+// Number <-> text conversions of the facade's shared numbers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bandex {
+
+// Kind 2: fixed notation, no decimals, at most 5 significant digits; a value
+// with more than 5 integer digits comes out in scientific notation.
+std::string ShortNumberText(int32_t value);
+
+// Kind 3: plain decimal.
+std::string LongNumberText(int32_t value);
+
+// Kind 5: decimals 10 gives general notation with 2 significant digits;
+// otherwise fixed notation with that many decimals (precision 7).
+std::string RealNumberText(double value, int32_t decimals);
+
+// A whole decimal number (optional sign, surrounding blanks allowed); nothing
+// for empty text, other text, or a value outside 32 bits.
+std::optional<int32_t> ParseWholeNumber(std::string_view text);
+
+// A real number; nothing for text that is no number.
+std::optional<double> ParseRealNumber(std::string_view text);
+
+} // namespace bandex

@@ -1,0 +1,191 @@
+#include "facade/event_router.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "facade/facade.h"
+#include "facade/facade_internal.h"
+#include "facade/window_registry.h"
+#include "facade/window_widgets.h"
+
+namespace bandex {
+namespace {
+
+// The logic may ask to quit from inside an event; the request stops here,
+// before it can unwind through the windowing system's own frames.
+template <typename Hook, typename... Args>
+void CallHook(const Hook& hook, Args&&... args)
+{
+    if (!hook) return;
+    try {
+        hook(std::forward<Args>(args)...);
+    } catch (const ProgramQuit&) {
+    }
+}
+
+class EventRouter : public QObject {
+public:
+    EventRouter(FacadeWindow& window)
+        : QObject(window.widget)
+        , m_number(window.number)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FacadeWindow* window() { return WindowRegistry::instance().find(m_number); }
+    int32_t m_number;
+};
+
+bool EventRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    FacadeWindow* owner = window();
+    Component* component = owner ? owner->findByWidget(watched) : nullptr;
+    if (!component) return false;
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (owner->clickEnds) {
+            // A click on any picture or text of a click-to-end window ends its run.
+            if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data())) {
+                Shared().ModalItem = component->number;
+                dialog->endRun(3);
+                return true;
+            }
+        }
+        if (component->mousePress && mouse->button() == Qt::LeftButton && !DragInProgress())
+            CallHook(Hooks().mouseDown, SenderOf(*owner, *component));
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (component->mouseRelease) SetDragInProgress(false);
+        return false;
+    case QEvent::KeyPress: {
+        if (!component->keyEvents) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (owner->isMain) {
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                // Enter presses the window's OK button, which stands outside the visible area.
+                for (auto& c : owner->components)
+                    if (c.role == EndRole::Ok)
+                        if (auto* button = qobject_cast<QAbstractButton*>(c.widget())) button->click();
+                return true;
+            }
+            CallHook(Hooks().keyDown, VirtualKeyOf(key->key()));
+            if (!key->text().isEmpty()) CallHook(Hooks().keyPress, int(key->text().at(0).unicode()));
+            return true;
+        }
+        if (Hooks().dialogKey) {
+            int code = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
+            switch (key->key()) {
+            case Qt::Key_Left: code = 28; break;
+            case Qt::Key_Right: code = 29; break;
+            case Qt::Key_Up: code = 30; break;
+            case Qt::Key_Down: code = 31; break;
+            case Qt::Key_Backspace: code = 8; break;
+            default: break;
+            }
+            if (code != 0) CallHook(Hooks().dialogKey, owner->number, component->number, code);
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+// Radio buttons are not auto-exclusive (the logic switches whole groups
+// off); a click by the user still leaves only the clicked one on.
+void KeepRadioExclusive(QRadioButton* clicked)
+{
+    if (!clicked->isChecked()) clicked->setChecked(true);
+    if (!clicked->parentWidget()) return;
+    for (auto* sibling : clicked->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (sibling != clicked) sibling->setChecked(false);
+}
+
+} // namespace
+
+EventSender SenderOf(const FacadeWindow& window, const Component& component)
+{
+    EventSender sender;
+    sender.number = component.number;
+    sender.ownerWindow = window.number;
+    sender.isMenuItem = component.isMenuItem();
+    sender.menuGroup = component.menuGroup;
+    sender.menuPosition = component.menuPosition;
+    sender.name = component.name.c_str();
+    return sender;
+}
+
+int VirtualKeyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    default: break;
+    }
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+    return 0;
+}
+
+void InstallEventRouting(FacadeWindow& window)
+{
+    auto* router = new EventRouter(window);
+    int32_t number = window.number;
+    for (auto& component : window.components) {
+        if (auto* action = component.action()) {
+            if (component.kind == ControlKind::Menu || action->isSeparator() || action->menu()) continue;
+            QObject::connect(action, &QAction::triggered, action, [number, action] {
+                FacadeWindow* owner = WindowRegistry::instance().find(number);
+                Component* c = owner ? owner->findByWidget(action) : nullptr;
+                if (c) CallHook(Hooks().menuCommand, SenderOf(*owner, *c));
+            });
+            continue;
+        }
+        QWidget* widget = component.widget();
+        if (!widget) continue;
+        if (component.mousePress || component.mouseRelease || component.keyEvents || window.clickEnds)
+            widget->installEventFilter(router);
+        if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            QObject::connect(radio, &QRadioButton::clicked, radio, [radio] { KeepRadioExclusive(radio); });
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QObject::connect(button, &QPushButton::clicked, button, [number, button] {
+                FacadeWindow* owner = WindowRegistry::instance().find(number);
+                Component* c = owner ? owner->findByWidget(button) : nullptr;
+                if (!c) return;
+                if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data())) {
+                    if (c->role == EndRole::Ok) dialog->endRun(1);
+                    else if (c->role == EndRole::Cancel) dialog->endRun(2);
+                    else if (c->role == EndRole::EndsDialog) {
+                        Shared().ModalItem = c->number;
+                        dialog->endRun(3);
+                    }
+                    return;
+                }
+                CallHook(Hooks().buttonClick, SenderOf(*owner, *c));
+            });
+        }
+    }
+}
+
+} // namespace bandex

@@ -1,0 +1,207 @@
+#pragma once
+
+// The one entry from the program's logic to windows, controls, menus,
+// dialogs, message boxes, file dialogs and the cursor. Operations are
+// numbered (FacadeCall) and also named; results come back in the shared
+// fields of FacadeFields. This header is Qt-free: the logic includes it,
+// the facade's sources implement it with Qt Widgets.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <string>
+#include <string_view>
+
+#include "facade/facade_types.h"
+#include "facade/strings/indexed_strings.h"
+
+namespace bandex {
+
+// Shared result fields of the facade (one program-wide instance).
+struct FacadeFields {
+    std::string TextBuffer;     // at most 255 characters
+    std::string LastText;       // at most 255 characters
+    std::string FileNameBuffer; // at most 255 characters
+    int32_t FileChosen = 0;
+    int32_t ShortNumber = 0;
+    int32_t LongNumber = 0;
+    double RealNumber = 0.0;
+    int32_t ModalItem = 0;
+    Rect ControlRect;
+    Rect MovedRect;
+    ColourTriple Colour; // the design's ColourTriple field
+};
+
+// What the last control lookup found.
+struct SelectionState {
+    int32_t currentWindow = 0;  // number of the window found by the last window lookup
+    bool found = false;         // the last control lookup found a control
+    int32_t selectedIndex = 0;  // position in the component list; 999 for position 0; 0 when none
+    int32_t windowNumber = 0;   // p1 of the last SelectControl / SelectControlFocus
+    int32_t controlNumber = 0;  // p2 of the last SelectControl / SelectControlFocus
+    int32_t visible = 0;        // 1 or 0
+    int32_t enabled = 0;        // 1 or -1
+    int32_t checked = 0;        // radio buttons: 1 or 0
+    int32_t resId = 0;          // value labels
+};
+
+FacadeFields& Shared();
+const SelectionState& Selection();
+IndexedStrings& Strings();
+
+// Titles given to windows when they open: 20 entries of (number, title).
+void SetWindowTitleEntry(int slot, int32_t window, std::string_view title);
+
+// Clears every shared field, the selection, the string overrides and the
+// title table, and closes every window except the main window; start-up and
+// every test fixture call it.
+void ResetFacade();
+
+// Operation codes of FacadeCall.
+enum FacadeOp : int32_t {
+    kEndEvent = 0,
+    kSetCursorKind = 121,
+    kDispatchEvent = 122,
+    kSetMenuItem = 161,
+    kGetColourTriple = 178,
+    kAskOpenFile = 201,
+    kAskSaveFile = 202,
+    kSetWindowTitle = 252,
+    kShowInfoMessage = 261,
+    kShowErrorMessage = 262,
+    kShowNoticeMessage = 263,
+    kShowWarningMessage = 264,
+    kNumtoS = 471,
+    kStoNum = 481,
+    kGetIndexedString = 491,
+    kSetIndexedString = 492,
+    kEndControlDrag = 1111,
+    kShowNumberInControl = 2222,
+    kUpdateWindow = -53,
+    kInitTextTables = -61,
+    kOpenWindow = -1201,
+    kCloseWindow = -1202,
+    kRunModal = -1203,
+    kSetWindowSize = -1204,
+    kPlaceWindow = -1205,
+    kShowWindow = -1206,
+    kHideWindow = -1207,
+    kPickTemplate = -1208,
+    kGetWindowRect = -1209,
+    kBindControl = -1210,
+    kSelectControl = -1211,
+    kShowControl = -1212,
+    kReadControl = -1213,
+    kWriteControl = -1214,
+    kSetKeyCapture = -1215,
+    kCloneTemplate = -1216,
+    kRefreshControl = -1217,
+    kEnableControl = -1219,
+    kSelectControlFocus = -1220,
+    kDestroyControl = -1221,
+    kSetSymbolFont = -1222,
+    kSetControlSize = -1225,
+    kMoveControl = -1226,
+    kSetControlColour = -1227,
+    kSetControlTag = -1228,
+    kHideControl = -1231,
+    kDisableControl = -1232,
+};
+
+// The numbered entry. Unknown codes do nothing. The two operations that
+// would carry a variable's address (BindControl, ShowNumberInControl) are
+// reached through their typed functions only; here they do nothing.
+void FacadeCall(int32_t op, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0, int32_t p4 = 0);
+
+// A. Cursor, events, messages, files
+void EndEvent();
+void SetCursorKind(int32_t kind);
+void AskOpenFile();
+void AskSaveFile();
+void SetWindowTitle();
+void ShowInfoMessage();
+void ShowErrorMessage();
+void ShowNoticeMessage();
+void ShowWarningMessage();
+
+// B. Numbers and strings
+void NumtoS(int32_t kind, int32_t decimals);
+void StoNum(int32_t kind);
+void GetIndexedString(int32_t group, int32_t index);
+void SetIndexedString(int32_t group, int32_t index, int32_t keep);
+void InitTextTables();
+
+// C. Controls: look up (window, control) and act on it.
+void SelectControl(int32_t window, int32_t control, int32_t byPosition = 0);
+void SelectControlFocus(int32_t window, int32_t control);
+void ShowControl(int32_t window, int32_t control);
+void HideControl(int32_t window, int32_t control);
+void EnableControl(int32_t window, int32_t control);
+void DisableControl(int32_t window, int32_t control);
+void DestroyControl(int32_t window, int32_t control);
+void PickTemplate(int32_t window, int32_t control);
+
+// D. The selected control.
+void RefreshControl();
+void SetControlSize(int32_t height, int32_t width);
+void SetControlColour(int32_t which);
+void SetControlTag(int32_t number);
+void SetSymbolFont(int32_t code);
+void SetKeyCapture(int32_t on);
+void GetColourTriple(int32_t code, int32_t source);
+void EndControlDrag();
+void ShowNumberInControl(int32_t kind, const int32_t* value);
+void MoveControl(int32_t top, int32_t left, int32_t mode);
+bool KeyCaptureOn();
+int32_t CurrentCursorKind(); // 1011 hand, 4 hourglass, 0 arrow
+
+// E. Windows
+void OpenWindow(int32_t window, int32_t mode);
+void CloseWindow(int32_t window);
+void RunModal(int32_t window);
+void SetWindowSize(int32_t window, int32_t height, int32_t width);
+void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule);
+void ShowWindow(int32_t window);
+void HideWindow(int32_t window);
+void GetWindowRect(int32_t window);
+void UpdateWindow();
+bool WindowExists(int32_t window);
+
+// F. Menus (main window only)
+void SetMenuItem(int32_t group, int32_t item, int32_t attribute, int32_t value);
+
+// Helpers called directly by the logic.
+int32_t Ticks();
+Point MouseInWindow();
+bool FileMissing(std::string_view fileName);
+void QuitProgram();
+
+// Thrown by QuitProgram when a quit handler is installed (tests): it unwinds
+// the logic that asked to quit up to the facade's event entry, which stops there.
+struct ProgramQuit {};
+void SetQuitHandler(std::function<void()> handler);
+void SetScreenSizeOverride(std::optional<std::pair<int32_t, int32_t>> size);
+int32_t ScreenWidth();
+int32_t ScreenHeight();
+int32_t LogicalDotsPerInch();
+bool AltKeyDown();
+
+// Events of the main window reach the logic through these hooks, which the
+// controller installs; the facade itself never decides what an event means.
+struct ProgramHooks {
+    std::function<void(const EventSender&)> menuCommand;  // a menu item was chosen
+    std::function<void(const EventSender&)> buttonClick;  // a button or paint box was clicked
+    std::function<void(const EventSender&)> mouseDown;    // left press on a press-reporting control
+    std::function<void(int32_t virtualKey)> keyDown;      // key pressed in the key-entry field
+    std::function<void(int32_t character)> keyPress;      // character typed in the key-entry field
+    std::function<void(int32_t window, int32_t control)> paint; // a paint box needs painting
+    std::function<void(int32_t window, int32_t control, int32_t character)> dialogKey; // key-reporting edits of dialogs
+};
+void SetProgramHooks(ProgramHooks hooks);
+
+// The drag-in-progress flag that the drag loops wait on.
+bool DragInProgress();
+void SetDragInProgress(bool on);
+
+} // namespace bandex

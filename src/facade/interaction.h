@@ -1,0 +1,34 @@
+#pragma once
+
+// The one seam through which every blocking call of the facade passes:
+// modal runs, message boxes and file dialogs. The program uses the real Qt
+// dialogs; a test installs a scripted driver that answers from a queue, so
+// nothing ever blocks.
+
+#include <optional>
+#include <string>
+
+#include "facade/facade_types.h"
+
+namespace bandex {
+
+struct FacadeWindow;
+
+class InteractionDriver {
+public:
+    virtual ~InteractionDriver() = default;
+    // Shows the window modally until a control ends the run; returns the
+    // modal result (1 OK, 2 Cancel, 3 ended by another control).
+    virtual int runModal(FacadeWindow& window) = 0;
+    virtual void showMessage(MessageIcon icon, const std::string& text) = 0;
+    // The chosen file, or nothing when the user cancelled.
+    virtual std::optional<std::string> askFile(bool save, const std::string& initialName) = 0;
+};
+
+// The driver in use; the real one unless a test installed another.
+InteractionDriver& Interaction();
+
+// Installs a driver (nullptr restores the real one). The caller keeps ownership.
+void SetInteractionDriver(InteractionDriver* driver);
+
+} // namespace bandex

@@ -1,0 +1,9 @@
+#include "facade/named_pictures.h"
+
+namespace bandex {
+
+void DrawNamedPicture(const QString&, QImage&)
+{
+}
+
+} // namespace bandex

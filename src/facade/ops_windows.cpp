@@ -1,0 +1,129 @@
+// Facade operations on windows: open, close, modal runs, size and place.
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "facade/controls.h"
+#include "facade/facade.h"
+#include "facade/facade_internal.h"
+#include "facade/interaction.h"
+#include "facade/window_factory.h"
+#include "facade/window_registry.h"
+
+namespace bandex {
+namespace {
+
+FacadeWindow* FindOrWarn(int32_t window)
+{
+    FacadeWindow* found = WindowRegistry::instance().find(window);
+    if (!found) WindowNotFound(window);
+    else SelectionWritable().currentWindow = window;
+    return found;
+}
+
+// Fills the value labels that name an indexed string.
+void FillValueLabels(FacadeWindow& window)
+{
+    for (auto& component : window.components) {
+        auto* label = qobject_cast<Tlabelp*>(component.widget());
+        if (!label || label->resID < 1 || label->value < 1) continue;
+        std::string text = FetchIndexedString(Strings(), label->resID, label->value, &Shared().LastText);
+        label->setText(QString::fromStdString(text));
+    }
+}
+
+} // namespace
+
+bool WindowExists(int32_t window)
+{
+    return WindowRegistry::instance().find(window) != nullptr;
+}
+
+void OpenWindow(int32_t number, int32_t mode)
+{
+    BeginFacadeCall();
+    if (number < 0) number = -number;
+    FacadeWindow* window = WindowRegistry::instance().find(number);
+    if (!window) window = CreateWindow(number);
+    if (!window) return;
+    SelectionWritable().currentWindow = number;
+    if (mode == 0 || mode == 3) window->widget->hide();
+    FillValueLabels(*window);
+    if (!window->isMain)
+        window->widget->setWindowTitle(QString::fromStdString(WindowTitleFor(number).value_or(std::string())));
+    if (mode == 2) window->widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (mode == 3) {
+        Interaction().runModal(*window);
+        WindowRegistry::instance().release(window);
+    }
+}
+
+void CloseWindow(int32_t window)
+{
+    BeginFacadeCall();
+    if (FacadeWindow* found = FindOrWarn(window)) {
+        if (found->isMain) return; // the workbench lives until the program ends
+        WindowRegistry::instance().release(found);
+    }
+}
+
+void RunModal(int32_t window)
+{
+    BeginFacadeCall();
+    FacadeWindow* found = WindowRegistry::instance().find(window);
+    if (!found) return;
+    SelectionWritable().currentWindow = window;
+    int result = Interaction().runModal(*found);
+    if (result == 1) Shared().ModalItem = kOkButton;
+    else if (result == 2) Shared().ModalItem = kCancelButton;
+}
+
+void SetWindowSize(int32_t window, int32_t height, int32_t width)
+{
+    BeginFacadeCall();
+    if (FacadeWindow* found = FindOrWarn(window)) found->widget->resize(width, height);
+}
+
+void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule)
+{
+    BeginFacadeCall();
+    FacadeWindow* found = FindOrWarn(window);
+    if (!found) return;
+    QWidget* widget = found->widget;
+    int32_t top = topRule == 2 ? -20 : topRule == 3 ? ScreenHeight() - widget->height() - 40 : topRule - 40;
+    int32_t left = leftRule == 2 ? 0 : leftRule == 1 ? ScreenWidth() / 2 - widget->width() / 2 : leftRule;
+    widget->move(left, top);
+}
+
+void ShowWindow(int32_t window)
+{
+    BeginFacadeCall();
+    if (FacadeWindow* found = WindowRegistry::instance().find(window)) {
+        SelectionWritable().currentWindow = window;
+        found->widget->show();
+    }
+}
+
+void HideWindow(int32_t window)
+{
+    BeginFacadeCall();
+    if (FacadeWindow* found = FindOrWarn(window)) found->widget->hide();
+}
+
+void GetWindowRect(int32_t window)
+{
+    BeginFacadeCall();
+    FacadeWindow* found = FindOrWarn(window);
+    if (!found) return;
+    QRect frame = found->widget->geometry();
+    Shared().ControlRect = {frame.top(), frame.left(), frame.top() + frame.height(), frame.left() + frame.width()};
+}
+
+void UpdateWindow()
+{
+    BeginFacadeCall();
+    if (FacadeWindow* found = WindowRegistry::instance().find(Selection().currentWindow)) found->widget->repaint();
+}
+
+} // namespace bandex

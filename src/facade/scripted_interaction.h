@@ -1,0 +1,76 @@
+#pragma once
+
+// A driver for the interaction seam that answers modal windows, message
+// boxes and file dialogs from a script instead of a person. Tests queue the
+// answers; every message box is recorded. Actions reach the controls through
+// the same events a user's clicks and keys produce.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "facade/interaction.h"
+
+class QWidget;
+
+namespace bandex {
+
+struct RecordedMessage {
+    MessageIcon icon;
+    std::string text;
+};
+
+class ScriptedInteraction : public InteractionDriver {
+public:
+    // One modal run of a window: the actions, then the control to press.
+    class Answer {
+    public:
+        Answer& tick(int32_t control);    // click a check box
+        Answer& choose(int32_t control);  // click a radio button
+        Answer& type(int32_t control, const std::string& text); // type into an edit field
+        Answer& selectLine(int32_t control, int line);          // list or combo box, 0-based
+        Answer& scrollTo(int32_t control, int position);        // scroll bar
+        Answer& act(std::function<void(FacadeWindow&)> action); // anything else
+        Answer& press(int32_t control);   // click this control last (a button, picture or label)
+        Answer& pressWindow();            // click the window itself
+
+    private:
+        friend class ScriptedInteraction;
+        int32_t m_window = 0;
+        std::vector<std::function<void(FacadeWindow&)>> m_actions;
+    };
+
+    ScriptedInteraction();
+    ~ScriptedInteraction() override;
+
+    // Queues the answer to the next modal run, which must be of `window`.
+    Answer& inWindow(int32_t window);
+    void answerFile(std::optional<std::string> path);
+
+    const std::vector<RecordedMessage>& messages() const { return m_messages; }
+    void clearMessages() { m_messages.clear(); }
+    const std::vector<std::string>& failures() const { return m_failures; }
+    bool allAnswersUsed() const { return m_answers.empty() && m_files.empty(); }
+    std::vector<int32_t> modalRuns() const { return m_runs; }
+
+    int runModal(FacadeWindow& window) override;
+    void showMessage(MessageIcon icon, const std::string& text) override;
+    std::optional<std::string> askFile(bool save, const std::string& initialName) override;
+
+private:
+    void fail(std::string message);
+    std::deque<Answer> m_answers;
+    std::deque<std::optional<std::string>> m_files;
+    std::vector<RecordedMessage> m_messages;
+    std::vector<std::string> m_failures;
+    std::vector<int32_t> m_runs;
+};
+
+// Synthetic input, delivered as the windowing system delivers a user's.
+void ClickWidget(QWidget* widget);
+void TypeText(QWidget* widget, const std::string& text);
+void PressKey(QWidget* widget, int qtKey, const std::string& text = {});
+
+} // namespace bandex

@@ -1,0 +1,240 @@
+#include "facade/window_factory.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <map>
+
+#include "facade/controls.h"
+#include "facade/event_router.h"
+#include "facade/named_pictures.h"
+#include "facade/window_registry.h"
+#include "facade/window_widgets.h"
+
+namespace bandex {
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(Text(spec.text), parent);
+        label->setWordWrap(spec.wrap);
+        if (spec.centred) label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    case ControlKind::ValueLabel: {
+        auto* label = new Tlabelp(Text(spec.text), parent);
+        label->resID = spec.resId;
+        label->value = spec.value;
+        label->minimum = spec.minimum;
+        label->maximum = spec.maximum;
+        label->setWordWrap(spec.wrap);
+        if (spec.centred) label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(Text(spec.text), parent);
+        if (spec.password) edit->setEchoMode(QLineEdit::Password);
+        return edit;
+    }
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(Text(spec.text), parent);
+        memo->setReadOnly(true);
+        return memo;
+    }
+    case ControlKind::Button: return new QPushButton(Text(spec.text), parent);
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(Text(spec.text), parent);
+        box->setChecked(spec.checked);
+        return box;
+    }
+    case ControlKind::RadioButton: {
+        // Exclusivity is kept by the event router: the logic must be able to
+        // switch every radio button of a group off.
+        auto* radio = new QRadioButton(Text(spec.text), parent);
+        radio->setAutoExclusive(false);
+        radio->setChecked(spec.checked);
+        return radio;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        for (const auto& item : spec.items) list->addItem(Text(item));
+        return list;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        for (const auto& item : spec.items) combo->addItem(Text(item));
+        return combo;
+    }
+    case ControlKind::ScrollBar: {
+        auto* bar = new QScrollBar(spec.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+        bar->setRange(spec.minimum, spec.maximum);
+        bar->setPageStep(spec.largeStep > 0 ? spec.largeStep : 1);
+        bar->setValue(spec.position);
+        return bar;
+    }
+    case ControlKind::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameShape(QFrame::NoFrame);
+        return panel;
+    }
+    case ControlKind::Picture: {
+        auto* picture = new ImageControl(parent);
+        picture->resize(spec.width, spec.height);
+        if (!spec.picture.empty()) {
+            QImage image = picture->image();
+            DrawNamedPicture(Text(spec.picture), image);
+            picture->setImage(image);
+        }
+        return picture;
+    }
+    case ControlKind::Shape: return new ShapeControl(parent);
+    case ControlKind::PaintBox: return new PaintBoxControl(parent);
+    default: return nullptr;
+    }
+}
+
+Component MakeComponent(const ControlSpec& spec, QObject* object)
+{
+    Component component;
+    component.object = object;
+    component.kind = spec.kind;
+    component.number = spec.tag;
+    component.name = spec.name;
+    component.role = spec.role;
+    component.mousePress = spec.mousePress;
+    component.mouseRelease = spec.mouseRelease;
+    component.keyEvents = spec.keyEvents;
+    return component;
+}
+
+void BuildMenus(const WindowSpec& spec, QMainWindow* mainWindow, FacadeWindow& window)
+{
+    QMenu* menu = nullptr;
+    QMenu* subMenu = nullptr;
+    int32_t menuGroup = 0, subGroup = 0;
+    int position = 0, subPosition = 0;
+    for (const auto& control : spec.controls) {
+        if (control.kind == ControlKind::Menu) {
+            menu = mainWindow->menuBar()->addMenu(Text(control.text));
+            menuGroup = control.tag;
+            position = 0;
+            subMenu = nullptr;
+            auto component = MakeComponent(control, menu->menuAction());
+            component.menuGroup = control.tag;
+            if (control.disabled) menu->menuAction()->setEnabled(false);
+            if (control.hidden) menu->menuAction()->setVisible(false);
+            window.components.push_back(component);
+        } else if (control.kind == ControlKind::MenuItem && menu) {
+            QAction* action = control.text == "-" ? menu->addSeparator() : menu->addAction(Text(control.text));
+            if (!control.shortcut.empty()) action->setShortcut(QKeySequence(Text(control.shortcut)));
+            if (control.disabled) action->setEnabled(false);
+            if (control.hidden) action->setVisible(false);
+            subMenu = nullptr;
+            if (control.group != 0) {
+                subMenu = new QMenu(Text(control.text), menu);
+                action->setMenu(subMenu);
+                subGroup = control.group;
+                subPosition = 0;
+            }
+            auto component = MakeComponent(control, action);
+            component.menuGroup = menuGroup;
+            component.menuPosition = ++position;
+            window.components.push_back(component);
+        } else if (control.kind == ControlKind::SubMenuItem && subMenu) {
+            QAction* action
+                = control.text == "-" ? subMenu->addSeparator() : subMenu->addAction(Text(control.text));
+            auto component = MakeComponent(control, action);
+            component.menuGroup = subGroup;
+            component.menuPosition = ++subPosition;
+            window.components.push_back(component);
+        }
+    }
+}
+
+} // namespace
+
+FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
+{
+    const WindowSpec* spec = FindWindowSpec(catalogue, number);
+    if (!spec) return nullptr;
+
+    auto window = std::make_unique<FacadeWindow>();
+    window->number = number;
+    window->className = spec->className;
+    window->clickEnds = spec->clickEnds;
+
+    bool hasMenus = std::any_of(spec->controls.begin(), spec->controls.end(),
+                                [](const ControlSpec& c) { return c.kind == ControlKind::Menu; });
+    QWidget* client = nullptr;
+    if (hasMenus) {
+        auto* mainWindow = new MainWindowWidget(number);
+        client = new QWidget(mainWindow);
+        mainWindow->setCentralWidget(client);
+        window->widget = mainWindow;
+        window->isMain = true;
+        BuildMenus(*spec, mainWindow, *window);
+        mainWindow->resize(spec->width, spec->height + mainWindow->menuBar()->sizeHint().height());
+    } else {
+        auto* dialog = new DialogWindow(number);
+        dialog->setFixedSize(spec->width, spec->height);
+        client = dialog;
+        window->widget = dialog;
+    }
+    window->widget->setObjectName(Text(spec->className));
+    window->widget->setWindowTitle(Text(spec->title));
+    window->widget->setProperty("className", Text(spec->className));
+
+    std::map<std::string, QWidget*> panels;
+    for (const auto& control : spec->controls) {
+        if (control.kind == ControlKind::Menu || control.kind == ControlKind::MenuItem
+            || control.kind == ControlKind::SubMenuItem)
+            continue;
+        QWidget* parent = client;
+        if (!control.parent.empty()) {
+            auto it = panels.find(control.parent);
+            if (it != panels.end()) parent = it->second;
+        }
+        QWidget* widget = MakeWidget(control, parent);
+        if (!widget) continue;
+        widget->setObjectName(Text(control.name));
+        widget->setGeometry(control.left, control.top, control.width, control.height);
+        if (control.fontSize > 0 || control.bold) {
+            QFont font = widget->font();
+            if (control.fontSize > 0) font.setPointSize(control.fontSize);
+            font.setBold(control.bold);
+            widget->setFont(font);
+        }
+        if (control.disabled) widget->setEnabled(false);
+        if (control.hidden) widget->hide();
+        if (control.kind == ControlKind::Panel && !control.id.empty()) panels[control.id] = widget;
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && control.role == EndRole::Ok)
+            button->setDefault(true);
+        window->components.push_back(MakeComponent(control, widget));
+    }
+
+    FacadeWindow* registered = WindowRegistry::instance().add(std::move(window));
+    InstallEventRouting(*registered);
+    return registered;
+}
+
+FacadeWindow* CreateWindow(int32_t number)
+{
+    return CreateWindowFrom(ProgramCatalogue(), number);
+}
+
+} // namespace bandex

@@ -1,0 +1,70 @@
+#pragma once
+
+// The application's numbered windows in creation order, each with its
+// components (controls and menu items) in layout order.
+
+#include <QAction>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "facade/core/window_catalogue.h"
+
+namespace bandex {
+
+struct Component {
+    QPointer<QObject> object; // a QWidget, or a QAction for menus and menu items
+    ControlKind kind = ControlKind::Label;
+    int32_t number = 0;
+    std::string name;
+    EndRole role = EndRole::None;
+    int32_t menuGroup = 0;    // menu items: group of the menu that holds them; menus: their own group
+    int32_t menuPosition = 0; // menu items: 1-based position in their menu, separators counted
+    bool mousePress = false;
+    bool mouseRelease = false;
+    bool keyEvents = false;
+    bool showHint = false;
+
+    bool isMenuItem() const
+    {
+        return kind == ControlKind::Menu || kind == ControlKind::MenuItem || kind == ControlKind::SubMenuItem;
+    }
+    QWidget* widget() const { return qobject_cast<QWidget*>(object.data()); }
+    QAction* action() const { return qobject_cast<QAction*>(object.data()); }
+};
+
+struct FacadeWindow {
+    int32_t number = 0;
+    std::string className;
+    QPointer<QWidget> widget;
+    std::vector<Component> components;
+    bool clickEnds = false;
+    bool isMain = false;
+    // Modal state: 0 while running, the modal result once a button ended the run.
+    int modalResult = 0;
+
+    Component* findControl(int32_t control); // first non-menu component with that number
+    Component* findByWidget(const QObject* object);
+    int indexOf(const Component* component) const;
+};
+
+class WindowRegistry {
+public:
+    static WindowRegistry& instance();
+
+    FacadeWindow* find(int32_t number);
+    FacadeWindow* findByWidget(const QWidget* widget);
+    FacadeWindow* add(std::unique_ptr<FacadeWindow> window);
+    // Forgets the window at once and deletes its widget once pending events are processed.
+    void release(FacadeWindow* window);
+    FacadeWindow* mainWindow();
+    const std::vector<std::unique_ptr<FacadeWindow>>& windows() const { return m_windows; }
+
+private:
+    std::vector<std::unique_ptr<FacadeWindow>> m_windows;
+};
+
+} // namespace bandex
