@@ -14,6 +14,7 @@
 #include <map>
 
 #include "facade/controls.h"
+#include "facade/facade.h"
 #include "facade/event_router.h"
 #include "facade/named_pictures.h"
 #include "facade/window_registry.h"
@@ -226,6 +227,16 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
             button->setDefault(true);
         window->components.push_back(MakeComponent(control, widget));
     }
+
+    // The sample and photograph lists change during the run: these windows
+    // show them as they are each time the window is created.
+    const std::vector<std::string>* lines = number == 733   ? &Strings().sampleList
+                                            : number == 750 ? &Strings().photoList
+                                                            : nullptr;
+    if (lines)
+        if (Component* list = window->findControl(33))
+            if (auto* box = qobject_cast<QListWidget*>(list->widget()))
+                for (const auto& line : *lines) box->addItem(QString::fromStdString(line));
 
     FacadeWindow* registered = WindowRegistry::instance().add(std::move(window));
     InstallEventRouting(*registered);
