@@ -5,6 +5,9 @@
 namespace bandex {
 
 std::optional<int32_t> IntegerFromText(std::string_view text) {
+    // Blanks around the number are allowed, as the facade's number conversion allows them.
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     // from_chars takes a leading "-" but no "+"; a "+" may only stand before a digit.
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
