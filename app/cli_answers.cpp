@@ -1,0 +1,141 @@
+#include "bench/molecule_generation.h"
+#include "cli_arguments.h"
+#include "cli_commands.h"
+#include "cli_setup.h"
+#include "cli_students.h"
+#include "controller/core/number_text.h"
+#include "files/map_text.h"
+
+#include <optional>
+
+namespace bandex {
+
+const std::string_view kAnswersHelp
+    = "Usage: bandex answers [OPTIONS] STUDENT...\n"
+      "\n"
+      "Prints, for each STUDENT, the block that teacher answers mode appends to\n"
+      "the answers file for that student's map (CR LF line ends). A STUDENT is a\n"
+      "name or a four-digit number, as typed at the opening window; @FILE reads\n"
+      "one per line from FILE. Put \"--\" before names that begin with \"-\".\n"
+      "\n"
+      "Options:\n"
+      "  --setup FILE      the class's set-up store (default: the program's defaults)\n"
+      "  --enzymes LIST    enzymes shown, e.g. EcoRI,BamHI or E,B (default: all)\n"
+      "  --apex ENZYME     enzyme whose first site is the origin (default: the\n"
+      "                    lowest-numbered shown enzyme)\n"
+      "  --mirror          list the map mirrored (as after Flip)\n"
+      "  --trial NUMBER    also print trial sequence NUMBER (0..32766) first;\n"
+      "                    students may then be left out\n"
+      "  -h, --help        show this help\n";
+
+namespace {
+
+constexpr std::string_view kCommand = "answers";
+constexpr int32_t kHighestTrialNumber = 32766;
+
+struct AnswersOptions {
+    std::optional<std::string> setupPath;
+    MapSettings settings;
+    std::optional<int32_t> trialNumber;
+    std::vector<std::string> operands;
+};
+
+// Parses the arguments; nothing with error set when they are wrong, and
+// help set when only the help is wanted.
+std::optional<AnswersOptions> ParseOptions(
+    const std::vector<std::string_view>& arguments, bool& help, std::string& error) {
+    AnswersOptions options;
+    options.settings.shownEnzymes.fill(true);
+    CliArguments args(arguments);
+    while (args.More()) {
+        const std::string_view name = args.Next();
+        if (!args.IsOption()) {
+            options.operands.emplace_back(name);
+            continue;
+        }
+        if (name == "-h" || name == "--help") {
+            help = true;
+            return std::nullopt;
+        }
+        if (name == "--mirror") {
+            if (!args.NoValue(name, error)) return std::nullopt;
+            options.settings.mirror = -1;
+            continue;
+        }
+        if (name != "--setup" && name != "--enzymes" && name != "--apex" && name != "--trial") {
+            error = "unknown option " + std::string(name);
+            return std::nullopt;
+        }
+        const std::optional<std::string> value = args.Value(name, error);
+        if (!value) return std::nullopt;
+        if (name == "--setup") {
+            options.setupPath = *value;
+        } else if (name == "--enzymes") {
+            if (!ParseEnzymeList(*value, options.settings.shownEnzymes, error)) return std::nullopt;
+        } else if (name == "--apex") {
+            const std::optional<int32_t> apex = EnzymeNumberFromText(*value);
+            if (!apex) {
+                error = "unknown enzyme \"" + *value + "\"";
+                return std::nullopt;
+            }
+            options.settings.apexEnzyme = *apex;
+        } else {
+            const std::optional<int32_t> trial = IntegerFromText(*value);
+            if (!trial || *trial < 0 || *trial > kHighestTrialNumber) {
+                error = "the trial number must be 0..32766, not \"" + *value + "\"";
+                return std::nullopt;
+            }
+            options.trialNumber = *trial;
+        }
+    }
+    return options;
+}
+
+void AppendBlock(std::string& out, const ClassSetup& setup, const AnswersOptions& options, int32_t number,
+    const MapTextHeader& header) {
+    LaggedGenerator generator;
+    const Molecule molecule
+        = GenerateMoleculeFromSeed(generator, WrapAdd(setup.seedOffset, number), setup.parameters);
+    // Each student starts from the chosen map options, as the map dialog does.
+    MapSettings settings = options.settings;
+    AppendTeacherAnswers(out, molecule, settings, header);
+}
+
+} // namespace
+
+int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
+    bool help = false;
+    std::string error;
+    const std::optional<AnswersOptions> options = ParseOptions(arguments, help, error);
+    if (help) return WriteAll(out, kAnswersHelp) ? kExitDone : kExitOutputFailed;
+    if (!options) return BadInput(err, kCommand, error);
+
+    bool anyShown = false;
+    for (const bool shown : options->settings.shownEnzymes) anyShown = anyShown || shown;
+    if (!anyShown) return BadInput(err, kCommand, "You need to nominate at least one enzyme");
+    if (options->operands.empty() && !options->trialNumber)
+        return BadInput(err, kCommand, "no student given");
+
+    std::vector<StudentEntry> students;
+    if (!CollectStudents(options->operands, students, error)) return BadInput(err, kCommand, error);
+
+    std::string warning;
+    const std::optional<ClassSetup> setup = LoadClassSetup(options->setupPath, error, warning);
+    if (!setup) return BadInput(err, kCommand, error);
+    if (!warning.empty()) err << "bandex " << kCommand << ": " << warning << "\n";
+
+    std::string text;
+    text.reserve(700 * (students.size() + 1));
+    if (options->trialNumber) AppendBlock(text, *setup, *options, *options->trialNumber, { true, "", 0 });
+    for (const StudentEntry& student : students) {
+        AppendBlock(text, *setup, *options, student.studentNumber,
+            { false, student.studentName, student.studentNumber });
+    }
+    if (!WriteAll(out, text)) {
+        err << "bandex " << kCommand << ": the answers could not be written\n";
+        return kExitOutputFailed;
+    }
+    return kExitDone;
+}
+
+} // namespace bandex

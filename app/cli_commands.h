@@ -1,0 +1,38 @@
+#pragma once
+
+// The sub-commands of the instructor's command line. Each takes the arguments
+// after its own name and returns the exit status: 0 done, 1 the output could
+// not be written, 2 bad input (with a message on err and nothing on out).
+
+#include "bench/enzymes.h"
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bandex {
+
+constexpr int kExitDone = 0;
+constexpr int kExitOutputFailed = 1;
+constexpr int kExitBadInput = 2;
+
+int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err);
+int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err);
+
+extern const std::string_view kCommandLineHelp;
+extern const std::string_view kAnswersHelp;
+extern const std::string_view kDigestHelp;
+
+// "EcoRI,BamHI" (names in any letter case or one-letter codes) or "all";
+// false with error set for an unknown or missing name.
+bool ParseEnzymeList(std::string_view list, std::array<bool, kEnzymeCount>& enzymes, std::string& error);
+
+// Writes text to out at once; false when the stream failed.
+bool WriteAll(std::ostream& out, std::string_view text);
+
+// "bandex COMMAND: MESSAGE" and the pointer to the command's help; returns kExitBadInput.
+int BadInput(std::ostream& err, std::string_view command, std::string_view message);
+
+} // namespace bandex

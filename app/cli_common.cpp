@@ -1,0 +1,47 @@
+#include "cli_commands.h"
+
+namespace bandex {
+
+const std::string_view kCommandLineHelp
+    = "Usage: bandex [COMMAND ...]\n"
+      "\n"
+      "Without a command the workbench opens. Commands for the instructor:\n"
+      "  answers   print the answers-file block of each student's map\n"
+      "  digest    print the gel lane a student would see for a digest\n"
+      "\n"
+      "\"bandex COMMAND --help\" describes each command.\n";
+
+bool ParseEnzymeList(std::string_view list, std::array<bool, kEnzymeCount>& enzymes, std::string& error) {
+    enzymes.fill(false);
+    if (list == "all" || list == "All" || list == "ALL") {
+        enzymes.fill(true);
+        return true;
+    }
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        const std::optional<int32_t> enzyme = EnzymeNumberFromText(name);
+        if (!enzyme) {
+            error = name.empty() ? std::string("empty enzyme name in the enzyme list")
+                                 : "unknown enzyme \"" + std::string(name) + "\"";
+            return false;
+        }
+        enzymes[*enzyme - 1] = true;
+        if (comma == std::string_view::npos) return true;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+bool WriteAll(std::ostream& out, std::string_view text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+int BadInput(std::ostream& err, std::string_view command, std::string_view message) {
+    err << "bandex " << command << ": " << message << "\n"
+        << "Try \"bandex " << command << " --help\".\n";
+    return kExitBadInput;
+}
+
+} // namespace bandex

@@ -1,0 +1,196 @@
+#include "bench/gel_run.h"
+#include "bench/molecule_generation.h"
+#include "bench/samples.h"
+#include "cli_arguments.h"
+#include "cli_commands.h"
+#include "cli_setup.h"
+#include "cli_students.h"
+#include "controller/core/number_text.h"
+
+#include <charconv>
+#include <optional>
+
+namespace bandex {
+
+const std::string_view kDigestHelp
+    = "Usage: bandex digest [OPTIONS] STUDENT\n"
+      "\n"
+      "Prints the gel lane a student would see after digesting the whole\n"
+      "molecule: each fragment's from-site and to-site (indices in the sorted\n"
+      "site table, 0 and N + 1 being the ends) and size in list order, and\n"
+      "whether an uncut circle is left. STUDENT is a name or a four-digit number.\n"
+      "\n"
+      "Options:\n"
+      "  --setup FILE       the class's set-up store (default: the program's defaults)\n"
+      "  --enzymes E1[,E2]  one or two enzymes (default: uncut DNA)\n"
+      "  --partial          a partial digest\n"
+      "  --time MIN         running time, 30..240 minutes, and with it\n"
+      "  --voltage V        voltage, 25..400 volts: adds each band's distance in\n"
+      "                     pixels from the slot (the gel is 360 long) at rate\n"
+      "                     factor 100 + the molecule's variability\n"
+      "  -h, --help         show this help\n";
+
+namespace {
+
+constexpr std::string_view kCommand = "digest";
+
+struct DigestOptions {
+    std::optional<std::string> setupPath;
+    std::array<bool, kEnzymeCount> enzymes {};
+    bool partial = false;
+    std::optional<int32_t> time;
+    std::optional<int32_t> voltage;
+    std::vector<std::string> operands;
+};
+
+bool ParseRange(const std::string& value, std::string_view what, int32_t low, int32_t high,
+    std::optional<int32_t>& target, std::string& error) {
+    const std::optional<int32_t> number = IntegerFromText(value);
+    if (!number || *number < low || *number > high) {
+        error = std::string(what) + " must be " + std::to_string(low) + ".." + std::to_string(high)
+            + ", not \"" + value + "\"";
+        return false;
+    }
+    target = number;
+    return true;
+}
+
+std::optional<DigestOptions> ParseOptions(
+    const std::vector<std::string_view>& arguments, bool& help, std::string& error) {
+    DigestOptions options;
+    CliArguments args(arguments);
+    while (args.More()) {
+        const std::string_view name = args.Next();
+        if (!args.IsOption()) {
+            options.operands.emplace_back(name);
+            continue;
+        }
+        if (name == "-h" || name == "--help") {
+            help = true;
+            return std::nullopt;
+        }
+        if (name == "--partial") {
+            if (!args.NoValue(name, error)) return std::nullopt;
+            options.partial = true;
+            continue;
+        }
+        if (name != "--setup" && name != "--enzymes" && name != "--time" && name != "--voltage") {
+            error = "unknown option " + std::string(name);
+            return std::nullopt;
+        }
+        const std::optional<std::string> value = args.Value(name, error);
+        if (!value) return std::nullopt;
+        bool ok = true;
+        if (name == "--setup") {
+            options.setupPath = *value;
+        } else if (name == "--enzymes") {
+            ok = ParseEnzymeList(*value, options.enzymes, error);
+        } else if (name == "--time") {
+            ok = ParseRange(*value, "the time", 30, 240, options.time, error);
+        } else {
+            ok = ParseRange(*value, "the voltage", 25, 400, options.voltage, error);
+        }
+        if (!ok) return std::nullopt;
+    }
+    return options;
+}
+
+void AppendNumber(std::string& out, int64_t value, std::size_t width) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    if (length < width) out.append(width - length, ' ');
+    out.append(digits, length);
+}
+
+std::string LaneText(const StudentEntry& student, const Molecule& molecule, const DigestOptions& options,
+    const Lane& lane, std::optional<int64_t> rateFactor) {
+    std::string text;
+    if (student.nameEntered) text += "Student Name:  " + student.studentName + "\n";
+    text += "Student No.  " + std::to_string(student.studentNumber) + "\n";
+    text += "Length = " + std::to_string(molecule.length) + "\n";
+    text += molecule.circular ? "CIRCULAR\n" : "LINEAR\n";
+    const std::string label = EnzymeLabel(options.enzymes, options.partial);
+    text += "Digest:" + (label.empty() ? std::string(" Uncut") : label) + "\n";
+    text += std::string("Uncut circular: ") + (lane.uncutCircular ? "yes" : "no") + "\n";
+    if (rateFactor) {
+        text += "Run: " + std::to_string(*options.time) + " min at " + std::to_string(*options.voltage)
+            + " V, rate factor " + std::to_string(*rateFactor) + "\n";
+    }
+    text += "\n    from      to      size";
+    text += rateFactor ? "  distance\n" : "\n";
+    const std::size_t digested
+        = lane.fragments.size() - (lane.partial && molecule.circular && rateFactor ? 1 : 0);
+    for (std::size_t j = 0; j < lane.fragments.size(); ++j) {
+        const Fragment& f = lane.fragments[j];
+        if (j < digested) {
+            AppendNumber(text, f.fromSite, 8);
+            AppendNumber(text, f.toSite, 8);
+        } else {
+            text += "       -       -"; // the circles a partial digest leaves uncut
+        }
+        AppendNumber(text, f.size, 10);
+        if (rateFactor) {
+            AppendNumber(text, f.bandDistance, 10);
+            if (!OnGel(f.bandDistance)) text += "  off the gel";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
+    bool help = false;
+    std::string error;
+    const std::optional<DigestOptions> options = ParseOptions(arguments, help, error);
+    if (help) return WriteAll(out, kDigestHelp) ? kExitDone : kExitOutputFailed;
+    if (!options) return BadInput(err, kCommand, error);
+
+    int ticked = 0;
+    for (const bool enzyme : options->enzymes) ticked += enzyme ? 1 : 0;
+    if (ticked > 2) return BadInput(err, kCommand, "No more than 2 enzymes");
+    if (options->time.has_value() != options->voltage.has_value())
+        return BadInput(err, kCommand, "--time and --voltage go together");
+    if (options->operands.size() != 1) return BadInput(err, kCommand, "give exactly one student");
+
+    const StudentEntry student = StudentFromText(options->operands.front());
+    if (!student.complete) {
+        return BadInput(
+            err, kCommand, "student \"" + options->operands.front() + "\": " + std::string(student.warning));
+    }
+
+    std::string warning;
+    const std::optional<ClassSetup> setup = LoadClassSetup(options->setupPath, error, warning);
+    if (!setup) return BadInput(err, kCommand, error);
+    if (!warning.empty()) err << "bandex " << kCommand << ": " << warning << "\n";
+
+    LaggedGenerator generator;
+    const Molecule molecule = GenerateMoleculeFromSeed(
+        generator, WrapAdd(setup->seedOffset, student.studentNumber), setup->parameters);
+    SampleTable samples;
+    samples.samples[0] = WholeDnaSample(molecule);
+    PipetteLoad load;
+    load.enzymes = options->enzymes;
+    load.partial = options->partial && ticked > 0;
+    Lane lane;
+    lane.partial = load.partial;
+    DigestIntoLane(lane, load, samples, molecule);
+
+    std::optional<int64_t> rateFactor;
+    if (options->time) {
+        rateFactor = RateFactor(0, molecule.moleculeVariability);
+        PrepareLaneForRun(lane, molecule);
+        RunLane(lane, *rateFactor, static_cast<int64_t>(*options->time) * *options->voltage);
+    }
+    DigestOptions shown = *options;
+    shown.partial = load.partial;
+    if (!WriteAll(out, LaneText(student, molecule, shown, lane, rateFactor))) {
+        err << "bandex " << kCommand << ": the lane could not be written\n";
+        return kExitOutputFailed;
+    }
+    return kExitDone;
+}
+
+} // namespace bandex
