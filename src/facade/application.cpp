@@ -1,33 +1,30 @@
 #include "facade/application.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-
 #include "facade/facade.h"
 #include "facade/window_factory.h"
 #include "facade/window_registry.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+
 namespace bandex {
 
-const char* DefaultFontFamily()
-{
+const char* DefaultFontFamily() {
     static const std::string family = [] {
-        for (const char* candidate : {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"})
+        for (const char* candidate : { "DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans" })
             if (QFontDatabase::hasFamily(candidate)) return std::string(candidate);
         return QApplication::font().family().toStdString();
     }();
     return family.c_str();
 }
 
-void CreateMainWindow()
-{
+void CreateMainWindow() {
     if (WindowRegistry::instance().mainWindow()) return;
     QApplication::setFont(QFont(DefaultFontFamily(), 9));
     if (FacadeWindow* main = CreateWindow(753)) main->widget->setWindowTitle(" Bandex");
 }
 
-int RunApplication(int argc, char** argv, const std::function<void()>& formCreate)
-{
+int RunApplication(int argc, char** argv, const std::function<void()>& formCreate) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Bandex");
     QApplication::setApplicationDisplayName("Bandex");

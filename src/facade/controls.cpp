@@ -6,23 +6,18 @@
 namespace bandex {
 
 ImageControl::ImageControl(QWidget* parent)
-    : QWidget(parent)
-{
-}
+    : QWidget(parent) { }
 
-QImage& ImageControl::image()
-{
+QImage& ImageControl::image() {
     return m_image;
 }
 
-void ImageControl::setImage(const QImage& image)
-{
+void ImageControl::setImage(const QImage& image) {
     m_image = image;
     update();
 }
 
-void ImageControl::paintEvent(QPaintEvent*)
-{
+void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (stretch)
         painter.drawImage(rect(), m_image);
@@ -30,8 +25,7 @@ void ImageControl::paintEvent(QPaintEvent*)
         painter.drawImage(QPoint(0, 0), m_image);
 }
 
-void ImageControl::resizeEvent(QResizeEvent*)
-{
+void ImageControl::resizeEvent(QResizeEvent*) {
     // Grow the picture with the control, keeping what was drawn; new parts are white.
     qreal ratio = devicePixelRatioF();
     QSize wanted = size() * ratio;
@@ -46,13 +40,11 @@ void ImageControl::resizeEvent(QResizeEvent*)
     m_image = grown;
 }
 
-void PaintBoxControl::paintEvent(QPaintEvent*)
-{
+void PaintBoxControl::paintEvent(QPaintEvent*) {
     if (onPaint) onPaint();
 }
 
-void ShapeControl::paintEvent(QPaintEvent*)
-{
+void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(pen);
     painter.setBrush(brush);

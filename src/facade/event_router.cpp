@@ -1,5 +1,10 @@
 #include "facade/event_router.h"
 
+#include "facade/facade.h"
+#include "facade/facade_internal.h"
+#include "facade/window_registry.h"
+#include "facade/window_widgets.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QKeyEvent>
@@ -8,33 +13,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "facade/facade.h"
-#include "facade/facade_internal.h"
-#include "facade/window_registry.h"
-#include "facade/window_widgets.h"
-
 namespace bandex {
 namespace {
 
 // The logic may ask to quit from inside an event; the request stops here,
 // before it can unwind through the windowing system's own frames.
-template <typename Hook, typename... Args>
-void CallHook(const Hook& hook, Args&&... args)
-{
+template <typename Hook, typename... Args> void CallHook(const Hook& hook, Args&&... args) {
     if (!hook) return;
     try {
         hook(std::forward<Args>(args)...);
-    } catch (const ProgramQuit&) {
-    }
+    } catch (const ProgramQuit&) { }
 }
 
 class EventRouter : public QObject {
 public:
     EventRouter(FacadeWindow& window)
         : QObject(window.widget)
-        , m_number(window.number)
-    {
-    }
+        , m_number(window.number) { }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,8 +39,7 @@ private:
     int32_t m_number;
 };
 
-bool EventRouter::eventFilter(QObject* watched, QEvent* event)
-{
+bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
     FacadeWindow* owner = window();
     Component* component = owner ? owner->findByWidget(watched) : nullptr;
     if (!component) return false;
@@ -86,25 +80,36 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event)
         if (Hooks().dialogKey) {
             int code = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
             switch (key->key()) {
-            case Qt::Key_Left: code = 28; break;
-            case Qt::Key_Right: code = 29; break;
-            case Qt::Key_Up: code = 30; break;
-            case Qt::Key_Down: code = 31; break;
-            case Qt::Key_Backspace: code = 8; break;
-            default: break;
+            case Qt::Key_Left:
+                code = 28;
+                break;
+            case Qt::Key_Right:
+                code = 29;
+                break;
+            case Qt::Key_Up:
+                code = 30;
+                break;
+            case Qt::Key_Down:
+                code = 31;
+                break;
+            case Qt::Key_Backspace:
+                code = 8;
+                break;
+            default:
+                break;
             }
             if (code != 0) CallHook(Hooks().dialogKey, owner->number, component->number, code);
         }
         return false;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
 // Radio buttons are not auto-exclusive (the logic switches whole groups
 // off); a click by the user still leaves only the clicked one on.
-void KeepRadioExclusive(QRadioButton* clicked)
-{
+void KeepRadioExclusive(QRadioButton* clicked) {
     if (!clicked->isChecked()) clicked->setChecked(true);
     if (!clicked->parentWidget()) return;
     for (auto* sibling : clicked->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
@@ -113,8 +118,7 @@ void KeepRadioExclusive(QRadioButton* clicked)
 
 } // namespace
 
-EventSender SenderOf(const FacadeWindow& window, const Component& component)
-{
+EventSender SenderOf(const FacadeWindow& window, const Component& component) {
     EventSender sender;
     sender.number = component.number;
     sender.ownerWindow = window.number;
@@ -125,31 +129,42 @@ EventSender SenderOf(const FacadeWindow& window, const Component& component)
     return sender;
 }
 
-int VirtualKeyOf(int qtKey)
-{
+int VirtualKeyOf(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    default:
+        break;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
     return 0;
 }
 
-void InstallEventRouting(FacadeWindow& window)
-{
+void InstallEventRouting(FacadeWindow& window) {
     auto* router = new EventRouter(window);
     int32_t number = window.number;
     for (auto& component : window.components) {
@@ -174,8 +189,10 @@ void InstallEventRouting(FacadeWindow& window)
                 Component* c = owner ? owner->findByWidget(button) : nullptr;
                 if (!c) return;
                 if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data())) {
-                    if (c->role == EndRole::Ok) dialog->endRun(1);
-                    else if (c->role == EndRole::Cancel) dialog->endRun(2);
+                    if (c->role == EndRole::Ok)
+                        dialog->endRun(1);
+                    else if (c->role == EndRole::Cancel)
+                        dialog->endRun(2);
                     else if (c->role == EndRole::EndsDialog) {
                         Shared().ModalItem = c->number;
                         dialog->endRun(3);

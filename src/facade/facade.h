@@ -6,22 +6,22 @@
 // fields of FacadeFields. This header is Qt-free: the logic includes it,
 // the facade's sources implement it with Qt Widgets.
 
+#include "facade/facade_types.h"
+#include "facade/strings/indexed_strings.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
-
-#include "facade/facade_types.h"
-#include "facade/strings/indexed_strings.h"
+#include <utility>
 
 namespace bandex {
 
 // Shared result fields of the facade (one program-wide instance).
 struct FacadeFields {
-    std::string TextBuffer;     // at most 255 characters
-    std::string LastText;       // at most 255 characters
+    std::string TextBuffer; // at most 255 characters
+    std::string LastText; // at most 255 characters
     std::string FileNameBuffer; // at most 255 characters
     int32_t FileChosen = 0;
     int32_t ShortNumber = 0;
@@ -35,15 +35,15 @@ struct FacadeFields {
 
 // What the last control lookup found.
 struct SelectionState {
-    int32_t currentWindow = 0;  // number of the window found by the last window lookup
-    bool found = false;         // the last control lookup found a control
-    int32_t selectedIndex = 0;  // position in the component list; 999 for position 0; 0 when none
-    int32_t windowNumber = 0;   // p1 of the last SelectControl / SelectControlFocus
-    int32_t controlNumber = 0;  // p2 of the last SelectControl / SelectControlFocus
-    int32_t visible = 0;        // 1 or 0
-    int32_t enabled = 0;        // 1 or -1
-    int32_t checked = 0;        // radio buttons: 1 or 0
-    int32_t resId = 0;          // value labels
+    int32_t currentWindow = 0; // number of the window found by the last window lookup
+    bool found = false; // the last control lookup found a control
+    int32_t selectedIndex = 0; // position in the component list; 999 for position 0; 0 when none
+    int32_t windowNumber = 0; // p1 of the last SelectControl / SelectControlFocus
+    int32_t controlNumber = 0; // p2 of the last SelectControl / SelectControlFocus
+    int32_t visible = 0; // 1 or 0
+    int32_t enabled = 0; // 1 or -1
+    int32_t checked = 0; // radio buttons: 1 or 0
+    int32_t resId = 0; // value labels
 };
 
 FacadeFields& Shared();
@@ -57,6 +57,9 @@ void SetWindowTitleEntry(int slot, int32_t window, std::string_view title);
 // title table, and closes every window except the main window; start-up and
 // every test fixture call it.
 void ResetFacade();
+
+// Releases every window, the main window too (tests start each case afresh).
+void ReleaseAllWindows();
 
 // Operation codes of FacadeCall.
 enum FacadeOp : int32_t {
@@ -160,6 +163,8 @@ int32_t CurrentCursorKind(); // 1011 hand, 4 hourglass, 0 arrow
 void OpenWindow(int32_t window, int32_t mode);
 void CloseWindow(int32_t window);
 void RunModal(int32_t window);
+// Ends the window's modal run with the given result (3: ended by a control).
+void EndModalRun(int32_t window, int32_t result);
 void SetWindowSize(int32_t window, int32_t height, int32_t width);
 void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule);
 void ShowWindow(int32_t window);
@@ -179,7 +184,7 @@ void QuitProgram();
 
 // Thrown by QuitProgram when a quit handler is installed (tests): it unwinds
 // the logic that asked to quit up to the facade's event entry, which stops there.
-struct ProgramQuit {};
+struct ProgramQuit { };
 void SetQuitHandler(std::function<void()> handler);
 void SetScreenSizeOverride(std::optional<std::pair<int32_t, int32_t>> size);
 int32_t ScreenWidth();
@@ -190,13 +195,14 @@ bool AltKeyDown();
 // Events of the main window reach the logic through these hooks, which the
 // controller installs; the facade itself never decides what an event means.
 struct ProgramHooks {
-    std::function<void(const EventSender&)> menuCommand;  // a menu item was chosen
-    std::function<void(const EventSender&)> buttonClick;  // a button or paint box was clicked
-    std::function<void(const EventSender&)> mouseDown;    // left press on a press-reporting control
-    std::function<void(int32_t virtualKey)> keyDown;      // key pressed in the key-entry field
-    std::function<void(int32_t character)> keyPress;      // character typed in the key-entry field
+    std::function<void(const EventSender&)> menuCommand; // a menu item was chosen
+    std::function<void(const EventSender&)> buttonClick; // a button or paint box was clicked
+    std::function<void(const EventSender&)> mouseDown; // left press on a press-reporting control
+    std::function<void(int32_t virtualKey)> keyDown; // key pressed in the key-entry field
+    std::function<void(int32_t character)> keyPress; // character typed in the key-entry field
     std::function<void(int32_t window, int32_t control)> paint; // a paint box needs painting
-    std::function<void(int32_t window, int32_t control, int32_t character)> dialogKey; // key-reporting edits of dialogs
+    std::function<void(int32_t window, int32_t control, int32_t character)>
+        dialogKey; // key-reporting edits of dialogs
 };
 void SetProgramHooks(ProgramHooks hooks);
 

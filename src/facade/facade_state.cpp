@@ -1,13 +1,12 @@
 // The facade's program-wide state: shared fields, selection, strings,
 // title table, hooks, and the reset that start-up and tests share.
 
-#include <QApplication>
-
-#include <array>
-
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
+
+#include <QApplication>
+#include <array>
 
 namespace bandex {
 namespace {
@@ -30,100 +29,87 @@ struct FacadeState {
     bool dragInProgress = false;
 };
 
-FacadeState& State()
-{
+FacadeState& State() {
     static FacadeState state;
     return state;
 }
 
 } // namespace
 
-FacadeFields& Shared()
-{
+FacadeFields& Shared() {
     return State().fields;
 }
 
-const SelectionState& Selection()
-{
+const SelectionState& Selection() {
     return State().selection;
 }
 
-SelectionState& SelectionWritable()
-{
+SelectionState& SelectionWritable() {
     return State().selection;
 }
 
-SelectedControl& SelectedInternal()
-{
+SelectedControl& SelectedInternal() {
     return State().selected;
 }
 
-IndexedStrings& Strings()
-{
+IndexedStrings& Strings() {
     return State().strings;
 }
 
-ProgramHooks& Hooks()
-{
+ProgramHooks& Hooks() {
     return State().hooks;
 }
 
-void SetProgramHooks(ProgramHooks hooks)
-{
+void SetProgramHooks(ProgramHooks hooks) {
     State().hooks = std::move(hooks);
 }
 
-QPointer<QObject>& HelpMemo()
-{
+QPointer<QObject>& HelpMemo() {
     return State().helpMemo;
 }
 
-QPointer<QObject>& TemplateControl()
-{
+QPointer<QObject>& TemplateControl() {
     return State().templateControl;
 }
 
-bool KeyCaptureOn()
-{
+bool KeyCaptureOn() {
     return State().keyCapture;
 }
 
-void SetKeyCapture(int32_t on)
-{
+void SetKeyCapture(int32_t on) {
     BeginFacadeCall();
     State().keyCapture = on != 0;
 }
 
-bool DragInProgress()
-{
+bool DragInProgress() {
     return State().dragInProgress;
 }
 
-void SetDragInProgress(bool on)
-{
+void SetDragInProgress(bool on) {
     State().dragInProgress = on;
 }
 
-void SetWindowTitleEntry(int slot, int32_t window, std::string_view title)
-{
+void SetWindowTitleEntry(int slot, int32_t window, std::string_view title) {
     if (slot < 1 || slot > static_cast<int>(State().titles.size())) return;
-    State().titles[slot - 1] = {window, std::string(title.substr(0, 40))};
+    State().titles[slot - 1] = { window, std::string(title.substr(0, 40)) };
 }
 
-std::optional<std::string> WindowTitleFor(int32_t window)
-{
+std::optional<std::string> WindowTitleFor(int32_t window) {
     for (const auto& entry : State().titles)
         if (entry.window != 0 && entry.window == window) return entry.title;
     return std::nullopt;
 }
 
-void BeginFacadeCall()
-{
+void BeginFacadeCall() {
     State().fields.FileChosen = 0;
 }
 
-void ResetFacade()
-{
+void ReleaseAllWindows() {
+    auto& registry = WindowRegistry::instance();
+    while (!registry.windows().empty()) registry.release(registry.windows().back().get());
+}
+
+void ResetFacade() {
     auto& registry = WindowRegistry::instance();
     std::vector<FacadeWindow*> closing;
     for (auto& window : registry.windows())
@@ -132,7 +118,7 @@ void ResetFacade()
 
     auto& state = State();
     ProgramHooks hooks = std::move(state.hooks);
-    state = FacadeState{};
+    state = FacadeState {};
     state.hooks = std::move(hooks);
     QApplication::restoreOverrideCursor();
 }

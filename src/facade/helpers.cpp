@@ -1,17 +1,16 @@
 // Helpers the logic calls directly: clock, mouse, files, screen, keyboard, quit.
 
+#include "facade/facade.h"
+#include "facade/facade_internal.h"
+#include "facade/window_registry.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <chrono>
 #include <filesystem>
 #include <optional>
-
-#include "facade/facade.h"
-#include "facade/facade_internal.h"
-#include "facade/window_registry.h"
 
 namespace bandex {
 namespace {
@@ -21,8 +20,7 @@ std::function<void()> quitHandler;
 
 } // namespace
 
-int32_t Ticks()
-{
+int32_t Ticks() {
     // steady_clock counts from system start on this platform; the count
     // wraps as a 32-bit millisecond counter would.
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -31,64 +29,55 @@ int32_t Ticks()
     return static_cast<int32_t>(wrapped * 60 / 1000);
 }
 
-Point MouseInWindow()
-{
+Point MouseInWindow() {
     // The cursor relative to the current window's client area, which is
     // where every control's coordinates are counted from.
     FacadeWindow* window = WindowRegistry::instance().find(Selection().currentWindow);
     QWidget* client = window ? ClientArea(*window) : nullptr;
     QPoint position = client ? client->mapFromGlobal(QCursor::pos()) : QCursor::pos();
-    return {position.x(), position.y()};
+    return { position.x(), position.y() };
 }
 
-bool FileMissing(std::string_view fileName)
-{
+bool FileMissing(std::string_view fileName) {
     std::error_code error;
     return !std::filesystem::exists(std::filesystem::path(std::string(fileName)), error);
 }
 
-void SetQuitHandler(std::function<void()> handler)
-{
+void SetQuitHandler(std::function<void()> handler) {
     quitHandler = std::move(handler);
 }
 
-void QuitProgram()
-{
+void QuitProgram() {
     if (quitHandler) {
         quitHandler();
-        throw ProgramQuit{};
+        throw ProgramQuit {};
     }
     if (auto* main = WindowRegistry::instance().mainWindow()) main->widget->hide();
     std::exit(0);
 }
 
-void SetScreenSizeOverride(std::optional<std::pair<int32_t, int32_t>> size)
-{
+void SetScreenSizeOverride(std::optional<std::pair<int32_t, int32_t>> size) {
     screenOverride = size;
 }
 
-int32_t ScreenWidth()
-{
+int32_t ScreenWidth() {
     if (screenOverride) return screenOverride->first;
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 1024;
 }
 
-int32_t ScreenHeight()
-{
+int32_t ScreenHeight() {
     if (screenOverride) return screenOverride->second;
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().height() : 768;
 }
 
-int32_t LogicalDotsPerInch()
-{
+int32_t LogicalDotsPerInch() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int32_t>(screen->logicalDotsPerInchX() + 0.5) : 96;
 }
 
-bool AltKeyDown()
-{
+bool AltKeyDown() {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
 }
 

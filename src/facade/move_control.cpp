@@ -1,15 +1,14 @@
 // MoveControl: placing a control; the drags come with the drag loop.
 
-#include <QWidget>
-
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
 
+#include <QWidget>
+
 namespace bandex {
 
-void MoveControl(int32_t top, int32_t left, int32_t mode)
-{
+void MoveControl(int32_t top, int32_t left, int32_t mode) {
     BeginFacadeCall();
     FacadeWindow* owner = nullptr;
     Component* component = SelectedComponent(&owner);
@@ -22,7 +21,8 @@ void MoveControl(int32_t top, int32_t left, int32_t mode)
         Shared().MovedRect = WindowRectOf(*owner, widget);
         if (mode == 1) widget->repaint();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

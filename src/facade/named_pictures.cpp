@@ -2,8 +2,6 @@
 
 namespace bandex {
 
-void DrawNamedPicture(const QString&, QImage&)
-{
-}
+void DrawNamedPicture(const QString&, QImage&) { }
 
 } // namespace bandex

@@ -1,6 +1,12 @@
 // Facade operations on controls: lookup, show and hide, enable, destroy,
 // templates, and the operations on the selected control.
 
+#include "facade/controls.h"
+#include "facade/core/colour_codes.h"
+#include "facade/facade.h"
+#include "facade/facade_internal.h"
+#include "facade/window_registry.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -8,38 +14,28 @@
 #include <QMainWindow>
 #include <QRadioButton>
 
-#include "facade/controls.h"
-#include "facade/core/colour_codes.h"
-#include "facade/facade.h"
-#include "facade/facade_internal.h"
-#include "facade/window_registry.h"
-
 namespace bandex {
 namespace {
 
-void ClearSelection()
-{
+void ClearSelection() {
     auto& selection = SelectionWritable();
     selection.found = false;
     selection.selectedIndex = 0;
     SelectedInternal() = {};
 }
 
-int32_t IndexForSelection(int index)
-{
+int32_t IndexForSelection(int index) {
     return index == 0 ? 999 : index;
 }
 
 // The panel that holds a control, when its parent is one of the window's panels.
-Component* ParentPanel(FacadeWindow& window, QWidget* widget)
-{
+Component* ParentPanel(FacadeWindow& window, QWidget* widget) {
     QWidget* parent = widget ? widget->parentWidget() : nullptr;
     Component* panel = parent ? window.findByWidget(parent) : nullptr;
     return panel && panel->kind == ControlKind::Panel ? panel : nullptr;
 }
 
-void FillSelectionDetails(int32_t window, int32_t control, const Component& component)
-{
+void FillSelectionDetails(int32_t window, int32_t control, const Component& component) {
     auto& selection = SelectionWritable();
     selection.windowNumber = window;
     selection.controlNumber = control;
@@ -57,21 +53,19 @@ void FillSelectionDetails(int32_t window, int32_t control, const Component& comp
 
 } // namespace
 
-QWidget* ClientArea(const FacadeWindow& window)
-{
+QWidget* ClientArea(const FacadeWindow& window) {
     if (auto* main = qobject_cast<QMainWindow*>(window.widget.data())) return main->centralWidget();
     return window.widget;
 }
 
-Rect WindowRectOf(const FacadeWindow& window, QWidget* widget)
-{
+Rect WindowRectOf(const FacadeWindow& window, QWidget* widget) {
     QWidget* client = ClientArea(window);
-    QPoint topLeft = widget->parentWidget() == client || !client ? widget->pos() : widget->mapTo(client, QPoint(0, 0));
-    return {topLeft.y(), topLeft.x(), topLeft.y() + widget->height(), topLeft.x() + widget->width()};
+    QPoint topLeft
+        = widget->parentWidget() == client || !client ? widget->pos() : widget->mapTo(client, QPoint(0, 0));
+    return { topLeft.y(), topLeft.x(), topLeft.y() + widget->height(), topLeft.x() + widget->width() };
 }
 
-Component* LookUpControl(int32_t window, int32_t control, FacadeWindow** owner)
-{
+Component* LookUpControl(int32_t window, int32_t control, FacadeWindow** owner) {
     FacadeWindow* found = WindowRegistry::instance().find(window);
     if (owner) *owner = found;
     if (!found) {
@@ -85,14 +79,13 @@ Component* LookUpControl(int32_t window, int32_t control, FacadeWindow** owner)
         return nullptr;
     }
     SelectionWritable().found = true;
-    SelectedInternal() = {window, component->object};
+    SelectedInternal() = { window, component->object };
     if (QWidget* widget = component->widget()) Shared().ControlRect = WindowRectOf(*found, widget);
     if (component->kind == ControlKind::Memo) HelpMemo() = component->object;
     return component;
 }
 
-Component* SelectedComponent(FacadeWindow** owner)
-{
+Component* SelectedComponent(FacadeWindow** owner) {
     const auto& selected = SelectedInternal();
     if (!selected.object) return nullptr;
     FacadeWindow* window = WindowRegistry::instance().find(selected.window);
@@ -100,8 +93,7 @@ Component* SelectedComponent(FacadeWindow** owner)
     return window ? window->findByWidget(selected.object) : nullptr;
 }
 
-void SelectControl(int32_t window, int32_t control, int32_t byPosition)
-{
+void SelectControl(int32_t window, int32_t control, int32_t byPosition) {
     BeginFacadeCall();
     if (byPosition == 1) {
         FacadeWindow* found = WindowRegistry::instance().find(window);
@@ -111,7 +103,7 @@ void SelectControl(int32_t window, int32_t control, int32_t byPosition)
         }
         SelectionWritable().currentWindow = window;
         SelectionWritable().found = true;
-        SelectedInternal() = {window, found->components[control].object};
+        SelectedInternal() = { window, found->components[control].object };
         return;
     }
     FacadeWindow* owner = nullptr;
@@ -121,18 +113,17 @@ void SelectControl(int32_t window, int32_t control, int32_t byPosition)
     FillSelectionDetails(window, control, *component);
 }
 
-void SelectControlFocus(int32_t window, int32_t control)
-{
+void SelectControlFocus(int32_t window, int32_t control) {
     SelectControl(window, control, 0);
     Component* component = SelectedComponent();
     if (!component) return;
     auto* edit = qobject_cast<QLineEdit*>(component->widget());
     FacadeWindow* owner = WindowRegistry::instance().find(window);
-    if (edit && owner && !owner->widget->isHidden() && !edit->isHidden() && edit->isEnabled()) edit->setFocus();
+    if (edit && owner && !owner->widget->isHidden() && !edit->isHidden() && edit->isEnabled())
+        edit->setFocus();
 }
 
-void HideControl(int32_t window, int32_t control)
-{
+void HideControl(int32_t window, int32_t control) {
     BeginFacadeCall();
     FacadeWindow* owner = nullptr;
     Component* component = LookUpControl(window, control, &owner);
@@ -142,14 +133,14 @@ void HideControl(int32_t window, int32_t control)
     if (Component* panel = ParentPanel(*owner, widget)) {
         bool anyVisible = false;
         for (auto& other : owner->components)
-            if (other.widget() && other.widget()->parentWidget() == panel->widget() && !other.widget()->isHidden())
+            if (other.widget() && other.widget()->parentWidget() == panel->widget()
+                && !other.widget()->isHidden())
                 anyVisible = true;
         if (!anyVisible) panel->widget()->hide();
     }
 }
 
-void ShowControl(int32_t window, int32_t control)
-{
+void ShowControl(int32_t window, int32_t control) {
     if (control < 0) return HideControl(window, -control);
     BeginFacadeCall();
     FacadeWindow* owner = nullptr;
@@ -161,22 +152,19 @@ void ShowControl(int32_t window, int32_t control)
     if (Component* panel = ParentPanel(*owner, widget)) panel->widget()->show();
 }
 
-void EnableControl(int32_t window, int32_t control)
-{
+void EnableControl(int32_t window, int32_t control) {
     BeginFacadeCall();
     if (Component* component = LookUpControl(window, control))
         if (QWidget* widget = component->widget()) widget->setEnabled(true);
 }
 
-void DisableControl(int32_t window, int32_t control)
-{
+void DisableControl(int32_t window, int32_t control) {
     BeginFacadeCall();
     if (Component* component = LookUpControl(window, control))
         if (QWidget* widget = component->widget()) widget->setEnabled(false);
 }
 
-void DestroyControl(int32_t window, int32_t control)
-{
+void DestroyControl(int32_t window, int32_t control) {
     BeginFacadeCall();
     FacadeWindow* owner = nullptr;
     Component* component = LookUpControl(window, control, &owner);
@@ -188,8 +176,7 @@ void DestroyControl(int32_t window, int32_t control)
     object->deleteLater();
 }
 
-void PickTemplate(int32_t window, int32_t control)
-{
+void PickTemplate(int32_t window, int32_t control) {
     BeginFacadeCall();
     FacadeWindow* owner = nullptr;
     Component* component = LookUpControl(window, control, &owner);
@@ -198,22 +185,19 @@ void PickTemplate(int32_t window, int32_t control)
     SelectionWritable().selectedIndex = IndexForSelection(owner->indexOf(component));
 }
 
-void RefreshControl()
-{
+void RefreshControl() {
     BeginFacadeCall();
     if (Component* component = SelectedComponent())
         if (QWidget* widget = component->widget()) widget->repaint();
 }
 
-void SetControlSize(int32_t height, int32_t width)
-{
+void SetControlSize(int32_t height, int32_t width) {
     BeginFacadeCall();
     if (Component* component = SelectedComponent())
         if (QWidget* widget = component->widget()) widget->resize(width, height);
 }
 
-void SetControlColour(int32_t which)
-{
+void SetControlColour(int32_t which) {
     BeginFacadeCall();
     Component* component = SelectedComponent();
     QWidget* widget = component ? component->widget() : nullptr;
@@ -230,14 +214,12 @@ void SetControlColour(int32_t which)
     widget->setPalette(palette);
 }
 
-void SetControlTag(int32_t number)
-{
+void SetControlTag(int32_t number) {
     BeginFacadeCall();
     if (Component* component = SelectedComponent()) component->number = number;
 }
 
-void SetSymbolFont(int32_t code)
-{
+void SetSymbolFont(int32_t code) {
     BeginFacadeCall();
     if (code != 23) return;
     if (Component* component = SelectedComponent())
@@ -248,8 +230,7 @@ void SetSymbolFont(int32_t code)
         }
 }
 
-void GetColourTriple(int32_t code, int32_t source)
-{
+void GetColourTriple(int32_t code, int32_t source) {
     BeginFacadeCall();
     if (source == 1210) {
         if (auto rgb = ColourFromCode(code)) Shared().Colour = TripleFromRgb(*rgb);
@@ -258,27 +239,26 @@ void GetColourTriple(int32_t code, int32_t source)
     Component* component = SelectedComponent();
     if (auto* label = qobject_cast<QLabel*>(component ? component->widget() : nullptr)) {
         QColor colour = label->palette().color(QPalette::Window);
-        Shared().Colour = TripleFromRgb(
-            {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
-             static_cast<uint8_t>(colour.blue())});
+        Shared().Colour = TripleFromRgb({ static_cast<uint8_t>(colour.red()),
+            static_cast<uint8_t>(colour.green()), static_cast<uint8_t>(colour.blue()) });
     }
 }
 
-void EndControlDrag()
-{
+void EndControlDrag() {
     BeginFacadeCall();
     SetDragInProgress(false);
 }
 
-void ShowNumberInControl(int32_t kind, const int32_t* value)
-{
+void ShowNumberInControl(int32_t kind, const int32_t* value) {
     BeginFacadeCall();
     if (kind == kSkipKind || !value) return;
     Component* component = SelectedComponent();
     QWidget* widget = component ? component->widget() : nullptr;
     QString text = QString::number(*value);
-    if (auto* label = qobject_cast<Tlabelp*>(widget)) label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
+    if (auto* label = qobject_cast<Tlabelp*>(widget))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(text);
 }
 
 } // namespace bandex

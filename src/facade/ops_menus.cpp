@@ -1,25 +1,28 @@
 // SetMenuItem: show, hide, enable, check and caption the main window's menu
 // items, addressed by group and position or by an item's own number.
 
-#include <QAction>
-#include <QMenu>
-
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace bandex {
 namespace {
 
-void Apply(QAction* action, int32_t attribute, int32_t value)
-{
+void Apply(QAction* action, int32_t attribute, int32_t value) {
     switch (attribute) {
     case 1:
         action->setCheckable(true);
         action->setChecked(value != 0);
         break;
-    case 2: action->setEnabled(value != 0); break;
-    case 3: action->setText(QString::fromStdString(Shared().TextBuffer)); break;
+    case 2:
+        action->setEnabled(value != 0);
+        break;
+    case 3:
+        action->setText(QString::fromStdString(Shared().TextBuffer));
+        break;
     case 12:
         if (value == -1) {
             action->setVisible(false);
@@ -28,14 +31,14 @@ void Apply(QAction* action, int32_t attribute, int32_t value)
             action->setText(QString::fromStdString(Shared().TextBuffer));
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 } // namespace
 
-void SetMenuItem(int32_t group, int32_t item, int32_t attribute, int32_t value)
-{
+void SetMenuItem(int32_t group, int32_t item, int32_t attribute, int32_t value) {
     BeginFacadeCall();
     FacadeWindow* main = WindowRegistry::instance().mainWindow();
     if (!main) return;

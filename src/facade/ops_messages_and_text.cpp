@@ -1,12 +1,6 @@
 // Facade operations of groups A and B: cursor, messages, file dialogs,
 // number conversions and indexed strings.
 
-#include <QApplication>
-#include <QBitmap>
-#include <QCursor>
-#include <QPainter>
-#include <QPainterPath>
-
 #include "facade/core/number_text.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
@@ -14,12 +8,17 @@
 #include "facade/window_registry.h"
 #include "files/short_string.h"
 
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QPainter>
+#include <QPainterPath>
+
 namespace bandex {
 namespace {
 
 // The program's own hand cursor ("HAND"): an open hand drawn once.
-const QCursor& HandCursor()
-{
+const QCursor& HandCursor() {
     static const QCursor cursor = [] {
         QPixmap pixmap(32, 32);
         pixmap.fill(Qt::transparent);
@@ -28,9 +27,10 @@ const QCursor& HandCursor()
         painter.setPen(QPen(Qt::black, 1.5));
         painter.setBrush(Qt::white);
         QPainterPath hand;
-        hand.addRoundedRect(9, 14, 15, 14, 4, 4);        // palm
-        for (int i = 0; i < 4; ++i) hand.addRoundedRect(9 + i * 4, 4 + (i == 0 || i == 3 ? 3 : 0), 3.5, 14, 1.7, 1.7);
-        hand.addRoundedRect(3, 15, 9, 4, 2, 2);          // thumb
+        hand.addRoundedRect(9, 14, 15, 14, 4, 4); // palm
+        for (int i = 0; i < 4; ++i)
+            hand.addRoundedRect(9 + i * 4, 4 + (i == 0 || i == 3 ? 3 : 0), 3.5, 14, 1.7, 1.7);
+        hand.addRoundedRect(3, 15, 9, 4, 2, 2); // thumb
         painter.drawPath(hand.simplified());
         painter.end();
         return QCursor(pixmap, 15, 5);
@@ -40,44 +40,39 @@ const QCursor& HandCursor()
 
 int currentCursorKind = 0;
 
-void ShowMessage(MessageIcon icon)
-{
+void ShowMessage(MessageIcon icon) {
     Interaction().showMessage(icon, Shared().TextBuffer);
 }
 
 } // namespace
 
-void FacadeMessage(MessageIcon icon, const std::string& text)
-{
+void FacadeMessage(MessageIcon icon, const std::string& text) {
     Interaction().showMessage(icon, text);
 }
 
-void WindowNotFound(int32_t window)
-{
+void WindowNotFound(int32_t window) {
     FacadeMessage(MessageIcon::Warning, "Window " + std::to_string(window) + " not found etc");
 }
 
-int32_t CurrentCursorKind()
-{
+int32_t CurrentCursorKind() {
     return currentCursorKind;
 }
 
-void SetCursorKind(int32_t kind)
-{
+void SetCursorKind(int32_t kind) {
     BeginFacadeCall();
     currentCursorKind = kind == 1011 ? 1011 : kind == 4 ? 4 : 0;
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    if (kind == 1011) QApplication::setOverrideCursor(HandCursor());
-    else if (kind == 4) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (kind == 1011)
+        QApplication::setOverrideCursor(HandCursor());
+    else if (kind == 4)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void EndEvent()
-{
+void EndEvent() {
     SetCursorKind(0);
 }
 
-void AskOpenFile()
-{
+void AskOpenFile() {
     BeginFacadeCall();
     if (auto chosen = Interaction().askFile(false, {})) {
         Shared().FileNameBuffer = ShortString(*chosen);
@@ -85,8 +80,7 @@ void AskOpenFile()
     }
 }
 
-void AskSaveFile()
-{
+void AskSaveFile() {
     BeginFacadeCall();
     if (auto chosen = Interaction().askFile(true, Shared().FileNameBuffer)) {
         Shared().FileNameBuffer = ShortString(*chosen);
@@ -94,56 +88,60 @@ void AskSaveFile()
     }
 }
 
-void SetWindowTitle()
-{
+void SetWindowTitle() {
     BeginFacadeCall();
     if (auto* window = WindowRegistry::instance().find(Selection().currentWindow))
         window->widget->setWindowTitle(QString::fromStdString(Shared().FileNameBuffer));
 }
 
-void ShowInfoMessage()
-{
+void ShowInfoMessage() {
     BeginFacadeCall();
     ShowMessage(MessageIcon::Information);
 }
 
-void ShowErrorMessage()
-{
+void ShowErrorMessage() {
     BeginFacadeCall();
     ShowMessage(MessageIcon::Error);
 }
 
-void ShowNoticeMessage()
-{
+void ShowNoticeMessage() {
     BeginFacadeCall();
     ShowMessage(MessageIcon::Information);
 }
 
-void ShowWarningMessage()
-{
+void ShowWarningMessage() {
     BeginFacadeCall();
     ShowMessage(MessageIcon::Warning);
 }
 
-void NumtoS(int32_t kind, int32_t decimals)
-{
+void NumtoS(int32_t kind, int32_t decimals) {
     BeginFacadeCall();
     auto& shared = Shared();
     switch (kind) {
-    case kShortKind: shared.TextBuffer = ShortString(ShortNumberText(shared.ShortNumber)); break;
-    case kLongKind: shared.TextBuffer = ShortString(LongNumberText(shared.LongNumber)); break;
-    case kRealKind: shared.TextBuffer = ShortString(RealNumberText(shared.RealNumber, decimals)); break;
-    default: FacadeMessage(MessageIcon::Error, "NumtoS unimplemented");
+    case kShortKind:
+        shared.TextBuffer = ShortString(ShortNumberText(shared.ShortNumber));
+        break;
+    case kLongKind:
+        shared.TextBuffer = ShortString(LongNumberText(shared.LongNumber));
+        break;
+    case kRealKind:
+        shared.TextBuffer = ShortString(RealNumberText(shared.RealNumber, decimals));
+        break;
+    default:
+        FacadeMessage(MessageIcon::Error, "NumtoS unimplemented");
     }
 }
 
-void StoNum(int32_t kind)
-{
+void StoNum(int32_t kind) {
     BeginFacadeCall();
     auto& shared = Shared();
     switch (kind) {
-    case kShortKind: shared.ShortNumber = ParseWholeNumber(shared.TextBuffer).value_or(0); break;
-    case kLongKind: shared.LongNumber = ParseWholeNumber(shared.TextBuffer).value_or(0); break;
+    case kShortKind:
+        shared.ShortNumber = ParseWholeNumber(shared.TextBuffer).value_or(0);
+        break;
+    case kLongKind:
+        shared.LongNumber = ParseWholeNumber(shared.TextBuffer).value_or(0);
+        break;
     case kRealKind: {
         if (shared.TextBuffer.empty()) {
             shared.RealNumber = 0.0;
@@ -156,25 +154,23 @@ void StoNum(int32_t kind)
         shared.RealNumber = value.value_or(0.0);
         break;
     }
-    default: FacadeMessage(MessageIcon::Error, "StoNum unimplemented");
+    default:
+        FacadeMessage(MessageIcon::Error, "StoNum unimplemented");
     }
 }
 
-void GetIndexedString(int32_t group, int32_t index)
-{
+void GetIndexedString(int32_t group, int32_t index) {
     BeginFacadeCall();
     Shared().TextBuffer = FetchIndexedString(Strings(), group, index, &Shared().LastText);
 }
 
-void SetIndexedString(int32_t group, int32_t index, int32_t keep)
-{
+void SetIndexedString(int32_t group, int32_t index, int32_t keep) {
     BeginFacadeCall();
     if (StoreIndexedString(Strings(), group, index, keep, Shared().TextBuffer) == StoreResult::StoreFull)
         FacadeMessage(MessageIcon::Error, std::string(kStoreFullMessage));
 }
 
-void InitTextTables()
-{
+void InitTextTables() {
     BeginFacadeCall();
     InitTextTables(Strings());
 }

@@ -1,30 +1,31 @@
 // Facade operations on windows: open, close, modal runs, size and place.
 
-#include <QApplication>
-#include <QScreen>
-#include <QScrollArea>
-
 #include "facade/controls.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/interaction.h"
 #include "facade/window_factory.h"
 #include "facade/window_registry.h"
+#include "facade/window_widgets.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace bandex {
 namespace {
 
-FacadeWindow* FindOrWarn(int32_t window)
-{
+FacadeWindow* FindOrWarn(int32_t window) {
     FacadeWindow* found = WindowRegistry::instance().find(window);
-    if (!found) WindowNotFound(window);
-    else SelectionWritable().currentWindow = window;
+    if (!found)
+        WindowNotFound(window);
+    else
+        SelectionWritable().currentWindow = window;
     return found;
 }
 
 // Fills the value labels that name an indexed string.
-void FillValueLabels(FacadeWindow& window)
-{
+void FillValueLabels(FacadeWindow& window) {
     for (auto& component : window.components) {
         auto* label = qobject_cast<Tlabelp*>(component.widget());
         if (!label || label->resID < 1 || label->value < 1) continue;
@@ -35,13 +36,11 @@ void FillValueLabels(FacadeWindow& window)
 
 } // namespace
 
-bool WindowExists(int32_t window)
-{
+bool WindowExists(int32_t window) {
     return WindowRegistry::instance().find(window) != nullptr;
 }
 
-void OpenWindow(int32_t number, int32_t mode)
-{
+void OpenWindow(int32_t number, int32_t mode) {
     BeginFacadeCall();
     if (number < 0) number = -number;
     FacadeWindow* window = WindowRegistry::instance().find(number);
@@ -51,7 +50,8 @@ void OpenWindow(int32_t number, int32_t mode)
     if (mode == 0 || mode == 3) window->widget->hide();
     FillValueLabels(*window);
     if (!window->isMain)
-        window->widget->setWindowTitle(QString::fromStdString(WindowTitleFor(number).value_or(std::string())));
+        window->widget->setWindowTitle(
+            QString::fromStdString(WindowTitleFor(number).value_or(std::string())));
     if (mode == 2) window->widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (mode == 3) {
         Interaction().runModal(*window);
@@ -59,8 +59,7 @@ void OpenWindow(int32_t number, int32_t mode)
     }
 }
 
-void CloseWindow(int32_t window)
-{
+void CloseWindow(int32_t window) {
     BeginFacadeCall();
     if (FacadeWindow* found = FindOrWarn(window)) {
         if (found->isMain) return; // the workbench lives until the program ends
@@ -68,25 +67,30 @@ void CloseWindow(int32_t window)
     }
 }
 
-void RunModal(int32_t window)
-{
+void RunModal(int32_t window) {
     BeginFacadeCall();
     FacadeWindow* found = WindowRegistry::instance().find(window);
     if (!found) return;
     SelectionWritable().currentWindow = window;
     int result = Interaction().runModal(*found);
-    if (result == 1) Shared().ModalItem = kOkButton;
-    else if (result == 2) Shared().ModalItem = kCancelButton;
+    if (result == 1)
+        Shared().ModalItem = kOkButton;
+    else if (result == 2)
+        Shared().ModalItem = kCancelButton;
 }
 
-void SetWindowSize(int32_t window, int32_t height, int32_t width)
-{
+void EndModalRun(int32_t window, int32_t result) {
+    FacadeWindow* found = WindowRegistry::instance().find(window);
+    if (auto* dialog = qobject_cast<DialogWindow*>(found ? found->widget.data() : nullptr))
+        dialog->endRun(result);
+}
+
+void SetWindowSize(int32_t window, int32_t height, int32_t width) {
     BeginFacadeCall();
     if (FacadeWindow* found = FindOrWarn(window)) found->widget->resize(width, height);
 }
 
-void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule)
-{
+void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule) {
     BeginFacadeCall();
     FacadeWindow* found = FindOrWarn(window);
     if (!found) return;
@@ -96,8 +100,7 @@ void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule)
     widget->move(left, top);
 }
 
-void ShowWindow(int32_t window)
-{
+void ShowWindow(int32_t window) {
     BeginFacadeCall();
     if (FacadeWindow* found = WindowRegistry::instance().find(window)) {
         SelectionWritable().currentWindow = window;
@@ -105,25 +108,24 @@ void ShowWindow(int32_t window)
     }
 }
 
-void HideWindow(int32_t window)
-{
+void HideWindow(int32_t window) {
     BeginFacadeCall();
     if (FacadeWindow* found = FindOrWarn(window)) found->widget->hide();
 }
 
-void GetWindowRect(int32_t window)
-{
+void GetWindowRect(int32_t window) {
     BeginFacadeCall();
     FacadeWindow* found = FindOrWarn(window);
     if (!found) return;
     QRect frame = found->widget->geometry();
-    Shared().ControlRect = {frame.top(), frame.left(), frame.top() + frame.height(), frame.left() + frame.width()};
+    Shared().ControlRect
+        = { frame.top(), frame.left(), frame.top() + frame.height(), frame.left() + frame.width() };
 }
 
-void UpdateWindow()
-{
+void UpdateWindow() {
     BeginFacadeCall();
-    if (FacadeWindow* found = WindowRegistry::instance().find(Selection().currentWindow)) found->widget->repaint();
+    if (FacadeWindow* found = WindowRegistry::instance().find(Selection().currentWindow))
+        found->widget->repaint();
 }
 
 } // namespace bandex

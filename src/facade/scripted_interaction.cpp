@@ -1,5 +1,8 @@
 #include "facade/scripted_interaction.h"
 
+#include "facade/window_registry.h"
+#include "facade/window_widgets.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,46 +10,39 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "facade/window_registry.h"
-#include "facade/window_widgets.h"
-
 namespace bandex {
 namespace {
 
-QWidget* ControlWidget(FacadeWindow& window, int32_t control)
-{
+QWidget* ControlWidget(FacadeWindow& window, int32_t control) {
     Component* component = window.findControl(control);
     return component ? component->widget() : nullptr;
 }
 
-std::string Describe(int32_t window, int32_t control)
-{
+std::string Describe(int32_t window, int32_t control) {
     return "window " + std::to_string(window) + " has no control " + std::to_string(control);
 }
 
 } // namespace
 
-void ClickWidget(QWidget* widget)
-{
+void ClickWidget(QWidget* widget) {
     QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
     QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
 
-void PressKey(QWidget* widget, int qtKey, const std::string& text)
-{
+void PressKey(QWidget* widget, int qtKey, const std::string& text) {
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString::fromStdString(text));
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, QString::fromStdString(text));
     QApplication::sendEvent(widget, &release);
 }
 
-void TypeText(QWidget* widget, const std::string& text)
-{
+void TypeText(QWidget* widget, const std::string& text) {
     widget->setFocus();
     for (QChar c : QString::fromStdString(text)) {
         int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
@@ -54,24 +50,20 @@ void TypeText(QWidget* widget, const std::string& text)
     }
 }
 
-ScriptedInteraction::Answer& ScriptedInteraction::Answer::act(std::function<void(FacadeWindow&)> action)
-{
+ScriptedInteraction::Answer& ScriptedInteraction::Answer::act(std::function<void(FacadeWindow&)> action) {
     m_actions.push_back(std::move(action));
     return *this;
 }
 
-ScriptedInteraction::Answer& ScriptedInteraction::Answer::tick(int32_t control)
-{
+ScriptedInteraction::Answer& ScriptedInteraction::Answer::tick(int32_t control) {
     return press(control);
 }
 
-ScriptedInteraction::Answer& ScriptedInteraction::Answer::choose(int32_t control)
-{
+ScriptedInteraction::Answer& ScriptedInteraction::Answer::choose(int32_t control) {
     return press(control);
 }
 
-ScriptedInteraction::Answer& ScriptedInteraction::Answer::press(int32_t control)
-{
+ScriptedInteraction::Answer& ScriptedInteraction::Answer::press(int32_t control) {
     return act([control](FacadeWindow& window) {
         QWidget* widget = ControlWidget(window, control);
         if (!widget) throw std::runtime_error(Describe(window.number, control));
@@ -79,13 +71,11 @@ ScriptedInteraction::Answer& ScriptedInteraction::Answer::press(int32_t control)
     });
 }
 
-ScriptedInteraction::Answer& ScriptedInteraction::Answer::pressWindow()
-{
+ScriptedInteraction::Answer& ScriptedInteraction::Answer::pressWindow() {
     return act([](FacadeWindow& window) { ClickWidget(window.widget); });
 }
 
-ScriptedInteraction::Answer& ScriptedInteraction::Answer::type(int32_t control, const std::string& text)
-{
+ScriptedInteraction::Answer& ScriptedInteraction::Answer::type(int32_t control, const std::string& text) {
     return act([control, text](FacadeWindow& window) {
         QWidget* widget = ControlWidget(window, control);
         if (!widget) throw std::runtime_error(Describe(window.number, control));
@@ -93,18 +83,19 @@ ScriptedInteraction::Answer& ScriptedInteraction::Answer::type(int32_t control, 
     });
 }
 
-ScriptedInteraction::Answer& ScriptedInteraction::Answer::selectLine(int32_t control, int line)
-{
+ScriptedInteraction::Answer& ScriptedInteraction::Answer::selectLine(int32_t control, int line) {
     return act([control, line](FacadeWindow& window) {
         QWidget* widget = ControlWidget(window, control);
-        if (auto* list = qobject_cast<QListWidget*>(widget)) list->setCurrentRow(line);
-        else if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setCurrentIndex(line);
-        else throw std::runtime_error(Describe(window.number, control) + " of a list kind");
+        if (auto* list = qobject_cast<QListWidget*>(widget))
+            list->setCurrentRow(line);
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            combo->setCurrentIndex(line);
+        else
+            throw std::runtime_error(Describe(window.number, control) + " of a list kind");
     });
 }
 
-ScriptedInteraction::Answer& ScriptedInteraction::Answer::scrollTo(int32_t control, int position)
-{
+ScriptedInteraction::Answer& ScriptedInteraction::Answer::scrollTo(int32_t control, int position) {
     return act([control, position](FacadeWindow& window) {
         auto* bar = qobject_cast<QScrollBar*>(ControlWidget(window, control));
         if (!bar) throw std::runtime_error(Describe(window.number, control) + " of the scroll bar kind");
@@ -115,25 +106,21 @@ ScriptedInteraction::Answer& ScriptedInteraction::Answer::scrollTo(int32_t contr
 ScriptedInteraction::ScriptedInteraction() = default;
 ScriptedInteraction::~ScriptedInteraction() = default;
 
-ScriptedInteraction::Answer& ScriptedInteraction::inWindow(int32_t window)
-{
+ScriptedInteraction::Answer& ScriptedInteraction::inWindow(int32_t window) {
     m_answers.emplace_back();
     m_answers.back().m_window = window;
     return m_answers.back();
 }
 
-void ScriptedInteraction::answerFile(std::optional<std::string> path)
-{
+void ScriptedInteraction::answerFile(std::optional<std::string> path) {
     m_files.push_back(std::move(path));
 }
 
-void ScriptedInteraction::fail(std::string message)
-{
+void ScriptedInteraction::fail(std::string message) {
     m_failures.push_back(std::move(message));
 }
 
-int ScriptedInteraction::runModal(FacadeWindow& window)
-{
+int ScriptedInteraction::runModal(FacadeWindow& window) {
     m_runs.push_back(window.number);
     window.modalResult = 0;
     auto* dialog = qobject_cast<DialogWindow*>(window.widget.data());
@@ -154,7 +141,7 @@ int ScriptedInteraction::runModal(FacadeWindow& window)
         m_answers.pop_front();
         if (answer.m_window != window.number) {
             fail("expected window " + std::to_string(answer.m_window) + " to run modally, but window "
-                 + std::to_string(window.number) + " did");
+                + std::to_string(window.number) + " did");
             dialog->hide();
             return 2;
         }
@@ -170,13 +157,11 @@ int ScriptedInteraction::runModal(FacadeWindow& window)
     return window.modalResult;
 }
 
-void ScriptedInteraction::showMessage(MessageIcon icon, const std::string& text)
-{
-    m_messages.push_back({icon, text});
+void ScriptedInteraction::showMessage(MessageIcon icon, const std::string& text) {
+    m_messages.push_back({ icon, text });
 }
 
-std::optional<std::string> ScriptedInteraction::askFile(bool, const std::string&)
-{
+std::optional<std::string> ScriptedInteraction::askFile(bool, const std::string&) {
     if (m_files.empty()) {
         fail("a file dialog opened with no scripted answer");
         return std::nullopt;

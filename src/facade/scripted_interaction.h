@@ -5,13 +5,14 @@
 // answers; every message box is recorded. Actions reach the controls through
 // the same events a user's clicks and keys produce.
 
+#include "facade/interaction.h"
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include "facade/interaction.h"
 
 class QWidget;
 
@@ -27,14 +28,14 @@ public:
     // One modal run of a window: the actions, then the control to press.
     class Answer {
     public:
-        Answer& tick(int32_t control);    // click a check box
-        Answer& choose(int32_t control);  // click a radio button
+        Answer& tick(int32_t control); // click a check box
+        Answer& choose(int32_t control); // click a radio button
         Answer& type(int32_t control, const std::string& text); // type into an edit field
-        Answer& selectLine(int32_t control, int line);          // list or combo box, 0-based
-        Answer& scrollTo(int32_t control, int position);        // scroll bar
+        Answer& selectLine(int32_t control, int line); // list or combo box, 0-based
+        Answer& scrollTo(int32_t control, int position); // scroll bar
         Answer& act(std::function<void(FacadeWindow&)> action); // anything else
-        Answer& press(int32_t control);   // click this control last (a button, picture or label)
-        Answer& pressWindow();            // click the window itself
+        Answer& press(int32_t control); // click this control last (a button, picture or label)
+        Answer& pressWindow(); // click the window itself
 
     private:
         friend class ScriptedInteraction;
@@ -52,6 +53,8 @@ public:
     const std::vector<RecordedMessage>& messages() const { return m_messages; }
     void clearMessages() { m_messages.clear(); }
     const std::vector<std::string>& failures() const { return m_failures; }
+    // Hands the failures over (a test that expects one takes it).
+    std::vector<std::string> takeFailures() { return std::exchange(m_failures, {}); }
     bool allAnswersUsed() const { return m_answers.empty() && m_files.empty(); }
     std::vector<int32_t> modalRuns() const { return m_runs; }
 

@@ -1,5 +1,12 @@
 #include "facade/window_factory.h"
 
+#include "facade/controls.h"
+#include "facade/event_router.h"
+#include "facade/facade.h"
+#include "facade/named_pictures.h"
+#include "facade/window_registry.h"
+#include "facade/window_widgets.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,23 +20,14 @@
 #include <QScrollBar>
 #include <map>
 
-#include "facade/controls.h"
-#include "facade/facade.h"
-#include "facade/event_router.h"
-#include "facade/named_pictures.h"
-#include "facade/window_registry.h"
-#include "facade/window_widgets.h"
-
 namespace bandex {
 namespace {
 
-QString Text(const std::string& text)
-{
+QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
-{
+QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(Text(spec.text), parent);
@@ -57,7 +55,8 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
         memo->setReadOnly(true);
         return memo;
     }
-    case ControlKind::Button: return new QPushButton(Text(spec.text), parent);
+    case ControlKind::Button:
+        return new QPushButton(Text(spec.text), parent);
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(Text(spec.text), parent);
         box->setChecked(spec.checked);
@@ -103,14 +102,16 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
         }
         return picture;
     }
-    case ControlKind::Shape: return new ShapeControl(parent);
-    case ControlKind::PaintBox: return new PaintBoxControl(parent);
-    default: return nullptr;
+    case ControlKind::Shape:
+        return new ShapeControl(parent);
+    case ControlKind::PaintBox:
+        return new PaintBoxControl(parent);
+    default:
+        return nullptr;
     }
 }
 
-Component MakeComponent(const ControlSpec& spec, QObject* object)
-{
+Component MakeComponent(const ControlSpec& spec, QObject* object) {
     Component component;
     component.object = object;
     component.kind = spec.kind;
@@ -123,8 +124,7 @@ Component MakeComponent(const ControlSpec& spec, QObject* object)
     return component;
 }
 
-void BuildMenus(const WindowSpec& spec, QMainWindow* mainWindow, FacadeWindow& window)
-{
+void BuildMenus(const WindowSpec& spec, QMainWindow* mainWindow, FacadeWindow& window) {
     QMenu* menu = nullptr;
     QMenu* subMenu = nullptr;
     int32_t menuGroup = 0, subGroup = 0;
@@ -141,7 +141,8 @@ void BuildMenus(const WindowSpec& spec, QMainWindow* mainWindow, FacadeWindow& w
             if (control.hidden) menu->menuAction()->setVisible(false);
             window.components.push_back(component);
         } else if (control.kind == ControlKind::MenuItem && menu) {
-            QAction* action = control.text == "-" ? menu->addSeparator() : menu->addAction(Text(control.text));
+            QAction* action
+                = control.text == "-" ? menu->addSeparator() : menu->addAction(Text(control.text));
             if (!control.shortcut.empty()) action->setShortcut(QKeySequence(Text(control.shortcut)));
             if (control.disabled) action->setEnabled(false);
             if (control.hidden) action->setVisible(false);
@@ -169,8 +170,7 @@ void BuildMenus(const WindowSpec& spec, QMainWindow* mainWindow, FacadeWindow& w
 
 } // namespace
 
-FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
-{
+FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number) {
     const WindowSpec* spec = FindWindowSpec(catalogue, number);
     if (!spec) return nullptr;
 
@@ -180,7 +180,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     window->clickEnds = spec->clickEnds;
 
     bool hasMenus = std::any_of(spec->controls.begin(), spec->controls.end(),
-                                [](const ControlSpec& c) { return c.kind == ControlKind::Menu; });
+        [](const ControlSpec& c) { return c.kind == ControlKind::Menu; });
     QWidget* client = nullptr;
     if (hasMenus) {
         auto* mainWindow = new MainWindowWidget(number);
@@ -230,9 +230,9 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
 
     // The sample and photograph lists change during the run: these windows
     // show them as they are each time the window is created.
-    const std::vector<std::string>* lines = number == 733   ? &Strings().sampleList
-                                            : number == 750 ? &Strings().photoList
-                                                            : nullptr;
+    const std::vector<std::string>* lines = number == 733 ? &Strings().sampleList
+        : number == 750                                   ? &Strings().photoList
+                                                          : nullptr;
     if (lines)
         if (Component* list = window->findControl(33))
             if (auto* box = qobject_cast<QListWidget*>(list->widget()))
@@ -243,8 +243,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     return registered;
 }
 
-FacadeWindow* CreateWindow(int32_t number)
-{
+FacadeWindow* CreateWindow(int32_t number) {
     return CreateWindowFrom(ProgramCatalogue(), number);
 }
 

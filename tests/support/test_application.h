@@ -4,14 +4,13 @@
 // window, a scripted interaction driver that answers modal windows, message
 // boxes and file dialogs, and a quit handler that records instead of exiting.
 
-#include <gtest/gtest.h>
-
-#include <QImage>
-#include <QWidget>
-
 #include "facade/facade.h"
 #include "facade/scripted_interaction.h"
 #include "facade/window_registry.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 namespace bandex::testing {
 
@@ -21,9 +20,7 @@ protected:
     void TearDown() override;
 
     // Runs logic that may quit; true when it asked to quit.
-    template <typename Fn>
-    bool RunsToQuit(Fn&& fn)
-    {
+    template <typename Fn> bool RunsToQuit(Fn&& fn) {
         try {
             fn();
         } catch (const ProgramQuit&) {

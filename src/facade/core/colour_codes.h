@@ -1,9 +1,9 @@
 #pragma once
 
+#include "facade/facade_types.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "facade/facade_types.h"
 
 namespace bandex {
 

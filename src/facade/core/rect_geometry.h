@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "facade/facade_types.h"
+
+#include <optional>
 
 namespace bandex {
 

@@ -3,10 +3,10 @@
 #include "embedded_resource.h"
 
 #include <charconv>
-#include <tuple>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace bandex {
 namespace {
@@ -17,8 +17,7 @@ struct ParseError : std::runtime_error {
 
 // Splits a line into tokens; a double-quoted part keeps its blanks and
 // understands \" and \\ escapes.
-std::vector<std::string> Tokenise(std::string_view line)
-{
+std::vector<std::string> Tokenise(std::string_view line) {
     std::vector<std::string> tokens;
     std::string current;
     bool inToken = false, inQuotes = false;
@@ -48,8 +47,7 @@ std::vector<std::string> Tokenise(std::string_view line)
     return tokens;
 }
 
-int32_t ToInt(std::string_view text)
-{
+int32_t ToInt(std::string_view text) {
     int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())
@@ -57,32 +55,37 @@ int32_t ToInt(std::string_view text)
     return value;
 }
 
-std::pair<int32_t, int32_t> ToPair(std::string_view text, char separator)
-{
+std::pair<int32_t, int32_t> ToPair(std::string_view text, char separator) {
     auto cut = text.find(separator);
     if (cut == std::string_view::npos)
         throw ParseError("'" + std::string(text) + "' needs two numbers joined by '" + separator + "'");
-    return {ToInt(text.substr(0, cut)), ToInt(text.substr(cut + 1))};
+    return { ToInt(text.substr(0, cut)), ToInt(text.substr(cut + 1)) };
 }
 
-const std::map<std::string_view, ControlKind>& KindNames()
-{
-    static const std::map<std::string_view, ControlKind> names{
-        {"label", ControlKind::Label},     {"valuelabel", ControlKind::ValueLabel},
-        {"edit", ControlKind::Edit},       {"memo", ControlKind::Memo},
-        {"button", ControlKind::Button},   {"check", ControlKind::CheckBox},
-        {"radio", ControlKind::RadioButton}, {"list", ControlKind::ListBox},
-        {"combo", ControlKind::ComboBox},  {"scrollbar", ControlKind::ScrollBar},
-        {"panel", ControlKind::Panel},     {"picture", ControlKind::Picture},
-        {"shape", ControlKind::Shape},     {"paintbox", ControlKind::PaintBox},
-        {"menu", ControlKind::Menu},       {"item", ControlKind::MenuItem},
-        {"subitem", ControlKind::SubMenuItem},
+const std::map<std::string_view, ControlKind>& KindNames() {
+    static const std::map<std::string_view, ControlKind> names {
+        { "label", ControlKind::Label },
+        { "valuelabel", ControlKind::ValueLabel },
+        { "edit", ControlKind::Edit },
+        { "memo", ControlKind::Memo },
+        { "button", ControlKind::Button },
+        { "check", ControlKind::CheckBox },
+        { "radio", ControlKind::RadioButton },
+        { "list", ControlKind::ListBox },
+        { "combo", ControlKind::ComboBox },
+        { "scrollbar", ControlKind::ScrollBar },
+        { "panel", ControlKind::Panel },
+        { "picture", ControlKind::Picture },
+        { "shape", ControlKind::Shape },
+        { "paintbox", ControlKind::PaintBox },
+        { "menu", ControlKind::Menu },
+        { "item", ControlKind::MenuItem },
+        { "subitem", ControlKind::SubMenuItem },
     };
     return names;
 }
 
-EndRole ToRole(std::string_view text)
-{
+EndRole ToRole(std::string_view text) {
     if (text == "ok") return EndRole::Ok;
     if (text == "cancel") return EndRole::Cancel;
     if (text == "ends") return EndRole::EndsDialog;
@@ -90,8 +93,7 @@ EndRole ToRole(std::string_view text)
     throw ParseError("unknown role '" + std::string(text) + "'");
 }
 
-std::vector<std::string> SplitItems(std::string_view text)
-{
+std::vector<std::string> SplitItems(std::string_view text) {
     std::vector<std::string> items;
     std::size_t start = 0;
     while (true) {
@@ -103,48 +105,77 @@ std::vector<std::string> SplitItems(std::string_view text)
     return items;
 }
 
-void ApplyFlag(ControlSpec& control, std::string_view flag)
-{
-    if (flag == "hidden") control.hidden = true;
-    else if (flag == "disabled") control.disabled = true;
-    else if (flag == "password") control.password = true;
-    else if (flag == "checked") control.checked = true;
-    else if (flag == "bold") control.bold = true;
-    else if (flag == "vertical") control.vertical = true;
-    else if (flag == "wrap") control.wrap = true;
-    else if (flag == "centred") control.centred = true;
-    else if (flag == "press") control.mousePress = true;
-    else if (flag == "release") control.mouseRelease = true;
-    else if (flag == "keys") control.keyEvents = true;
-    else throw ParseError("unknown flag '" + std::string(flag) + "'");
+void ApplyFlag(ControlSpec& control, std::string_view flag) {
+    if (flag == "hidden")
+        control.hidden = true;
+    else if (flag == "disabled")
+        control.disabled = true;
+    else if (flag == "password")
+        control.password = true;
+    else if (flag == "checked")
+        control.checked = true;
+    else if (flag == "bold")
+        control.bold = true;
+    else if (flag == "vertical")
+        control.vertical = true;
+    else if (flag == "wrap")
+        control.wrap = true;
+    else if (flag == "centred")
+        control.centred = true;
+    else if (flag == "press")
+        control.mousePress = true;
+    else if (flag == "release")
+        control.mouseRelease = true;
+    else if (flag == "keys")
+        control.keyEvents = true;
+    else
+        throw ParseError("unknown flag '" + std::string(flag) + "'");
 }
 
-void ApplyKey(ControlSpec& control, std::string_view key, std::string_view value)
-{
-    if (key == "tag") control.tag = ToInt(value);
-    else if (key == "name") control.name = value;
-    else if (key == "id") control.id = value;
-    else if (key == "parent") control.parent = value;
-    else if (key == "at") std::tie(control.left, control.top) = ToPair(value, ',');
-    else if (key == "size") std::tie(control.width, control.height) = ToPair(value, 'x');
-    else if (key == "text") control.text = value;
-    else if (key == "role") control.role = ToRole(value);
-    else if (key == "resid") control.resId = ToInt(value);
-    else if (key == "value") control.value = ToInt(value);
-    else if (key == "min") control.minimum = ToInt(value);
-    else if (key == "max") control.maximum = ToInt(value);
-    else if (key == "pos") control.position = ToInt(value);
-    else if (key == "step") control.largeStep = ToInt(value);
-    else if (key == "items") control.items = SplitItems(value);
-    else if (key == "picture") control.picture = value;
-    else if (key == "shortcut") control.shortcut = value;
-    else if (key == "font") control.fontSize = ToInt(value);
-    else if (key == "group") control.group = ToInt(value);
-    else throw ParseError("unknown key '" + std::string(key) + "'");
+void ApplyKey(ControlSpec& control, std::string_view key, std::string_view value) {
+    if (key == "tag")
+        control.tag = ToInt(value);
+    else if (key == "name")
+        control.name = value;
+    else if (key == "id")
+        control.id = value;
+    else if (key == "parent")
+        control.parent = value;
+    else if (key == "at")
+        std::tie(control.left, control.top) = ToPair(value, ',');
+    else if (key == "size")
+        std::tie(control.width, control.height) = ToPair(value, 'x');
+    else if (key == "text")
+        control.text = value;
+    else if (key == "role")
+        control.role = ToRole(value);
+    else if (key == "resid")
+        control.resId = ToInt(value);
+    else if (key == "value")
+        control.value = ToInt(value);
+    else if (key == "min")
+        control.minimum = ToInt(value);
+    else if (key == "max")
+        control.maximum = ToInt(value);
+    else if (key == "pos")
+        control.position = ToInt(value);
+    else if (key == "step")
+        control.largeStep = ToInt(value);
+    else if (key == "items")
+        control.items = SplitItems(value);
+    else if (key == "picture")
+        control.picture = value;
+    else if (key == "shortcut")
+        control.shortcut = value;
+    else if (key == "font")
+        control.fontSize = ToInt(value);
+    else if (key == "group")
+        control.group = ToInt(value);
+    else
+        throw ParseError("unknown key '" + std::string(key) + "'");
 }
 
-WindowSpec ParseWindowLine(const std::vector<std::string>& tokens)
-{
+WindowSpec ParseWindowLine(const std::vector<std::string>& tokens) {
     if (tokens.size() < 2) throw ParseError("a window needs its number");
     WindowSpec window;
     window.number = ToInt(tokens[1]);
@@ -154,21 +185,26 @@ WindowSpec ParseWindowLine(const std::vector<std::string>& tokens)
         std::string_view token = tokens[i];
         auto eq = token.find('=');
         if (eq == std::string_view::npos) {
-            if (token == "clickends") window.clickEnds = true;
-            else throw ParseError("unknown window flag '" + std::string(token) + "'");
+            if (token == "clickends")
+                window.clickEnds = true;
+            else
+                throw ParseError("unknown window flag '" + std::string(token) + "'");
             continue;
         }
         auto key = token.substr(0, eq), value = token.substr(eq + 1);
-        if (key == "class") window.className = value;
-        else if (key == "size") std::tie(window.width, window.height) = ToPair(value, 'x');
-        else if (key == "title") window.title = value;
-        else throw ParseError("unknown window key '" + std::string(key) + "'");
+        if (key == "class")
+            window.className = value;
+        else if (key == "size")
+            std::tie(window.width, window.height) = ToPair(value, 'x');
+        else if (key == "title")
+            window.title = value;
+        else
+            throw ParseError("unknown window key '" + std::string(key) + "'");
     }
     return window;
 }
 
-ControlSpec ParseControlLine(const std::vector<std::string>& tokens)
-{
+ControlSpec ParseControlLine(const std::vector<std::string>& tokens) {
     auto kind = KindNames().find(tokens[0]);
     if (kind == KindNames().end()) throw ParseError("unknown control kind '" + tokens[0] + "'");
     ControlSpec control;
@@ -176,16 +212,17 @@ ControlSpec ParseControlLine(const std::vector<std::string>& tokens)
     for (std::size_t i = 1; i < tokens.size(); ++i) {
         std::string_view token = tokens[i];
         auto eq = token.find('=');
-        if (eq == std::string_view::npos) ApplyFlag(control, token);
-        else ApplyKey(control, token.substr(0, eq), token.substr(eq + 1));
+        if (eq == std::string_view::npos)
+            ApplyFlag(control, token);
+        else
+            ApplyKey(control, token.substr(0, eq), token.substr(eq + 1));
     }
     return control;
 }
 
 } // namespace
 
-CatalogueParse ParseWindowCatalogue(std::string_view text)
-{
+CatalogueParse ParseWindowCatalogue(std::string_view text) {
     WindowCatalogue catalogue;
     int lineNumber = 0;
     std::size_t start = 0;
@@ -209,13 +246,12 @@ CatalogueParse ParseWindowCatalogue(std::string_view text)
             catalogue.windows.back().controls.push_back(ParseControlLine(tokens));
         }
     } catch (const ParseError& error) {
-        return {std::nullopt, "line " + std::to_string(lineNumber) + ": " + error.what()};
+        return { std::nullopt, "line " + std::to_string(lineNumber) + ": " + error.what() };
     }
-    return {std::move(catalogue), {}};
+    return { std::move(catalogue), {} };
 }
 
-const WindowCatalogue& ProgramCatalogue()
-{
+const WindowCatalogue& ProgramCatalogue() {
     static const WindowCatalogue catalogue = [] {
         auto parsed = ParseWindowCatalogue(EmbeddedResource("windows/catalogue.txt"));
         // The catalogue ships inside the program and is checked by the tests;
@@ -226,8 +262,7 @@ const WindowCatalogue& ProgramCatalogue()
     return catalogue;
 }
 
-const WindowSpec* FindWindowSpec(const WindowCatalogue& catalogue, int32_t number)
-{
+const WindowSpec* FindWindowSpec(const WindowCatalogue& catalogue, int32_t number) {
     for (const auto& window : catalogue.windows)
         if (window.number == number) return &window;
     return nullptr;

@@ -13,22 +13,22 @@
 namespace bandex {
 
 enum class ControlKind {
-    Label,       // plain static text
-    ValueLabel,  // Tlabelp: a label carrying resID, value, minimum, maximum
-    Edit,        // one-line edit field (password=true shows '*')
-    Memo,        // multi-line text (the page text control)
+    Label, // plain static text
+    ValueLabel, // Tlabelp: a label carrying resID, value, minimum, maximum
+    Edit, // one-line edit field (password=true shows '*')
+    Memo, // multi-line text (the page text control)
     Button,
     CheckBox,
     RadioButton,
     ListBox,
     ComboBox,
     ScrollBar,
-    Panel,       // container; children name it with parent=<id>
-    Picture,     // image control with a persistent drawing surface
+    Panel, // container; children name it with parent=<id>
+    Picture, // image control with a persistent drawing surface
     Shape,
     PaintBox,
-    Menu,        // top-level menu; its tag is the menu group number
-    MenuItem,    // item of the last menu; text "-" is a separator
+    Menu, // top-level menu; its tag is the menu group number
+    MenuItem, // item of the last menu; text "-" is a separator
     SubMenuItem, // item of the last menu item's submenu
 };
 
@@ -38,8 +38,8 @@ enum class EndRole { None, Ok, Cancel, EndsDialog };
 struct ControlSpec {
     ControlKind kind = ControlKind::Label;
     int32_t tag = 0;
-    std::string name;   // the control's own name, e.g. "C2_Label"
-    std::string id;     // panel id that children refer to
+    std::string name; // the control's own name, e.g. "C2_Label"
+    std::string id; // panel id that children refer to
     std::string parent; // id of the enclosing panel, empty for the window
     int32_t left = 0, top = 0, width = 0, height = 0;
     std::string text;
@@ -54,21 +54,21 @@ struct ControlSpec {
     int32_t fontSize = 0; // points; 0 = the window's font
     EndRole role = EndRole::None;
     int32_t resId = 0, value = 0, minimum = 0, maximum = 0; // value labels; scroll bar range
-    int32_t position = 0, largeStep = 0;                     // scroll bars
-    std::vector<std::string> items;                          // list and combo boxes
-    std::string picture;   // name of a picture the program draws
-    std::string shortcut;  // menu items, e.g. "Ctrl+C"
-    int32_t group = 0;     // menu items with a submenu: the submenu's group number
-    bool mousePress = false;   // mouse presses become events
+    int32_t position = 0, largeStep = 0; // scroll bars
+    std::vector<std::string> items; // list and combo boxes
+    std::string picture; // name of a picture the program draws
+    std::string shortcut; // menu items, e.g. "Ctrl+C"
+    int32_t group = 0; // menu items with a submenu: the submenu's group number
+    bool mousePress = false; // mouse presses become events
     bool mouseRelease = false; // mouse releases become events
-    bool keyEvents = false;    // key presses become events
+    bool keyEvents = false; // key presses become events
 };
 
 struct WindowSpec {
     int32_t number = 0;
     std::string className; // "Tw" + number unless the catalogue says otherwise
     int32_t width = 0, height = 0;
-    std::string title;     // the layout title, replaced when the window opens
+    std::string title; // the layout title, replaced when the window opens
     bool clickEnds = false; // a click on the window itself ends its modal run
     std::vector<ControlSpec> controls; // layout order = component order
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+// The commands the dispatcher's rules call. Each belongs to the part of the
+// program that owns its state (workbench, photographs, map, files, trial,
+// teacher mode, start-up); until that part is built its command does nothing.
+
+namespace bandex {
+
+// Start-up and session
+void RunStartup();
+void NewExerciseCommand();
+void Quit();
+
+// Workbench
+void PourGelCommand();
+void CutDnaCommand();
+void SizeMarkersCommand();
+void LoadDnaCommand();
+void ThrowOutDnaCommand();
+void RunGelCommand();
+void NewGelCommand();
+void GelInfoCommand();
+void TestUnderCutter();
+void CutOutCommand();
+
+// Photographs
+void TakePhoto();
+void RetrievePhoto();
+void PutAwayPhoto();
+void ThrowOutPhoto();
+
+// Trial mode and the map
+void StartTrial();
+void EndTrial();
+void NewSequence();
+void ShowMap();
+void HideMap();
+void DrawMap();
+
+// Files and teacher mode
+void SaveAsCommand();
+void OpenWorkFileCommand();
+void SaveToAnswersFile();
+void CloseAnswersFile();
+void TeacherAnswersStep();
+
+// Help
+void ShowHelp(int window);
+
+} // namespace bandex

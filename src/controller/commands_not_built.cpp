@@ -1,0 +1,36 @@
+// Commands whose owning part of the program is not built yet: each does
+// nothing, so every rule of the dispatcher already has its entry point.
+
+#include "controller/commands.h"
+
+namespace bandex {
+
+void RunStartup() { }
+void NewExerciseCommand() { }
+void PourGelCommand() { }
+void CutDnaCommand() { }
+void SizeMarkersCommand() { }
+void LoadDnaCommand() { }
+void RunGelCommand() { }
+void NewGelCommand() { }
+void GelInfoCommand() { }
+void TestUnderCutter() { }
+void CutOutCommand() { }
+void TakePhoto() { }
+void RetrievePhoto() { }
+void PutAwayPhoto() { }
+void ThrowOutPhoto() { }
+void StartTrial() { }
+void EndTrial() { }
+void NewSequence() { }
+void ShowMap() { }
+void HideMap() { }
+void DrawMap() { }
+void SaveAsCommand() { }
+void OpenWorkFileCommand() { }
+void SaveToAnswersFile() { }
+void CloseAnswersFile() { }
+void TeacherAnswersStep() { }
+void ShowHelp(int) { }
+
+} // namespace bandex

@@ -1,0 +1,130 @@
+#pragma once
+
+// The program-wide session record: the student's identity, the mode flags
+// that decide which commands exist, the nine instructor parameters, the
+// event-code table, the fields of the current event, and the workbench
+// flags the dispatcher reads. One instance lives for the whole run.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace bandex {
+
+// Menu groups and item numbers of the main window; fixed for the run.
+struct EventCodeTable {
+    int32_t aboutGroup = 101;
+    int32_t fileMenu = 102;
+    int32_t secondFileMenu = 103;
+    int32_t workbenchWithCutter = 105;
+    int32_t workbenchWithoutCutter = 106;
+    int32_t photoMenu = 107;
+    int32_t trialMenu = 108;
+    int32_t helpMenu = 109;
+    int32_t answersMenu = 117;
+    int32_t fragmentSizesMenu = 118;
+    int32_t parameterGroup = 1041;
+
+    int32_t aboutItem = -101;
+    int32_t exitItem = -106;
+    int32_t pourGel = 121, cutDna = 122, sizeMarkers = 123, pickGelSlot = 124, loadDna = 125,
+            throwOutDna = 126, runGel = 127, activateCutter = 128, cutOutFragment = 129, newGel = 130;
+    int32_t takePhoto = 131, retrievePhoto = 132, putAwayPhoto = 133, throwOutPhoto = 134;
+    int32_t generalHelp = 141, startTrial = 147, newSequence = 191;
+    int32_t flip = 151, changeOrigin = 152, fragmentSizes = 153, saveToAnswers = 154, nextStudent = 155,
+            answersSeparator = 156;
+    int32_t newExercise = 161, openWorkFile = 162, saveAs = 163, gelInfo = 164;
+
+    // Items that Show map enables: Flip, Change origin, Fragment sizes, the separator, Save.
+    int32_t showMapItemCount = 5;
+    int32_t mainWindow = 753;
+    int32_t cutterControl = 48;
+    int32_t gelOriginX = 20;
+    int32_t gelOriginY = 52;
+};
+
+inline constexpr EventCodeTable kEventCodes {};
+
+// The fields of the current event, written by the capture operations.
+struct EventRecord {
+    int32_t EventControl = 0;
+    int32_t EventItem = 0;
+    int32_t EventWindow = 0;
+    int32_t CurrentGroup = 0;
+    int32_t CurrentItem = 0;
+    int32_t KeyEventKind = 0; // 264 after a typed key
+    int32_t KeyCode = 0;
+};
+
+// Characters typed into a password field, at most 16.
+struct PasswordBuffer {
+    std::array<int32_t, 16> codes {};
+    int32_t count = 0;
+};
+
+// Map display settings the dispatcher changes.
+struct MapDisplay {
+    int32_t mirror = 1;
+    bool advanceOrigin = false;
+    bool windowOpen = false;
+    int32_t sizeDecimals = 0;
+};
+
+// Workbench state that the gel and cutter commands own and the dispatcher reads.
+struct WorkbenchFlags {
+    bool PipetteActive = false;
+    int32_t SlotUnderTip = 0;
+    bool PipetteOffGel = false;
+    bool CutterReady = false;
+    bool CutterNotPlaced = false;
+    bool CutterMoved = false;
+    bool NoDnaUnderCutter = false;
+    bool TooLittleDnaUnderCutter = false;
+    bool MarkerUnderCutter = false;
+    bool PartialUnderCutter = false;
+    bool PhotoShown = false; // a photograph window is open (its ruler takes the keys)
+    int32_t TrackCount = 0;
+    std::array<bool, 8> LaneLoaded {}; // tracks 1..7
+};
+
+struct SessionState {
+    // Identity
+    std::string StudentName;
+    int32_t StudentNumber = 0;
+    bool NameEntered = false;
+    bool NumberEntered = false;
+    int32_t TrialNumber = 0;
+    int32_t SeedOffset = 583907;
+
+    // Mode flags
+    bool TrialMode = false;
+    bool ShowAnswers = false;
+    bool AnswerStep = false;
+    bool MapMenusReady = false;
+    bool UnsavedWork = false;
+    bool DialogAccepted = false;
+    bool AnswersFileOpen = false;
+
+    MapDisplay map;
+
+    // Instructor parameters and what derives from them
+    int32_t SequenceLengthBase = 12000; // bases
+    int32_t MinSiteSpacing = 50;
+    int32_t CircularPercent = 50;
+    int32_t RunVariability = 0;
+    bool NoFragments = false;
+    bool FullGelsOnly = false;
+    bool TutorialAllowed = true;
+    bool TrialAllowed = true;
+    int32_t WorkbenchGroup = 105;
+    int32_t FileGroup = 102;
+
+    EventRecord event;
+    PasswordBuffer password;
+    WorkbenchFlags bench;
+};
+
+// Applies parameter i (1..9) with value v to the session's fields.
+void ApplyParameter(SessionState& session, int32_t i, int32_t v);
+
+} // namespace bandex

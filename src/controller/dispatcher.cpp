@@ -1,0 +1,274 @@
+#include "controller/dispatcher.h"
+
+#include "controller/commands.h"
+#include "controller/main_window_events.h"
+#include "controller/session.h"
+#include "facade/facade.h"
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kMain = 753;
+
+void AboutBox() {
+    OpenWindow(200, 0);
+    RunModal(200);
+    CloseWindow(200);
+}
+
+void ExitProgram() {
+    auto& session = Session();
+    if (session.UnsavedWork) {
+        OpenWindow(221, 0);
+        RunModal(221);
+    }
+    if (Shared().ModalItem == kOkButton || !session.UnsavedWork) {
+        if (session.AnswersFileOpen) CloseAnswersFile();
+        Quit();
+    }
+    CloseWindow(221);
+}
+
+void RulerDrag() {
+    SelectControl(756, 78);
+    SetCursorKind(1011);
+    MoveControl(0, 0, 3);
+}
+
+void CutterDrag() {
+    auto& bench = Session().bench;
+    SelectControl(kMain, 48);
+    SetCursorKind(1011);
+    MoveControl(0, 0, 3);
+    bench.CutterMoved = true;
+    TestUnderCutter();
+    if (!bench.NoDnaUnderCutter && !bench.TooLittleDnaUnderCutter && !bench.MarkerUnderCutter
+        && !bench.PartialUnderCutter) {
+        bench.CutterReady = true;
+        SetMenuItem(0, 128, 2, 0);
+        SetMenuItem(0, 129, 2, 1);
+        return;
+    }
+    bench.CutterReady = false;
+    SetMenuItem(0, 128, 2, 1);
+    SetMenuItem(0, 129, 2, 0);
+    if (bench.MarkerUnderCutter) ShowIndexedMessage(600, 23, MessageIcon::Error);
+    if (bench.PartialUnderCutter) ShowIndexedMessage(600, 24, MessageIcon::Error);
+}
+
+void ActivateCutterCommand() {
+    const auto& bench = Session().bench;
+    if (bench.CutterNotPlaced || !bench.CutterMoved)
+        ShowIndexedMessage(600, 26, MessageIcon::Information);
+    else if (bench.NoDnaUnderCutter || !bench.TooLittleDnaUnderCutter)
+        ShowIndexedMessage(600, 28, MessageIcon::Information);
+    else
+        ShowIndexedMessage(600, 27, MessageIcon::Information);
+    Session().event.EventControl = 0;
+}
+
+void FlipMap() {
+    auto& map = Session().map;
+    map.mirror = -map.mirror;
+    map.advanceOrigin = false;
+    map.windowOpen = true;
+    DrawMap();
+}
+
+void ChangeOrigin() {
+    auto& map = Session().map;
+    map.advanceOrigin = true;
+    map.windowOpen = true;
+    DrawMap();
+}
+
+void SetSizeUnit() {
+    // ".1" is item 1, ".12" item 2, "123" item 3.
+    auto& map = Session().map;
+    map.sizeDecimals = Session().event.CurrentItem % 3;
+    map.advanceOrigin = false;
+    map.windowOpen = true;
+    DrawMap();
+}
+
+void NextStudent() {
+    HideWindow(766);
+    Session().AnswerStep = true;
+    HandleEvent();
+}
+
+void Act(Rule rule) {
+    switch (rule) {
+    case Rule::None:
+        break;
+    case Rule::TeacherAnswersStep:
+        TeacherAnswersStep();
+        break;
+    case Rule::About:
+        AboutBox();
+        break;
+    case Rule::Exit:
+        ExitProgram();
+        break;
+    case Rule::PipettePickUp:
+        PipettePickUp();
+        break;
+    case Rule::RulerDrag:
+        RulerDrag();
+        break;
+    case Rule::CutterDrag:
+        CutterDrag();
+        break;
+    case Rule::GelInfo:
+        GelInfoCommand();
+        break;
+    case Rule::NewExercise:
+        NewExerciseCommand();
+        break;
+    case Rule::SaveAs:
+        SaveAsCommand();
+        break;
+    case Rule::OpenWorkFile:
+        OpenWorkFileCommand();
+        break;
+    case Rule::PourGel:
+        PourGelCommand();
+        break;
+    case Rule::CutDna:
+        CutDnaCommand();
+        break;
+    case Rule::PickGelSlotNotice:
+        ShowIndexedMessage(600, 25, MessageIcon::Information);
+        break;
+    case Rule::LoadDnaFromMenu:
+    case Rule::LoadDnaByEnter:
+        LoadDnaCommand();
+        break;
+    case Rule::ThrowOutDna:
+        ThrowOutDnaCommand();
+        break;
+    case Rule::TakePhoto:
+        TakePhoto();
+        break;
+    case Rule::SizeMarkers:
+        SizeMarkersCommand();
+        break;
+    case Rule::StartTrial:
+        StartTrial();
+        break;
+    case Rule::EndTrial:
+        EndTrial();
+        break;
+    case Rule::NewSequence:
+        NewSequence();
+        break;
+    case Rule::ActivateCutter:
+        ActivateCutterCommand();
+        break;
+    case Rule::FlipMap:
+        FlipMap();
+        break;
+    case Rule::ChangeOrigin:
+        ChangeOrigin();
+        break;
+    case Rule::SaveToAnswersFile:
+        SaveToAnswersFile();
+        break;
+    case Rule::ShowMapInTrial:
+    case Rule::ShowMapInShowAnswers:
+        ShowMap();
+        break;
+    case Rule::HideMapInShowAnswers:
+    case Rule::HideMapInTrial:
+        HideMap();
+        break;
+    case Rule::NextStudent:
+        NextStudent();
+        break;
+    case Rule::SetSizeUnit:
+        SetSizeUnit();
+        break;
+    case Rule::CutOutFromMenu:
+    case Rule::CutOutByEnter:
+        CutOutCommand();
+        break;
+    case Rule::RunGel:
+        RunGelCommand();
+        break;
+    case Rule::RetrievePhoto:
+        RetrievePhoto();
+        break;
+    case Rule::PutAwayPhoto:
+        PutAwayPhoto();
+        break;
+    case Rule::ThrowOutPhoto:
+        ThrowOutPhoto();
+        break;
+    case Rule::NewGel:
+        NewGelCommand();
+        break;
+    case Rule::GeneralHelp:
+        ShowHelp(901);
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<DispatchTraceEntry>& DispatchTrace() {
+    static std::vector<DispatchTraceEntry> trace;
+    return trace;
+}
+
+void ShowIndexedMessage(int32_t group, int32_t index, MessageIcon icon) {
+    GetIndexedString(group, index);
+    switch (icon) {
+    case MessageIcon::Error:
+        ShowErrorMessage();
+        break;
+    case MessageIcon::Warning:
+        ShowWarningMessage();
+        break;
+    case MessageIcon::Information:
+        ShowNoticeMessage();
+        break;
+    }
+}
+
+void CaptureEvent(const EventSender& sender) {
+    auto& event = Session().event;
+    Shared().ModalItem = sender.number;
+    if (!sender.isWindow) event.CurrentGroup = sender.ownerWindow;
+    if (sender.isMenuItem) {
+        event.CurrentGroup = sender.menuGroup;
+        event.CurrentItem = sender.menuPosition;
+    }
+    event.EventWindow = event.CurrentGroup;
+    event.EventItem = event.CurrentItem;
+    event.EventControl = Shared().ModalItem;
+    HandleEvent();
+}
+
+void DialogButtonEvent(const EventSender& sender) {
+    Shared().ModalItem = sender.number;
+    EndModalRun(sender.ownerWindow, 3);
+}
+
+void HandleEvent() {
+    EndEvent();
+    Rule rule = MatchRule(DispatchInputOf(Session(), Shared().ModalItem));
+    DispatchTrace().push_back({ rule, false });
+    if (rule == Rule::None)
+        SetCursorKind(1111);
+    else
+        Act(rule);
+
+    Shared().ModalItem = 0;
+    auto& event = Session().event;
+    event.CurrentGroup = 0;
+    event.EventControl = 0;
+    ShowWindow(kMain);
+    DispatchTrace().push_back({ rule, true });
+}
+
+} // namespace bandex

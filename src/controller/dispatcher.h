@@ -1,0 +1,36 @@
+#pragma once
+
+// Every action on the main window becomes one event: a few numbers in the
+// session's event record, then one pass of HandleEvent, which applies the
+// first of its ordered rules that matches.
+
+#include "controller/core/dispatch_rules.h"
+#include "facade/facade_types.h"
+
+#include <vector>
+
+namespace bandex {
+
+// Records the sender in the event fields and runs HandleEvent.
+void CaptureEvent(const EventSender& sender);
+
+// A dialog's own button: ModalItem := its number; the window ends its run.
+void DialogButtonEvent(const EventSender& sender);
+
+// One pass of the dispatcher; may be re-entered (a nested pass completes first).
+void HandleEvent();
+
+// Each pass adds an entry when it starts (finished false) and when it ends
+// (finished true), with the rule it applied (Rule::None when none matched).
+// Tests read it; the program never does.
+struct DispatchTraceEntry {
+    Rule rule;
+    bool finished;
+    friend bool operator==(const DispatchTraceEntry&, const DispatchTraceEntry&) = default;
+};
+std::vector<DispatchTraceEntry>& DispatchTrace();
+
+// Shows indexed string (group, index) in a message box of the given icon.
+void ShowIndexedMessage(int32_t group, int32_t index, MessageIcon icon);
+
+} // namespace bandex

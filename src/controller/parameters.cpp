@@ -1,0 +1,28 @@
+#include "controller/parameters.h"
+
+#include "controller/core/session_state.h"
+#include "controller/session.h"
+#include "facade/facade.h"
+
+namespace bandex {
+
+void ReadParametersAtStart() {
+    auto& session = Session();
+    session.TutorialAllowed = true;
+    session.TrialAllowed = true;
+    session.FileGroup = kEventCodes.fileMenu;
+    SetMenuItem(kEventCodes.secondFileMenu, -2, 0, 0);
+
+    for (int32_t i = 1; i <= 9; ++i) {
+        GetIndexedString(kEventCodes.parameterGroup, i);
+        StoNum(kShortKind);
+        ApplyParameter(session, i, Shared().ShortNumber);
+        if (i == 9 && !session.TrialAllowed) SetMenuItem(kEventCodes.trialMenu, -2, 0, 0);
+    }
+
+    SetMenuItem(211 - session.WorkbenchGroup, -2, 0, 0);
+    SetMenuItem(session.WorkbenchGroup, -1, 0, 0);
+    SetMenuItem(0, kEventCodes.newSequence, 12, -1);
+}
+
+} // namespace bandex

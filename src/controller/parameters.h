@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bandex {
+
+// Sets the session's defaults, reads the nine exercise parameters (1041, 1..9)
+// and arranges the menus that depend on them.
+void ReadParametersAtStart();
+
+} // namespace bandex

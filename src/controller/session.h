@@ -1,0 +1,13 @@
+#pragma once
+
+#include "controller/core/session_state.h"
+
+namespace bandex {
+
+// The one session record of the run.
+SessionState& Session();
+
+// Back to the state at load: start-up and every test fixture call this.
+void ResetSession();
+
+} // namespace bandex

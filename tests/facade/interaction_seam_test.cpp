@@ -1,0 +1,67 @@
+// How a test answers modal windows, message boxes and file dialogs: the
+// pattern every later scenario test follows.
+
+#include "support/test_application.h"
+
+namespace bandex {
+namespace {
+
+using testing::FacadeTest;
+using InteractionSeam = FacadeTest;
+
+TEST_F(InteractionSeam, ButtonsEndAModalRunWithTheirNumbers) {
+    struct Case {
+        int32_t press;
+        int32_t modalItem;
+    };
+    for (Case c : { Case { 1000, 1000 }, Case { 990, 990 }, Case { 980, 980 } }) {
+        OpenWindow(405, 0);
+        script.inWindow(405).press(c.press);
+        Shared().ModalItem = 0;
+        FacadeCall(kRunModal, 405);
+        EXPECT_EQ(Shared().ModalItem, c.modalItem);
+        CloseWindow(405);
+    }
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 405, 405, 405 }));
+}
+
+TEST_F(InteractionSeam, MessageBoxesAreRecordedWithTheirIcons) {
+    Shared().TextBuffer = "Click on pipette and move it to an empty slot";
+    FacadeCall(kShowNoticeMessage);
+    Shared().TextBuffer = "Can't cut out marker DNA";
+    FacadeCall(kShowErrorMessage);
+    Shared().TextBuffer = "Please be sure that the password is not lost";
+    FacadeCall(kShowWarningMessage);
+    ASSERT_EQ(script.messages().size(), 3u);
+    EXPECT_EQ(script.messages()[0].icon, MessageIcon::Information);
+    EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);
+    EXPECT_EQ(script.messages()[2].icon, MessageIcon::Warning);
+    EXPECT_EQ(script.messages()[2].text, "Please be sure that the password is not lost");
+}
+
+TEST_F(InteractionSeam, ModeThreeRunsModallyAndReleasesTheWindow) {
+    script.inWindow(221).press(1000);
+    FacadeCall(kOpenWindow, 221, 0, 0, 3);
+    EXPECT_FALSE(WindowExists(221));
+}
+
+TEST_F(InteractionSeam, AnUnansweredModalFailsClearlyInsteadOfBlocking) {
+    OpenWindow(221, 0);
+    RunModal(221);
+    EXPECT_EQ(Shared().ModalItem, 990);
+    auto failures = script.takeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "window 221 ran modally with no scripted answer");
+}
+
+TEST_F(InteractionSeam, AnAnswerForAnotherWindowFails) {
+    script.inWindow(405).press(1000);
+    OpenWindow(221, 0);
+    RunModal(221);
+    auto failures = script.takeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "expected window 405 to run modally, but window 221 did");
+}
+
+} // namespace
+} // namespace bandex
