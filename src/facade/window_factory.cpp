@@ -96,7 +96,12 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
         auto* picture = new ImageControl(parent);
         picture->resize(spec.width, spec.height);
         if (!spec.picture.empty()) {
-            QImage image = picture->image();
+            // A control that was never shown has no picture yet (its resize
+            // is still pending): draw into one of the control's size.
+            qreal ratio = picture->devicePixelRatioF();
+            QImage image(QSize(spec.width, spec.height) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
             DrawNamedPicture(Text(spec.picture), image);
             picture->setImage(image);
         }
@@ -221,6 +226,10 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
             widget->setFont(font);
         }
         if (control.disabled) widget->setEnabled(false);
+        // A disabled picture lets clicks through to what lies beneath it, so
+        // the pipette image over the bench leaves the bench its clicks.
+        if (control.kind == ControlKind::Picture)
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents, control.disabled);
         if (control.hidden) widget->hide();
         if (control.kind == ControlKind::Panel && !control.id.empty()) panels[control.id] = widget;
         if (auto* button = qobject_cast<QPushButton*>(widget); button && control.role == EndRole::Ok)
