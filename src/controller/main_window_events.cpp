@@ -121,7 +121,7 @@ void PlacementKeyHandler() {
 
     int32_t code = event.KeyCode;
     if (!bench.PhotoShown && code >= 49 && code <= 48 + bench.TrackCount) {
-        const Rect& slot = CurrentGel().slots[code - 48];
+        const Rect& slot = CurrentGel().slotRects[code - 48];
         left = slot.left + 2;
         top = slot.top - 64;
     } else if (code == 28) {

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
-
 #include <functional>
 
 namespace bandex {

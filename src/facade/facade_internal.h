@@ -2,12 +2,11 @@
 
 // State shared by the facade's own sources (not by the logic).
 
-#include <QPointer>
+#include "facade/facade.h"
 
+#include <QPointer>
 #include <optional>
 #include <string>
-
-#include "facade/facade.h"
 
 class QWidget;
 

@@ -51,13 +51,13 @@ enum class MessageIcon { Information, Error, Warning };
 
 // Who sent an event: filled by the facade, read by the event capture.
 struct EventSender {
-    int32_t number = 0;      // the sender's number (Tag)
+    int32_t number = 0; // the sender's number (Tag)
     int32_t ownerWindow = 0; // the window that holds it
     bool isWindow = false;
     bool isMenuItem = false;
-    int32_t menuGroup = 0;    // menu items: the group of the menu that holds them
+    int32_t menuGroup = 0; // menu items: the group of the menu that holds them
     int32_t menuPosition = 0; // menu items: 1-based position, separators counted
-    const char* name = "";    // the control's own name, e.g. "Pouragel1"
+    const char* name = ""; // the control's own name, e.g. "Pouragel1"
 };
 
 } // namespace bandex

@@ -5,10 +5,10 @@
 // dialogs; a test installs a scripted driver that answers from a queue, so
 // nothing ever blocks.
 
+#include "facade/facade_types.h"
+
 #include <optional>
 #include <string>
-
-#include "facade/facade_types.h"
 
 namespace bandex {
 

@@ -155,13 +155,21 @@ void ShowControl(int32_t window, int32_t control) {
 void EnableControl(int32_t window, int32_t control) {
     BeginFacadeCall();
     if (Component* component = LookUpControl(window, control))
-        if (QWidget* widget = component->widget()) widget->setEnabled(true);
+        if (QWidget* widget = component->widget()) {
+            widget->setEnabled(true);
+            if (component->kind == ControlKind::Picture)
+                widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        }
 }
 
 void DisableControl(int32_t window, int32_t control) {
     BeginFacadeCall();
     if (Component* component = LookUpControl(window, control))
-        if (QWidget* widget = component->widget()) widget->setEnabled(false);
+        if (QWidget* widget = component->widget()) {
+            widget->setEnabled(false);
+            if (component->kind == ControlKind::Picture)
+                widget->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        }
 }
 
 void DestroyControl(int32_t window, int32_t control) {

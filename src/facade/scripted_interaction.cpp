@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -33,6 +34,21 @@ void ClickWidget(QWidget* widget) {
     QMouseEvent release(
         QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+void ClickAt(QWidget* area, int x, int y) {
+    QPoint point(x, y);
+    QWidget* target = area->childAt(point);
+    if (!target) target = area;
+    QPointF local = target->mapFrom(area, point);
+    QPointF global = area->mapToGlobal(point);
+    QCursor::setPos(global.toPoint());
+    QMouseEvent press(
+        QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
 }
 
 void PressKey(QWidget* widget, int qtKey, const std::string& text) {

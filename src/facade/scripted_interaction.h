@@ -73,6 +73,9 @@ private:
 
 // Synthetic input, delivered as the windowing system delivers a user's.
 void ClickWidget(QWidget* widget);
+// A click at a point of an area (a window's client area): the cursor moves
+// there and the press and release go to the control under it, as a user's would.
+void ClickAt(QWidget* area, int x, int y);
 void TypeText(QWidget* widget, const std::string& text);
 void PressKey(QWidget* widget, int qtKey, const std::string& text = {});
 

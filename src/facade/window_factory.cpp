@@ -33,6 +33,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
         auto* label = new QLabel(Text(spec.text), parent);
         label->setWordWrap(spec.wrap);
         if (spec.centred) label->setAlignment(Qt::AlignCenter);
+        else if (spec.wrap) label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // paragraphs read from the top
         return label;
     }
     case ControlKind::ValueLabel: {
@@ -43,6 +44,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
         label->maximum = spec.maximum;
         label->setWordWrap(spec.wrap);
         if (spec.centred) label->setAlignment(Qt::AlignCenter);
+        else if (spec.wrap) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
     case ControlKind::Edit: {

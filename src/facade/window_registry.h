@@ -3,15 +3,14 @@
 // The application's numbered windows in creation order, each with its
 // components (controls and menu items) in layout order.
 
+#include "facade/core/window_catalogue.h"
+
 #include <QAction>
 #include <QPointer>
 #include <QWidget>
-
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "facade/core/window_catalogue.h"
 
 namespace bandex {
 
@@ -21,15 +20,14 @@ struct Component {
     int32_t number = 0;
     std::string name;
     EndRole role = EndRole::None;
-    int32_t menuGroup = 0;    // menu items: group of the menu that holds them; menus: their own group
+    int32_t menuGroup = 0; // menu items: group of the menu that holds them; menus: their own group
     int32_t menuPosition = 0; // menu items: 1-based position in their menu, separators counted
     bool mousePress = false;
     bool mouseRelease = false;
     bool keyEvents = false;
     bool showHint = false;
 
-    bool isMenuItem() const
-    {
+    bool isMenuItem() const {
         return kind == ControlKind::Menu || kind == ControlKind::MenuItem || kind == ControlKind::SubMenuItem;
     }
     QWidget* widget() const { return qobject_cast<QWidget*>(object.data()); }

@@ -19,15 +19,15 @@ void LayOutGel(GelGeometry& geometry, int32_t trackCount) {
     ShrinkRect(geometry.innerFrame, 1, 1);
     geometry.laneWidth = trackCount > 0 ? 140 / trackCount : 0;
     geometry.bandHitHeight = static_cast<int32_t>(0.8 * geometry.laneWidth + 0.5);
-    geometry.slots = {};
-    for (int32_t e = 1; e <= trackCount && e < static_cast<int32_t>(geometry.slots.size()); ++e) {
+    geometry.slotRects = {};
+    for (int32_t e = 1; e <= trackCount && e < static_cast<int32_t>(geometry.slotRects.size()); ++e) {
         Rect slot;
         slot.top = geometry.frame.top + 8 + (e - 1) * (geometry.laneWidth + 12 - trackCount);
         slot.left = geometry.frame.left + 18;
         slot.bottom = slot.top + geometry.laneWidth;
         slot.right = slot.left + 6;
         ShrinkRect(slot, 1, 1);
-        geometry.slots[e] = slot;
+        geometry.slotRects[e] = slot;
     }
 }
 

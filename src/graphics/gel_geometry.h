@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the current gel lies on the bench: frame, slots, lane width. Shared
+// Where the current gel lies on the bench: frame, slotRects, lane width. Shared
 // by loading, running, cutting and photographing, which all compute slot
 // and band positions from it.
 
@@ -20,7 +20,7 @@ struct GelGeometry {
     int32_t laneWidth = 0;
     int32_t bandHitHeight = 0;
     int32_t gelNumber = 0;
-    std::array<Rect, 8> slots {}; // slots[1..trackCount], as drawn
+    std::array<Rect, 8> slotRects {}; // slotRects[1..trackCount], as drawn ("slots" is taken by Qt)
 };
 
 // top += dy, bottom -= dy, left += dx, right -= dx; negative values enlarge.

@@ -8,7 +8,7 @@ SlotTestResult PipetteSlotTest(Point tip, const GelGeometry& gel, const Workbenc
     SlotTestResult result;
     result.offGel = !PointInRect(tip, GelArea(gel));
     for (int32_t i = 1; i <= bench.TrackCount && i <= 7; ++i) {
-        Rect grown = gel.slots[i];
+        Rect grown = gel.slotRects[i];
         ShrinkRect(grown, -2, -2);
         if (PointInRect(tip, grown) && !bench.LaneLoaded[i]) result.slotUnderTip = i;
     }

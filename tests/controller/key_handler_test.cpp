@@ -1,0 +1,83 @@
+#include "controller_fixture.h"
+
+#include <QAction>
+
+namespace bandex {
+namespace {
+
+// The pipette waits on the bench for keys: digits put it into a slot,
+// arrows move it by one pixel.
+class KeyHandler : public testing::ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        LayOutGel(CurrentGel(), 5);
+        Session().bench.TrackCount = 5;
+        Session().bench.PipetteActive = true;
+        SelectControl(753, 51);
+        MoveControl(100, 80, 0);
+        ShowControl(753, 51);
+        SetKeyCapture(1);
+    }
+
+    void Type(int qtKey, const std::string& text = {}) { PressKey(Control(753, 52), qtKey, text); }
+    QPoint Pipette() { return Control(753, 51)->pos(); }
+};
+
+TEST_F(KeyHandler, ADigitPutsThePipetteIntoThatSlot) {
+    Type(Qt::Key_2, "2");
+    const Rect& slot = CurrentGel().slotRects[2];
+    EXPECT_EQ(Pipette(), QPoint(slot.left + 2, slot.top - 64));
+    EXPECT_EQ(Session().bench.SlotUnderTip, 2);
+    EXPECT_FALSE(Item("Pickgelslot1")->isEnabled());
+    EXPECT_TRUE(Item("LoadDNA1")->isEnabled());
+    EXPECT_FALSE(Item("ThrowoutDNA1")->isEnabled());
+}
+
+TEST_F(KeyHandler, DigitsBeyondTheTrackCountDoNothing) {
+    for (auto [key, text] :
+        { std::pair { Qt::Key_6, "6" }, std::pair { Qt::Key_7, "7" }, std::pair { Qt::Key_0, "0" } })
+        Type(key, text);
+    EXPECT_EQ(Pipette(), QPoint(80, 100));
+    EXPECT_EQ(Session().bench.SlotUnderTip, 0);
+}
+
+TEST_F(KeyHandler, ArrowsMoveByOnePixel) {
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Right);
+    Type(Qt::Key_Down);
+    Type(Qt::Key_Left);
+    Type(Qt::Key_Up);
+    Type(Qt::Key_Up);
+    EXPECT_EQ(Pipette(), QPoint(81, 99));
+    EXPECT_EQ(Session().event.KeyEventKind, 264);
+    EXPECT_EQ(Session().event.KeyCode, 30); // up
+}
+
+TEST_F(KeyHandler, ALoadedSlotIsNotSelectedByItsDigit) {
+    Session().bench.LaneLoaded[3] = true;
+    Type(Qt::Key_3, "3");
+    EXPECT_EQ(Session().bench.SlotUnderTip, 0);
+    EXPECT_TRUE(Item("Pickgelslot1")->isEnabled());
+    EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
+}
+
+TEST_F(KeyHandler, MovingOffTheGelOffersThrowingOut) {
+    SelectControl(753, 51);
+    MoveControl(100, 20, 0); // tip at x 20, the gel's left edge
+    Type(Qt::Key_Left);
+    EXPECT_TRUE(Session().bench.PipetteOffGel);
+    EXPECT_TRUE(Item("ThrowoutDNA1")->isEnabled());
+    Type(Qt::Key_Right);
+    EXPECT_FALSE(Item("ThrowoutDNA1")->isEnabled());
+}
+
+TEST_F(KeyHandler, WithoutKeyCaptureKeysOnlyRecordTheEvent) {
+    SetKeyCapture(0);
+    Type(Qt::Key_2, "2");
+    EXPECT_EQ(Pipette(), QPoint(80, 100));
+    EXPECT_EQ(Session().event.KeyCode, '2');
+}
+
+} // namespace
+} // namespace bandex
