@@ -5,7 +5,6 @@
 
 namespace bandex {
 
-void RunStartup() { }
 void NewExerciseCommand() { }
 void PourGelCommand() { }
 void CutDnaCommand() { }

@@ -32,8 +32,10 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Label: {
         auto* label = new QLabel(Text(spec.text), parent);
         label->setWordWrap(spec.wrap);
-        if (spec.centred) label->setAlignment(Qt::AlignCenter);
-        else if (spec.wrap) label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // paragraphs read from the top
+        if (spec.centred)
+            label->setAlignment(Qt::AlignCenter);
+        else if (spec.wrap)
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // paragraphs read from the top
         return label;
     }
     case ControlKind::ValueLabel: {
@@ -43,8 +45,10 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
         label->minimum = spec.minimum;
         label->maximum = spec.maximum;
         label->setWordWrap(spec.wrap);
-        if (spec.centred) label->setAlignment(Qt::AlignCenter);
-        else if (spec.wrap) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (spec.centred)
+            label->setAlignment(Qt::AlignCenter);
+        else if (spec.wrap)
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
     case ControlKind::Edit: {
@@ -203,6 +207,8 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         client = dialog;
         window->widget = dialog;
     }
+    if (spec->minWidth > 0) window->widget->setMinimumSize(spec->minWidth, spec->minHeight);
+    if (spec->maxWidth > 0) window->widget->setMaximumSize(spec->maxWidth, spec->maxHeight);
     window->widget->setObjectName(Text(spec->className));
     window->widget->setWindowTitle(Text(spec->title));
     window->widget->setProperty("className", Text(spec->className));

@@ -198,6 +198,10 @@ WindowSpec ParseWindowLine(const std::vector<std::string>& tokens) {
             std::tie(window.width, window.height) = ToPair(value, 'x');
         else if (key == "title")
             window.title = value;
+        else if (key == "min")
+            std::tie(window.minWidth, window.minHeight) = ToPair(value, 'x');
+        else if (key == "max")
+            std::tie(window.maxWidth, window.maxHeight) = ToPair(value, 'x');
         else
             throw ParseError("unknown window key '" + std::string(key) + "'");
     }

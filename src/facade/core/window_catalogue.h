@@ -68,6 +68,8 @@ struct WindowSpec {
     int32_t number = 0;
     std::string className; // "Tw" + number unless the catalogue says otherwise
     int32_t width = 0, height = 0;
+    int32_t minWidth = 0, minHeight = 0; // size limits; 0 = none
+    int32_t maxWidth = 0, maxHeight = 0;
     std::string title; // the layout title, replaced when the window opens
     bool clickEnds = false; // a click on the window itself ends its modal run
     std::vector<ControlSpec> controls; // layout order = component order
