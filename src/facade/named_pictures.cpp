@@ -2,11 +2,12 @@
 
 #include "facade/application.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 namespace bandex {
@@ -59,20 +60,21 @@ void DrawGel(QPainter& painter, const QRectF& area, const std::vector<std::vecto
         QRectF(area.right() - 14, area.top(), 14, area.height()), Qt::AlignCenter, QStringLiteral("+"));
 }
 
-// A pipette seen from the side, its tip at `tip`.
-void DrawPipette(QPainter& painter, QPointF tip) {
+// A pipette seen from the side, its tip at `tip`, `scale` times full size.
+void DrawPipette(QPainter& painter, QPointF tip, double scale = 1.0) {
+    auto at = [&](double x, double y) { return tip + QPointF(x * scale, y * scale); };
     QPainterPath body;
     body.moveTo(tip);
-    body.lineTo(tip + QPointF(6, -22));
-    body.lineTo(tip + QPointF(6, -60));
-    body.lineTo(tip + QPointF(-6, -60));
-    body.lineTo(tip + QPointF(-6, -22));
+    body.lineTo(at(6, -22));
+    body.lineTo(at(6, -60));
+    body.lineTo(at(-6, -60));
+    body.lineTo(at(-6, -22));
     body.closeSubpath();
     painter.setPen(QPen(kInk, 1));
     painter.setBrush(QColor(240, 240, 240));
     painter.drawPath(body);
     painter.setBrush(QColor(80, 140, 200));
-    painter.drawRoundedRect(QRectF(tip.x() - 9, tip.y() - 78, 18, 18), 4, 4);
+    painter.drawRoundedRect(QRectF(at(-9, -78), at(9, -60)), 4 * scale, 4 * scale);
 }
 
 // A ruler with a tick every 6 pixels and numbers every 60.
@@ -136,7 +138,7 @@ void DrawWelcome(QPainter& painter, const QSizeF& size) {
     DrawGel(painter, QRectF(4, 24, size.width() - 8, size.height() - 28),
         { { 8510, 4840, 2810, 1800, 1160, 720, 360 }, { 6000, 2400, 900 }, { 14000, 5500, 3000 },
             { 9400, 2300, 560 } });
-    DrawPipette(painter, QPointF(44, 40));
+    DrawPipette(painter, QPointF(44, 38), 0.42);
 }
 
 // A small double helix: the instructor's entry on the welcome window.
@@ -198,13 +200,13 @@ void DrawScene(QPainter& painter, const QSizeF& size, const QString& name) {
     painter.setPen(QPen(kInk, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-    QRectF gel(40, 60, size.width() - 80, size.height() - 80);
+    QRectF gel(40, 70, size.width() - 80, size.height() - 84);
     const std::vector<std::vector<int>> digests = { { 8510, 4840, 2810, 1800, 1160, 720, 360 },
         { 7000, 3100, 1900 }, { 9000, 2400 }, { 5200, 4100, 2600, 800 } };
     if (name == QLatin1String("tutorial-1")) {
         DrawCaption(painter, QRectF(12, 10, size.width() - 24, 40), QStringLiteral("Pour, cut and load"));
         DrawGel(painter, gel, { {}, {}, {}, {} });
-        DrawPipette(painter, QPointF(gel.left() + 20, gel.top() + 26));
+        DrawPipette(painter, QPointF(gel.left() + 20, gel.top() + 24), 0.6);
     } else if (name == QLatin1String("tutorial-2")) {
         DrawCaption(
             painter, QRectF(12, 10, size.width() - 24, 40), QStringLiteral("Run, photograph and measure"));
@@ -213,7 +215,7 @@ void DrawScene(QPainter& painter, const QSizeF& size, const QString& name) {
     } else if (name == QLatin1String("help-1")) {
         DrawCaption(painter, QRectF(12, 10, size.width() - 24, 40), QStringLiteral("The workbench"));
         DrawGel(painter, gel, { {}, {}, {}, {}, {} });
-        DrawPipette(painter, QPointF(size.width() - 30, gel.top() + 60));
+        DrawPipette(painter, QPointF(size.width() - 22, gel.top() + 60), 0.8);
     } else if (name == QLatin1String("help-2")) {
         DrawCaption(
             painter, QRectF(12, 10, size.width() - 24, 40), QStringLiteral("Small fragments run further"));

@@ -1,0 +1,300 @@
+// Every numbered window built by the factory: its controls as the logic
+// addresses them, the items that end its modal run, its lists, its pictures
+// and a clean layout.
+
+#include "facade/controls.h"
+#include "layout_check.h"
+#include "support/test_application.h"
+#include "window_expectations.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <set>
+
+namespace bandex::testing {
+namespace {
+
+class WindowCatalogueTest : public FacadeTest {
+protected:
+    FacadeWindow* Open(int32_t number) {
+        OpenWindow(number, 0);
+        return WindowRegistry::instance().find(number);
+    }
+
+    void Close(int32_t number) {
+        if (number != 753) CloseWindow(number);
+        ProcessEvents();
+    }
+};
+
+QString CaptionOf(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    return {};
+}
+
+bool KindMatches(ControlKind expected, ControlKind actual) {
+    // A value label is a label too: the logic captions both the same way.
+    return expected == actual || (expected == ControlKind::Label && actual == ControlKind::ValueLabel);
+}
+
+Component* FindExpected(FacadeWindow& window, const ExpectedControl& expected) {
+    if (expected.number != 0) return window.findControl(expected.number);
+    for (auto& component : window.components)
+        if (!component.isMenuItem() && KindMatches(expected.kind, component.kind)
+            && (!expected.checkCaption || CaptionOf(component.widget()).toStdString() == expected.caption))
+            return &component;
+    return nullptr;
+}
+
+std::vector<std::string> Lines(QListWidget* list) {
+    std::vector<std::string> lines;
+    for (int row = 0; row < list->count(); ++row) lines.push_back(list->item(row)->text().toStdString());
+    return lines;
+}
+
+TEST_F(WindowCatalogueTest, TheCatalogueHoldsExactlyTheDesignedWindows) {
+    std::set<int32_t> designed, catalogued;
+    for (const auto& window : DesignedWindows()) designed.insert(window.number);
+    for (const auto& window : ProgramCatalogue().windows) catalogued.insert(window.number);
+    EXPECT_EQ(catalogued, designed);
+}
+
+TEST_F(WindowCatalogueTest, EveryWindowOpensWithTheControlsTheLogicAddresses) {
+    for (const auto& expected : DesignedWindows()) {
+        SCOPED_TRACE("window " + std::to_string(expected.number));
+        FacadeWindow* window = Open(expected.number);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->className, expected.className);
+        EXPECT_EQ(window->widget->objectName().toStdString(), expected.className);
+        for (const auto& control : expected.controls) {
+            SCOPED_TRACE("control " + std::to_string(control.number) + " \"" + control.caption + "\"");
+            Component* component = FindExpected(*window, control);
+            ASSERT_NE(component, nullptr) << "missing";
+            EXPECT_TRUE(KindMatches(control.kind, component->kind)) << "kind " << int(component->kind);
+            QWidget* widget = component->widget();
+            ASSERT_NE(widget, nullptr);
+            if (control.checkCaption) {
+                EXPECT_EQ(CaptionOf(widget).toStdString(), control.caption);
+            }
+            EXPECT_EQ(widget->isHidden(), control.hidden);
+            EXPECT_EQ(!widget->isEnabled(), control.disabled);
+            if (control.resId != 0) {
+                auto* label = qobject_cast<Tlabelp*>(widget);
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->resID, control.resId);
+            }
+        }
+        Close(expected.number);
+    }
+}
+
+TEST_F(WindowCatalogueTest, EachEndItemEndsTheModalRunWithItsNumber) {
+    for (const auto& expected : DesignedWindows())
+        for (int32_t item : expected.endItems) {
+            SCOPED_TRACE("window " + std::to_string(expected.number) + ", item " + std::to_string(item));
+            OpenWindow(expected.number, 0);
+            EnableControl(expected.number, item); // a button disabled in the layout ends the run once enabled
+            Shared().ModalItem = 0;
+            script.inWindow(expected.number).press(item);
+            RunModal(expected.number);
+            EXPECT_EQ(Shared().ModalItem, item);
+            Close(expected.number);
+        }
+}
+
+TEST_F(WindowCatalogueTest, NewInTheOpenFileNoticeEndsWith980) {
+    OpenWindow(405, 0);
+    script.inWindow(405).press(980);
+    RunModal(405);
+    EXPECT_EQ(Shared().ModalItem, 980);
+}
+
+TEST_F(WindowCatalogueTest, TheWelcomeWindowEndsOnAClickAnywhere) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedInteraction::Answer&)> click;
+        int32_t item;
+    };
+    const Case cases[] = {
+        { "the small picture", [](auto& answer) { answer.press(31); }, 31 },
+        { "the window itself", [](auto& answer) { answer.pressWindow(); }, 400 },
+        { "an untagged text",
+            [](auto& answer) {
+                answer.act([](FacadeWindow& window) {
+                    for (auto& component : window.components)
+                        if (component.number == 0 && qobject_cast<QLabel*>(component.widget())) {
+                            ClickWidget(component.widget());
+                            return;
+                        }
+                });
+            },
+            0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenWindow(400, 0);
+        Shared().ModalItem = -1;
+        c.click(script.inWindow(400));
+        RunModal(400);
+        EXPECT_EQ(Shared().ModalItem, c.item);
+        Close(400);
+    }
+}
+
+TEST_F(WindowCatalogueTest, ANumberOutsideTheCatalogueCreatesNothing) {
+    std::size_t before = WindowRegistry::instance().windows().size();
+    for (int32_t number : { 0, 1, 199, 754, 907, 5678, -4321 }) {
+        OpenWindow(number, 0);
+        EXPECT_FALSE(WindowExists(number < 0 ? -number : number)) << number;
+    }
+    EXPECT_EQ(WindowRegistry::instance().windows().size(), before);
+}
+
+TEST_F(WindowCatalogueTest, SampleAndPhotoListsShowTheirLinesAsTheyAreAtEachOpening) {
+    auto listOf = [this](int32_t window, int32_t control) {
+        return qobject_cast<QListWidget*>(Control(window, control));
+    };
+    OpenWindow(733, 0);
+    ASSERT_NE(listOf(733, 33), nullptr);
+    EXPECT_EQ(Lines(listOf(733, 33)), std::vector<std::string> { "Whole DNA" });
+    Close(733);
+
+    Shared().TextBuffer = "1.1";
+    SetIndexedString(1032, 5, 0); // a fragment was cut out: appended as line 2
+    OpenWindow(733, 0);
+    EXPECT_EQ(Lines(listOf(733, 33)), (std::vector<std::string> { "Whole DNA", "1.1" }));
+
+    // While the window stays open it keeps the lines it was created with.
+    Shared().TextBuffer = "2.1";
+    SetIndexedString(1032, 9, 0);
+    OpenWindow(733, 0);
+    EXPECT_EQ(Lines(listOf(733, 33)), (std::vector<std::string> { "Whole DNA", "1.1" }));
+    Close(733);
+
+    OpenWindow(750, 0);
+    EXPECT_EQ(listOf(750, 33)->count(), 0);
+    Close(750);
+    Shared().TextBuffer = "3";
+    SetIndexedString(1050, 1, 0);
+    OpenWindow(750, 0);
+    EXPECT_EQ(Lines(listOf(750, 33)), std::vector<std::string> { "3" });
+}
+
+TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
+    struct Bar {
+        int32_t window, control, minimum, maximum, position, largeStep;
+    };
+    const Bar bars[] = {
+        { 739, 61, 30, 240, 60, 15 },
+        { 739, 63, 25, 400, 100, 25 },
+    };
+    for (const auto& bar : bars) {
+        OpenWindow(bar.window, 0);
+        auto* widget = qobject_cast<QScrollBar*>(Control(bar.window, bar.control));
+        ASSERT_NE(widget, nullptr) << bar.control;
+        EXPECT_EQ(widget->minimum(), bar.minimum);
+        EXPECT_EQ(widget->maximum(), bar.maximum);
+        EXPECT_EQ(widget->value(), bar.position);
+        EXPECT_EQ(widget->pageStep(), bar.largeStep);
+    }
+    OpenWindow(330, 0);
+    const int starts[] = { 12, 50, 50, 0 };
+    for (int i = 0; i < 4; ++i) {
+        auto* widget = qobject_cast<QScrollBar*>(Control(330, 40 + 2 * i));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->value(), starts[i]) << 40 + 2 * i;
+    }
+}
+
+TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
+    struct Reporting {
+        int32_t window, control;
+        bool press, release, keys;
+    };
+    const Reporting reporting[] = {
+        { 756, 78, true, true, false },
+        { 756, 52, false, false, true },
+        { 299, 21, false, false, true },
+        { 301, 21, false, false, true },
+        { 301, 22, false, false, true },
+        { 753, 52, false, false, true },
+        { 753, 48, true, true, false },
+        { 753, 77, true, true, false },
+        { 753, 50, true, false, false },
+        { 753, -51, true, true, false },
+    };
+    for (const auto& r : reporting) {
+        SCOPED_TRACE("window " + std::to_string(r.window) + ", control " + std::to_string(r.control));
+        FacadeWindow* window = Open(r.window);
+        ASSERT_NE(window, nullptr);
+        Component* component = window->findControl(r.control);
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->mousePress, r.press);
+        EXPECT_EQ(component->mouseRelease, r.release);
+        EXPECT_EQ(component->keyEvents, r.keys);
+    }
+    for (auto [window, control] : { std::pair { 299, 21 }, { 301, 21 }, { 301, 22 } }) {
+        OpenWindow(window, 0);
+        auto* edit = qobject_cast<QLineEdit*>(Control(window, control));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << window << "/" << control;
+    }
+    // The opening windows' password field lies outside the visible area, reached only with Tab.
+    for (int32_t window : { 410, 411 }) {
+        OpenWindow(window, 0);
+        EXPECT_GE(Control(window, 13)->x(), 888) << window;
+    }
+}
+
+TEST_F(WindowCatalogueTest, TheDigestKindRadiosSitOnAPanelOfTheirOwn) {
+    for (int32_t window : { 733, 734 }) {
+        OpenWindow(window, 0);
+        QWidget* complete = Control(window, 41);
+        QWidget* partial = Control(window, 42);
+        ASSERT_NE(complete, nullptr);
+        ASSERT_NE(partial, nullptr);
+        EXPECT_EQ(complete->parentWidget(), partial->parentWidget());
+        EXPECT_NE(complete->parentWidget(), WindowRegistry::instance().find(window)->widget.data()) << window;
+    }
+}
+
+TEST_F(WindowCatalogueTest, NamedPicturesAreDrawn) {
+    // (window, control or 0 for the first picture)
+    for (auto [window, control] :
+        { std::pair { 200, 0 }, { 232, 0 }, { 400, 0 }, { 400, 31 }, { 769, 0 }, { 601, 0 } }) {
+        FacadeWindow* found = Open(window);
+        ASSERT_NE(found, nullptr);
+        ImageControl* picture = nullptr;
+        for (auto& component : found->components)
+            if (component.kind == ControlKind::Picture && component.number == control) {
+                picture = qobject_cast<ImageControl*>(component.widget());
+                break;
+            }
+        ASSERT_NE(picture, nullptr) << window;
+        const QImage& image = picture->image();
+        ASSERT_FALSE(image.isNull()) << window;
+        int inked = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                if (qGray(image.pixel(x, y)) < 128) ++inked;
+        EXPECT_GT(inked, 0) << "picture of window " << window << " is blank";
+    }
+}
+
+TEST_F(WindowCatalogueTest, EveryLayoutIsCleanWithTheLongestRunTimeTexts) {
+    Strings().sampleList = { "Whole DNA", "Fragment of gel 12 b" };
+    for (const auto& spec : ProgramCatalogue().windows) {
+        FacadeWindow* window = Open(spec.number);
+        ASSERT_NE(window, nullptr) << spec.number;
+        FillRuntimeSamples(*window);
+        for (const auto& problem : CheckLayout(*window)) ADD_FAILURE() << problem;
+        Close(spec.number);
+    }
+}
+
+} // namespace
+} // namespace bandex::testing
