@@ -1,6 +1,7 @@
 #include "facade/application.h"
 
 #include "facade/facade.h"
+#include "facade/qt_canvas.h"
 #include "facade/window_factory.h"
 #include "facade/window_registry.h"
 
@@ -19,6 +20,7 @@ const char* DefaultFontFamily() {
 }
 
 void CreateMainWindow() {
+    InstallQtCanvasProvider();
     if (WindowRegistry::instance().mainWindow()) return;
     QApplication::setFont(QFont(DefaultFontFamily(), 9));
     if (FacadeWindow* main = CreateWindow(753)) main->widget->setWindowTitle(" Bandex");

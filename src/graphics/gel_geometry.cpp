@@ -2,13 +2,6 @@
 
 namespace bandex {
 
-void ShrinkRect(Rect& r, int32_t dx, int32_t dy) {
-    r.top += dy;
-    r.bottom -= dy;
-    r.left += dx;
-    r.right -= dx;
-}
-
 void LayOutGel(GelGeometry& geometry, int32_t trackCount) {
     const int32_t x = geometry.originX, y = geometry.originY;
     geometry.trackCount = trackCount;

@@ -5,6 +5,7 @@
 // and band positions from it.
 
 #include "facade/facade_types.h"
+#include "graphics/shrink_rect.h"
 
 #include <array>
 #include <cstdint>
@@ -22,9 +23,6 @@ struct GelGeometry {
     int32_t gelNumber = 0;
     std::array<Rect, 8> slotRects {}; // slotRects[1..trackCount], as drawn ("slots" is taken by Qt)
 };
-
-// top += dy, bottom -= dy, left += dx, right -= dx; negative values enlarge.
-void ShrinkRect(Rect& r, int32_t dx, int32_t dy);
 
 // Fills frame, inner frame, lane width, band hit height and the slot
 // rectangles for a gel of trackCount (4..7) tracks at the geometry's origin.

@@ -1,6 +1,7 @@
 #include "support/test_application.h"
 
 #include "facade/application.h"
+#include "facade/qt_canvas.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ void FacadeTest::SetUp() {
     SetScreenSizeOverride(std::nullopt);
     InitTextTables();
     CreateMainWindow();
+    InstallQtCanvasProvider();
 }
 
 void FacadeTest::TearDown() {

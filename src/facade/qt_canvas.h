@@ -1,0 +1,43 @@
+#pragma once
+
+// The drawing primitives' canvas on a real image control: paints its
+// persistent picture (kept at the screen's pixel ratio) with QPainter.
+
+#include "graphics/canvas.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace bandex {
+
+class ImageControl;
+
+class QtCanvas : public Canvas {
+public:
+    // window: the client area of the window that holds the control (its font measures TextWidthOf).
+    QtCanvas(ImageControl* control, QWidget* window);
+
+    CanvasSettings& Settings() override;
+    int32_t Width() override;
+    int32_t Height() override;
+    void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Line(PolyPoint from, PolyPoint to) override;
+    void Polygon(std::span<const PolyPoint> points) override;
+    void Polyline(std::span<const PolyPoint> points) override;
+    void Text(PolyPoint topLeft, std::string_view text, Rgb colour) override;
+    int32_t TextHeight(std::string_view text) override;
+    int32_t WindowTextWidth(std::string_view text) override;
+    void Present() override;
+
+private:
+    QPointer<ImageControl> m_control;
+    QPointer<QWidget> m_window;
+};
+
+// Makes the primitives draw on the control of the last selection and lets
+// pictures select their own targets; called once when the main window is made.
+void InstallQtCanvasProvider();
+
+} // namespace bandex
