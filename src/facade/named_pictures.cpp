@@ -2,7 +2,7 @@
 
 #include "facade/application.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -135,6 +135,7 @@ void DrawMarkers(QPainter& painter, const QSizeF& size) {
 }
 
 void DrawWelcome(QPainter& painter, const QSizeF& size) {
+    painter.fillRect(QRectF(QPointF(0, 0), size), QApplication::palette().window());
     DrawGel(painter, QRectF(4, 24, size.width() - 8, size.height() - 28),
         { { 8510, 4840, 2810, 1800, 1160, 720, 360 }, { 6000, 2400, 900 }, { 14000, 5500, 3000 },
             { 9400, 2300, 560 } });

@@ -243,10 +243,13 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << window << "/" << control;
     }
-    // The opening windows' password field lies outside the visible area, reached only with Tab.
+    // The opening windows' password field lies outside the visible area, reached with Tab from the number.
     for (int32_t window : { 410, 411 }) {
         OpenWindow(window, 0);
         EXPECT_GE(Control(window, 13)->x(), 888) << window;
+        QWidget* next = Control(window, 12)->nextInFocusChain();
+        while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        EXPECT_EQ(next, Control(window, 13)) << window;
     }
 }
 
