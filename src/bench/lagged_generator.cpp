@@ -6,13 +6,22 @@ namespace {
 
 constexpr uint32_t kMultiplier = 1812433253u;
 
-// One multiplicative step of the seeding; the multiply is done unsigned so
-// that the wrap-around is defined behaviour.
-int32_t MultiplicativeStep(LaggedGenerator& generator) {
-    const uint32_t word = static_cast<uint32_t>(generator.seedWord) * kMultiplier;
-    generator.seedWord = static_cast<int32_t>(word);
-    // Absolute value; the most negative value keeps its bit pattern.
-    const uint32_t a = generator.seedWord < 0 ? 0u - word : word;
+// The seed word before table entry i is (2s + 1) x M^(i-1) modulo 2^32, so
+// entry i uses (2s + 1) x M^i: with the powers of M at hand, every entry is
+// computed on its own instead of waiting for the previous multiply.
+constexpr std::array<uint32_t, kGeneratorTableSize + 1> MultiplierPowers() {
+    std::array<uint32_t, kGeneratorTableSize + 1> powers {};
+    powers[0] = 1u;
+    for (int32_t i = 1; i <= kGeneratorTableSize; ++i) powers[i] = powers[i - 1] * kMultiplier;
+    return powers;
+}
+constexpr std::array<uint32_t, kGeneratorTableSize + 1> kPowers = MultiplierPowers();
+
+// One multiplicative step's result for a seed word: the absolute value
+// (the most negative value keeps its bit pattern) shifted right as an
+// unsigned value by 4 + its low three bits, then its low 15 bits.
+int32_t StepResult(uint32_t word) {
+    const uint32_t a = static_cast<int32_t>(word) < 0 ? 0u - word : word;
     const uint32_t shift = 4u + (a & 7u);
     return static_cast<int32_t>((a >> shift) & 0x7FFFu);
 }
@@ -20,11 +29,12 @@ int32_t MultiplicativeStep(LaggedGenerator& generator) {
 } // namespace
 
 void SeedGenerator(LaggedGenerator& generator, int32_t seed) {
-    generator.seedWord = WrapAdd(WrapMultiply(2, seed), 1);
+    const uint32_t start = static_cast<uint32_t>(WrapAdd(WrapMultiply(2, seed), 1));
     generator.firstPosition = 1;
     generator.secondPosition = 1 + kGeneratorLag;
     generator.table[0] = 0;
-    for (int32_t i = 1; i <= kGeneratorTableSize; ++i) generator.table[i] = MultiplicativeStep(generator);
+    for (int32_t i = 1; i <= kGeneratorTableSize; ++i) generator.table[i] = StepResult(start * kPowers[i]);
+    generator.seedWord = static_cast<int32_t>(start * kPowers[kGeneratorTableSize]);
 }
 
 int32_t NextRandom(LaggedGenerator& generator) {

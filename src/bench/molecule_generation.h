@@ -24,7 +24,7 @@ constexpr int32_t kMaxLengthKb = 1000;
 
 // A site that finds no free place after this many draws is given up, together
 // with the enzyme's remaining sites; generation goes on with the next enzyme.
-constexpr int32_t kMaxPlacementAttempts = 100000;
+constexpr int32_t kMaxPlacementAttempts = 10000;
 
 // Seeds the generator with seed and builds the molecule; the generator then
 // continues from the molecule's draws.

@@ -3,7 +3,8 @@
 #include "bench/enzymes.h"
 #include "graphics/map_origin.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstring>
 
 namespace bandex {
 
@@ -11,29 +12,92 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// A number right-aligned in width; a longer number is written whole.
-void AppendRight(std::string& out, int64_t value, std::size_t width) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto length = static_cast<std::size_t>(end - digits);
-    if (length < width) out.append(width - length, ' ');
-    out.append(digits, length);
+// Collects a block in a small buffer and hands it to the output string in a
+// few large appends: a class's answer key is close to a million short lines.
+class BlockWriter {
+public:
+    explicit BlockWriter(std::string& out)
+        : out_(out) { }
+    BlockWriter(const BlockWriter&) = delete;
+    BlockWriter& operator=(const BlockWriter&) = delete;
+    ~BlockWriter() { Flush(); }
+
+    void Text(std::string_view text) {
+        if (text.size() > kRoom) {
+            Flush();
+            out_.append(text);
+            return;
+        }
+        MakeRoom(text.size());
+        std::memcpy(buffer_ + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+
+    void Spaces(std::size_t count) {
+        while (count > 0) {
+            const std::size_t part = std::min(count, kRoom);
+            MakeRoom(part);
+            std::memset(buffer_ + used_, ' ', part);
+            used_ += part;
+            count -= part;
+        }
+    }
+
+    // A number right-aligned in width; a longer number is written whole. Up
+    // to the widest field the number and its blanks are laid out in a local
+    // field first, so the buffer gets one copy.
+    void Right(int64_t value, std::size_t width) {
+        char field[kWidestField];
+        std::memset(field, ' ', sizeof field); // constant size: a few vector stores
+        char* const end = field + sizeof field;
+        char* first = end;
+        uint64_t magnitude = value < 0 ? 0u - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        do {
+            *--first = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (value < 0) *--first = '-';
+        const auto length = static_cast<std::size_t>(end - first);
+        if (length < width && width <= kWidestField) {
+            first = end - width;
+        } else if (length < width) {
+            Spaces(width - length);
+        }
+        Text(std::string_view(first, static_cast<std::size_t>(end - first)));
+    }
+
+    void Line(std::string_view text) {
+        Text(text);
+        Text(kLineEnd);
+    }
+
+    void Flush() {
+        out_.append(buffer_, used_);
+        used_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kRoom = 4096;
+    static constexpr std::size_t kWidestField = 32;
+
+    void MakeRoom(std::size_t size) {
+        if (size > kRoom - used_) Flush();
+    }
+
+    std::string& out_;
+    char buffer_[kRoom];
+    std::size_t used_ = 0;
+};
+
+void AppendSiteLine(BlockWriter& out, int64_t position, int32_t enzyme) {
+    out.Right(position, 12);
+    out.Text("   ");
+    out.Line(EnzymeName(enzyme));
 }
 
-void AppendLine(std::string& out, std::string_view text) {
-    out += text;
-    out += kLineEnd;
-}
-
-void AppendSiteLine(std::string& out, int64_t position, int32_t enzyme) {
-    AppendRight(out, position, 12);
-    out += "   ";
-    AppendLine(out, EnzymeName(enzyme));
-}
-
-void AppendFragmentLine(std::string& out, int64_t size) {
-    AppendRight(out, size, 25);
-    out += kLineEnd;
+void AppendFragmentLine(BlockWriter& out, int64_t size) {
+    out.Right(size, 25);
+    out.Text(kLineEnd);
 }
 
 bool Shown(const Molecule& m, const MapSettings& settings, int32_t site) {
@@ -41,7 +105,7 @@ bool Shown(const Molecule& m, const MapSettings& settings, int32_t site) {
     return enzyme >= 1 && enzyme <= kEnzymeCount && settings.shownEnzymes[enzyme - 1];
 }
 
-void AppendLinearListing(std::string& out, const Molecule& m, const MapSettings& settings) {
+void AppendLinearListing(BlockWriter& out, const Molecule& m, const MapSettings& settings) {
     const int32_t n = m.siteCount;
     if (settings.mirror >= 0) {
         int32_t previous = 0; // the left end
@@ -66,7 +130,7 @@ void AppendLinearListing(std::string& out, const Molecule& m, const MapSettings&
 
 // From the origin at position 0 round the circle to the origin again; the
 // origin closes the listing at L only when its own enzyme is shown.
-void AppendCircularListing(std::string& out, const Molecule& m, const MapSettings& settings, int32_t origin) {
+void AppendCircularListing(BlockWriter& out, const Molecule& m, const MapSettings& settings, int32_t origin) {
     const int32_t n = m.siteCount;
     AppendSiteLine(out, 0, m.siteEnzymes[origin]);
     if (n < 1 || origin < 1 || origin > n) return;
@@ -92,28 +156,29 @@ void AppendCircularListing(std::string& out, const Molecule& m, const MapSetting
 
 } // namespace
 
-void AppendMapText(std::string& out, const Molecule& molecule, const MapSettings& settings,
+void AppendMapText(std::string& text, const Molecule& molecule, const MapSettings& settings,
     const MapResult& result, const MapTextHeader& header) {
-    out += kLineEnd;
-    out += kLineEnd;
-    AppendLine(out, "$");
+    BlockWriter out(text);
+    out.Text(kLineEnd);
+    out.Text(kLineEnd);
+    out.Line("$");
     if (header.trial) {
-        AppendLine(out, "TRIAL SEQUENCE");
+        out.Line("TRIAL SEQUENCE");
     } else {
         if (!header.studentName.empty()) {
-            out += "Student Name:  ";
-            AppendLine(out, std::string_view(header.studentName).substr(0, kAnswersRecordTextMax));
+            out.Text("Student Name:  ");
+            out.Line(std::string_view(header.studentName).substr(0, kAnswersRecordTextMax));
         }
-        out += "Student No.  ";
-        AppendRight(out, header.studentNumber, 6);
-        out += kLineEnd;
+        out.Text("Student No.  ");
+        out.Right(header.studentNumber, 6);
+        out.Text(kLineEnd);
     }
-    out += kLineEnd;
-    out += "Length =";
-    AppendRight(out, molecule.length, 6);
-    out += kLineEnd;
-    AppendLine(out, molecule.circular ? "CIRCULAR" : "LINEAR");
-    out += kLineEnd;
+    out.Text(kLineEnd);
+    out.Text("Length =");
+    out.Right(molecule.length, 6);
+    out.Text(kLineEnd);
+    out.Line(molecule.circular ? "CIRCULAR" : "LINEAR");
+    out.Text(kLineEnd);
 
     if (molecule.circular) {
         AppendCircularListing(out, molecule, settings, result.originSite);
@@ -121,23 +186,23 @@ void AppendMapText(std::string& out, const Molecule& molecule, const MapSettings
         AppendLinearListing(out, molecule, settings);
     }
 
-    out += kLineEnd;
-    AppendLine(out, "Number of sites per enzyme");
-    out += kLineEnd;
+    out.Text(kLineEnd);
+    out.Line("Number of sites per enzyme");
+    out.Text(kLineEnd);
     int32_t total = 0;
     for (int32_t e = 1; e <= kEnzymeCount; ++e) {
         if (!settings.shownEnzymes[e - 1]) continue;
         const std::string_view name = EnzymeName(e);
-        out += "   ";
-        out += name;
-        if (name.size() < 12) out.append(12 - name.size(), ' ');
-        AppendRight(out, molecule.sitesPerEnzyme[e], 3);
-        out += kLineEnd;
+        out.Text("   ");
+        out.Text(name);
+        if (name.size() < 12) out.Spaces(12 - name.size());
+        out.Right(molecule.sitesPerEnzyme[e], 3);
+        out.Text(kLineEnd);
         total += molecule.sitesPerEnzyme[e];
     }
-    out += "   Total       ";
-    AppendRight(out, total, 3);
-    out += kLineEnd;
+    out.Text("   Total       ");
+    out.Right(total, 3);
+    out.Text(kLineEnd);
 }
 
 void AppendTeacherAnswers(
