@@ -52,8 +52,7 @@ QString ToText(std::string_view text) {
 }
 
 // The three font names of the pictures, mapped to families this system has.
-QString FamilyFor(const std::string& name, const QWidget& control) {
-    if (name.empty()) return control.font().family();
+QString FamilyFor(const std::string& name) {
     if (name == "Arial") {
         for (const char* candidate : { "Arial", "Liberation Sans", "Arimo" })
             if (QFontDatabase::hasFamily(candidate)) return candidate;
@@ -78,23 +77,39 @@ QtCanvas::QtCanvas(ImageControl* control, QWidget* window)
     : m_control(control)
     , m_window(window) { }
 
+QtCanvas::QtCanvas(QImage* image, QWidget* window)
+    : m_image(image)
+    , m_window(window) { }
+
+QImage* QtCanvas::Surface() {
+    if (m_control) return &ImageOf(*m_control);
+    return m_image && !m_image->isNull() ? m_image : nullptr;
+}
+
+const QWidget* QtCanvas::FontSource() const {
+    if (m_control) return m_control.data();
+    return m_window.data();
+}
+
 CanvasSettings& QtCanvas::Settings() {
-    static CanvasSettings detached;
-    return m_control ? SettingsOf(m_control) : detached;
+    return m_control ? SettingsOf(m_control) : m_ownSettings;
 }
 
 int32_t QtCanvas::Width() {
-    return m_control ? m_control->width() : 0;
+    if (m_control) return m_control->width();
+    return m_image ? static_cast<int32_t>(m_image->deviceIndependentSize().width()) : 0;
 }
 
 int32_t QtCanvas::Height() {
-    return m_control ? m_control->height() : 0;
+    if (m_control) return m_control->height();
+    return m_image ? static_cast<int32_t>(m_image->deviceIndependentSize().height()) : 0;
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (!m_control || x2 <= x1 || y2 <= y1) return;
+    QImage* surface = Surface();
+    if (!surface || x2 <= x1 || y2 <= y1) return;
     const CanvasSettings& settings = Settings();
-    QPainter painter(&ImageOf(*m_control));
+    QPainter painter(surface);
     const int32_t width = x2 - x1, height = y2 - y1;
     if (settings.fillStyle == FillStyle::Solid)
         painter.fillRect(QRect(x1, y1, width, height), ToColour(settings.fillColour));
@@ -111,9 +126,10 @@ void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (!m_control || x2 <= x1 || y2 <= y1) return;
+    QImage* surface = Surface();
+    if (!surface || x2 <= x1 || y2 <= y1) return;
     const CanvasSettings& settings = Settings();
-    QPainter painter(&ImageOf(*m_control));
+    QPainter painter(surface);
     painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
     if (settings.fillStyle == FillStyle::None)
         painter.setBrush(Qt::NoBrush);
@@ -124,17 +140,19 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void QtCanvas::Line(PolyPoint from, PolyPoint to) {
-    if (!m_control) return;
+    QImage* surface = Surface();
+    if (!surface) return;
     const CanvasSettings& settings = Settings();
-    QPainter painter(&ImageOf(*m_control));
+    QPainter painter(surface);
     painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
     painter.drawLine(Centre(from), Centre(to));
 }
 
 void QtCanvas::Polygon(std::span<const PolyPoint> points) {
-    if (!m_control || points.empty()) return;
+    QImage* surface = Surface();
+    if (!surface || points.empty()) return;
     const CanvasSettings& settings = Settings();
-    QPainter painter(&ImageOf(*m_control));
+    QPainter painter(surface);
     painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
     if (settings.fillStyle == FillStyle::None)
         painter.setBrush(Qt::NoBrush);
@@ -145,18 +163,20 @@ void QtCanvas::Polygon(std::span<const PolyPoint> points) {
 }
 
 void QtCanvas::Polyline(std::span<const PolyPoint> points) {
-    if (!m_control || points.empty()) return;
+    QImage* surface = Surface();
+    if (!surface || points.empty()) return;
     const CanvasSettings& settings = Settings();
-    QPainter painter(&ImageOf(*m_control));
+    QPainter painter(surface);
     painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
     painter.drawPolyline(ToPolygon(points));
 }
 
 namespace {
 
-QFont FontFor(const CanvasSettings& settings, const QWidget& control) {
-    QFont font(FamilyFor(settings.fontFamily, control));
-    font.setPointSize(settings.fontSize > 0 ? settings.fontSize : std::max(1, control.font().pointSize()));
+QFont FontFor(const CanvasSettings& settings, const QWidget* source) {
+    const QFont own = source ? source->font() : QFont(DefaultFontFamily(), 9);
+    QFont font(settings.fontFamily.empty() ? own.family() : FamilyFor(settings.fontFamily));
+    font.setPointSize(settings.fontSize > 0 ? settings.fontSize : std::max(1, own.pointSize()));
     font.setBold(false);
     font.setItalic(false);
     return font;
@@ -165,19 +185,19 @@ QFont FontFor(const CanvasSettings& settings, const QWidget& control) {
 } // namespace
 
 void QtCanvas::Text(PolyPoint topLeft, std::string_view text, Rgb colour) {
-    if (!m_control) return;
-    QImage& image = ImageOf(*m_control);
-    const QFont font = FontFor(Settings(), *m_control);
-    QPainter painter(&image);
+    QImage* surface = Surface();
+    if (!surface) return;
+    const QFont font = FontFor(Settings(), FontSource());
+    QPainter painter(surface);
     painter.setFont(font);
     painter.setPen(ToColour(colour));
-    painter.drawText(QPointF(topLeft.x, topLeft.y + QFontMetricsF(font, &image).ascent()), ToText(text));
+    painter.drawText(QPointF(topLeft.x, topLeft.y + QFontMetricsF(font, surface).ascent()), ToText(text));
 }
 
 int32_t QtCanvas::TextHeight(std::string_view) {
-    if (!m_control) return 0;
-    QImage& image = ImageOf(*m_control);
-    return QFontMetrics(FontFor(Settings(), *m_control), &image).height();
+    QImage* surface = Surface();
+    if (!surface) return 0;
+    return QFontMetrics(FontFor(Settings(), FontSource()), surface).height();
 }
 
 int32_t QtCanvas::WindowTextWidth(std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include "graphics/canvas.h"
 
+#include <QImage>
 #include <QPointer>
 
 class QWidget;
@@ -17,6 +18,9 @@ class QtCanvas : public Canvas {
 public:
     // window: the client area of the window that holds the control (its font measures TextWidthOf).
     QtCanvas(ImageControl* control, QWidget* window);
+    // A free picture, such as the drag image of a dragged paint box (capture
+    // mode); it keeps its own pen, fill and font. The image must outlive the canvas.
+    QtCanvas(QImage* image, QWidget* window);
 
     CanvasSettings& Settings() override;
     int32_t Width() override;
@@ -32,7 +36,12 @@ public:
     void Present() override;
 
 private:
+    QImage* Surface();
+    const QWidget* FontSource() const;
+
     QPointer<ImageControl> m_control;
+    QImage* m_image = nullptr;
+    CanvasSettings m_ownSettings;
     QPointer<QWidget> m_window;
 };
 

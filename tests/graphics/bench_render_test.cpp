@@ -5,6 +5,7 @@
 
 #include "facade/controls.h"
 #include "facade/facade.h"
+#include "facade/qt_canvas.h"
 #include "graphics/drawing_primitives.h"
 #include "graphics/gel_drawing.h"
 #include "support/test_application.h"
@@ -105,6 +106,26 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
     const std::filesystem::path file = RenderDirectory() / "bench_render.png";
     EXPECT_TRUE(shot.save(QString::fromStdString(file.string()))) << file;
     RecordProperty("picture", file.string());
+}
+
+TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
+    ResetDrawing();
+    CurrentGelColours().dna = { 0, -1, 0 }; // green
+    ImageControl* pipette = Image(kPipetteImage);
+    ASSERT_NE(pipette, nullptr);
+    pipette->image() = QImage();
+
+    QImage dragImage(QSize(54, 81) * 2, QImage::Format_ARGB32_Premultiplied);
+    dragImage.setDevicePixelRatio(2);
+    dragImage.fill(Qt::black);
+    QtCanvas capture(&dragImage, MainWindow().widget);
+    SetCaptureCanvas(&capture);
+    DrawPipette();
+    SetCaptureCanvas(nullptr);
+
+    EXPECT_EQ(PixelAt(dragImage, 1, 1), QColor(Qt::white)) << "cleared: the transparent colour of the drag";
+    EXPECT_EQ(PixelAt(dragImage, 12, 58), QColor(0, 255, 0)) << "inside the tip";
+    EXPECT_TRUE(pipette->image().isNull()) << "Image1 itself is not drawn on";
 }
 
 } // namespace
