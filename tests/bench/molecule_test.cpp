@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bandex {
 namespace {
@@ -12,6 +14,41 @@ TEST(Molecule, Seed1000WithDefaultParametersIsLinearWithKnownLengthAndShift) {
     EXPECT_FALSE(m.circular);
     EXPECT_EQ(m.circularShift, 1000);
     EXPECT_EQ(m.length, 12637);
+}
+
+TEST(Molecule, TheDefaultClassMoleculeOfStudent2309IsPinned) {
+    // Seed offset 583907 + student 2309 ("abc") with parameter 4 = 5: the whole site table.
+    LaggedGenerator generator;
+    const Molecule m
+        = GenerateMoleculeFromSeed(generator, 583907 + 2309, MoleculeParameters { 12, 50, 50, 5 });
+    EXPECT_TRUE(m.circular);
+    EXPECT_EQ(m.circularShift, -1000);
+    EXPECT_EQ(m.length, 12629);
+    EXPECT_EQ(m.moleculeVariability, 2);
+    const std::vector<std::pair<int32_t, int32_t>> expected
+        = { { 70, 6 }, { 431, 3 }, { 758, 3 }, { 923, 4 }, { 1457, 3 }, { 2176, 3 }, { 2749, 9 }, { 2867, 8 },
+              { 3111, 12 }, { 3195, 3 }, { 3254, 4 }, { 3551, 4 }, { 3695, 4 }, { 4333, 1 }, { 5445, 11 },
+              { 5634, 12 }, { 5700, 1 }, { 6003, 1 }, { 6064, 4 }, { 6197, 2 }, { 7139, 8 }, { 7195, 10 },
+              { 7307, 5 }, { 7667, 9 }, { 8309, 1 }, { 8761, 7 }, { 9640, 4 }, { 9877, 10 }, { 9971, 8 },
+              { 10097, 10 }, { 10224, 3 }, { 10340, 10 }, { 10590, 4 }, { 10912, 8 } };
+    ASSERT_EQ(m.siteCount, static_cast<int32_t>(expected.size()));
+    for (int32_t j = 1; j <= m.siteCount; ++j) {
+        EXPECT_EQ(m.sitePositions[j], expected[j - 1].first) << "site " << j;
+        EXPECT_EQ(m.siteEnzymes[j], expected[j - 1].second) << "site " << j;
+    }
+    EXPECT_EQ(NextRandom(generator), 14515);
+}
+
+TEST(Molecule, EqualPositionsKeepTheExchangeSortOrder) {
+    // Spacing 0 allows equal positions; a molecule over 32768 bp draws its
+    // sites in 0..32767 only, so seed 3 puts an MluI and an XhoI site at
+    // 15857, which the exchange sort leaves XhoI first.
+    const Molecule m = GenerateMoleculeFromSeed(3, MoleculeParameters { 100, 0, 50, 0 });
+    ASSERT_GE(m.siteCount, 105);
+    EXPECT_EQ(m.sitePositions[104], 15857);
+    EXPECT_EQ(m.sitePositions[105], 15857);
+    EXPECT_EQ(m.siteEnzymes[104], 12);
+    EXPECT_EQ(m.siteEnzymes[105], 8);
 }
 
 TEST(Molecule, GenerationContinuesTheGeneratorItSeeded) {
