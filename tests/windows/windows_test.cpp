@@ -210,6 +210,22 @@ TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
     }
 }
 
+TEST_F(WindowCatalogueTest, ScrollBarValueLabelsFollowTheirBars) {
+    const std::pair<int32_t, int32_t> pairs[]
+        = { { 739, 61 }, { 739, 63 }, { 330, 40 }, { 330, 42 }, { 330, 44 }, { 330, 46 } };
+    for (auto [window, bar] : pairs) {
+        SCOPED_TRACE("window " + std::to_string(window) + ", bar " + std::to_string(bar));
+        OpenWindow(window, 0);
+        auto* scrollBar = qobject_cast<QScrollBar*>(Control(window, bar));
+        auto* label = qobject_cast<QLabel*>(Control(window, bar + 1));
+        ASSERT_NE(scrollBar, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toInt(), scrollBar->value());
+        scrollBar->setValue(scrollBar->maximum());
+        EXPECT_EQ(label->text(), QString::number(scrollBar->maximum()));
+    }
+}
+
 TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
     struct Reporting {
         int32_t window, control;
