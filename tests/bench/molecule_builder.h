@@ -19,7 +19,10 @@ inline Molecule MakeMolecule(
         const auto [position, enzyme] = sites[j - 1];
         m.sitePositions[j] = position;
         m.siteEnzymes[j] = enzyme;
-        m.positionsPerEnzyme[enzyme][m.sitesPerEnzyme[enzyme]++] = position;
+        // Crowded test molecules may exceed the room of the per-enzyme lists; those keep their first entries.
+        if (m.sitesPerEnzyme[enzyme] < kEnzymePositionRoom)
+            m.positionsPerEnzyme[enzyme][m.sitesPerEnzyme[enzyme]] = position;
+        m.sitesPerEnzyme[enzyme] += 1;
     }
     m.sitePositions[m.siteCount + 1] = length;
     return m;
