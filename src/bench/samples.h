@@ -64,7 +64,7 @@ struct Lane {
     bool partial = false;
     bool marker = false;
     bool uncutCircular = false;
-    std::vector<Fragment> fragments; // the design's fragments 1..count are entries 0..count - 1
+    std::vector<Fragment> fragments; // fragments 1..count of the lane are entries 0..count - 1
 };
 
 // Sample 0: one piece over the whole molecule, circular exactly when the molecule is.
