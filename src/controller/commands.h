@@ -44,7 +44,8 @@ void SaveToAnswersFile();
 void CloseAnswersFile();
 void TeacherAnswersStep();
 
-// Help
+// Help and text pages
 void ShowHelp(int window);
+void ShowPage(int window, int control, int page);
 
 } // namespace bandex

@@ -31,5 +31,6 @@ void SaveToAnswersFile() { }
 void CloseAnswersFile() { }
 void TeacherAnswersStep() { }
 void ShowHelp(int) { }
+void ShowPage(int, int, int) { }
 
 } // namespace bandex

@@ -2,6 +2,7 @@
 
 #include "controller/commands.h"
 #include "controller/core/pipette_slot_test.h"
+#include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/session.h"
 #include "facade/core/rect_geometry.h"
@@ -60,6 +61,7 @@ void InstallMainWindowHandlers() {
     hooks.mouseDown = OnMouseDown;
     hooks.keyDown = OnKeyDown;
     hooks.keyPress = OnKey;
+    hooks.controlClicked = DialogControlClicked;
     SetProgramHooks(std::move(hooks));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -55,13 +56,15 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        if (component->mousePress && mouse->button() == Qt::LeftButton && !DragInProgress())
+        if (!component->mousePress) return false;
+        if (mouse->button() == Qt::LeftButton && !DragInProgress())
             CallHook(Hooks().mouseDown, SenderOf(*owner, *component));
-        return false;
+        return true; // the control's own event: it does not travel on to the window
     }
     case QEvent::MouseButtonRelease:
-        if (component->mouseRelease) SetDragInProgress(false);
-        return false;
+        if (!component->mouseRelease) return false;
+        SetDragInProgress(false);
+        return true;
     case QEvent::KeyPress: {
         if (!component->keyEvents) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -164,45 +167,61 @@ int VirtualKeyOf(int qtKey) {
     return 0;
 }
 
+void RouteComponent(FacadeWindow& window, Component& component) {
+    auto* router = window.widget ? window.widget->findChild<EventRouter*>("bandexEventRouter") : nullptr;
+    int32_t number = window.number;
+    if (auto* action = component.action()) {
+        if (component.kind == ControlKind::Menu || action->isSeparator() || action->menu()) return;
+        QObject::connect(action, &QAction::triggered, action, [number, action] {
+            FacadeWindow* owner = WindowRegistry::instance().find(number);
+            Component* c = owner ? owner->findByWidget(action) : nullptr;
+            if (c) CallHook(Hooks().menuCommand, SenderOf(*owner, *c));
+        });
+        return;
+    }
+    QWidget* widget = component.widget();
+    if (!widget) return;
+    if (router && (component.mousePress || component.mouseRelease || component.keyEvents || window.clickEnds))
+        widget->installEventFilter(router);
+    // Check boxes and radio buttons report their clicks (after the state
+    // changed) so that a dialog can tie its radio group to its check boxes.
+    auto reportClick = [number, widget] {
+        FacadeWindow* owner = WindowRegistry::instance().find(number);
+        Component* c = owner ? owner->findByWidget(widget) : nullptr;
+        if (c) CallHook(Hooks().controlClicked, owner->number, c->number);
+    };
+    if (auto* radio = qobject_cast<QRadioButton*>(widget))
+        QObject::connect(radio, &QRadioButton::clicked, radio, [radio, reportClick] {
+            KeepRadioExclusive(radio);
+            reportClick();
+        });
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        QObject::connect(box, &QCheckBox::clicked, box, reportClick);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QObject::connect(button, &QPushButton::clicked, button, [number, button] {
+            FacadeWindow* owner = WindowRegistry::instance().find(number);
+            Component* c = owner ? owner->findByWidget(button) : nullptr;
+            if (!c) return;
+            if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data())) {
+                if (c->role == EndRole::Ok)
+                    dialog->endRun(1);
+                else if (c->role == EndRole::Cancel)
+                    dialog->endRun(2);
+                else if (c->role == EndRole::EndsDialog) {
+                    Shared().ModalItem = c->number;
+                    dialog->endRun(3);
+                }
+                return;
+            }
+            CallHook(Hooks().buttonClick, SenderOf(*owner, *c));
+        });
+    }
+}
+
 void InstallEventRouting(FacadeWindow& window) {
     auto* router = new EventRouter(window);
-    int32_t number = window.number;
-    for (auto& component : window.components) {
-        if (auto* action = component.action()) {
-            if (component.kind == ControlKind::Menu || action->isSeparator() || action->menu()) continue;
-            QObject::connect(action, &QAction::triggered, action, [number, action] {
-                FacadeWindow* owner = WindowRegistry::instance().find(number);
-                Component* c = owner ? owner->findByWidget(action) : nullptr;
-                if (c) CallHook(Hooks().menuCommand, SenderOf(*owner, *c));
-            });
-            continue;
-        }
-        QWidget* widget = component.widget();
-        if (!widget) continue;
-        if (component.mousePress || component.mouseRelease || component.keyEvents || window.clickEnds)
-            widget->installEventFilter(router);
-        if (auto* radio = qobject_cast<QRadioButton*>(widget))
-            QObject::connect(radio, &QRadioButton::clicked, radio, [radio] { KeepRadioExclusive(radio); });
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QObject::connect(button, &QPushButton::clicked, button, [number, button] {
-                FacadeWindow* owner = WindowRegistry::instance().find(number);
-                Component* c = owner ? owner->findByWidget(button) : nullptr;
-                if (!c) return;
-                if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data())) {
-                    if (c->role == EndRole::Ok)
-                        dialog->endRun(1);
-                    else if (c->role == EndRole::Cancel)
-                        dialog->endRun(2);
-                    else if (c->role == EndRole::EndsDialog) {
-                        Shared().ModalItem = c->number;
-                        dialog->endRun(3);
-                    }
-                    return;
-                }
-                CallHook(Hooks().buttonClick, SenderOf(*owner, *c));
-            });
-        }
-    }
+    router->setObjectName("bandexEventRouter");
+    for (auto& component : window.components) RouteComponent(window, component);
 }
 
 } // namespace bandex

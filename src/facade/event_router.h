@@ -11,6 +11,9 @@ struct EventSender;
 // the key-entry fields hand their keys to the logic.
 void InstallEventRouting(FacadeWindow& window);
 
+// The same for one component added later (a clone).
+void RouteComponent(FacadeWindow& window, Component& component);
+
 // The sender record of a component of a window.
 EventSender SenderOf(const FacadeWindow& window, const Component& component);
 

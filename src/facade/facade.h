@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace bandex {
 
@@ -159,6 +160,39 @@ void MoveControl(int32_t top, int32_t left, int32_t mode);
 bool KeyCaptureOn();
 int32_t CurrentCursorKind(); // 1011 hand, 4 hourglass, 0 arrow
 
+// Value bindings: a control number (1..500) linked to a program variable,
+// so a dialog is filled with WriteControl and read back with ReadControl.
+// The variable is passed by pointer (kinds 2 and 3: int32_t, kind 5: double,
+// negative kinds: std::string); it must outlive the binding.
+using BoundVariable = std::variant<std::monostate, int32_t*, double*, std::string*>;
+void BindControl(int32_t kind, BoundVariable variable);
+void ReadControl(int32_t window, int32_t control);
+void WriteControl(int32_t window, int32_t control);
+// Forgets every binding (start-up and tests).
+void ClearBindings();
+
+// Copies of a template control placed at run time.
+void CloneTemplate();
+
+// Values of the selected control, named after a classic toolbox's calls.
+int32_t GetCtlValue(int32_t fallback);
+int32_t GetCtlMin(int32_t fallback);
+int32_t GetCtlMax(int32_t fallback);
+void SetCtlValue(int32_t value);
+void SetCtlMin(int32_t value);
+void SetCtlMax(int32_t value);
+void SetCtlTitle(std::string_view text);
+// Fetches (group, index) into LastText and gives it to control c of window w.
+void ShowIndexedText(int32_t group, int32_t index, int32_t window, int32_t control);
+// Shows value with the given decimals in control c of window w.
+void ShowRealInControl(int32_t window, int32_t control, int32_t decimals, bool show, double value);
+// Makes the window nearly as large as the screen.
+void FitMainWindow(int32_t window);
+
+// How often the drag loop has woken up, over the whole run: it sleeps until
+// the windowing system has an event for it. Tests read it.
+int64_t DragLoopRounds();
+
 // E. Windows
 void OpenWindow(int32_t window, int32_t mode);
 void CloseWindow(int32_t window);
@@ -201,8 +235,10 @@ struct ProgramHooks {
     std::function<void(int32_t virtualKey)> keyDown; // key pressed in the key-entry field
     std::function<void(int32_t character)> keyPress; // character typed in the key-entry field
     std::function<void(int32_t window, int32_t control)> paint; // a paint box needs painting
-    std::function<void(int32_t window, int32_t control, int32_t character)>
-        dialogKey; // key-reporting edits of dialogs
+    // A key typed into a key-reporting edit field of a dialog.
+    std::function<void(int32_t window, int32_t control, int32_t character)> dialogKey;
+    // A check box or radio button was clicked (its state already changed).
+    std::function<void(int32_t window, int32_t control)> controlClicked;
 };
 void SetProgramHooks(ProgramHooks hooks);
 

@@ -50,6 +50,9 @@ void FacadeMessage(MessageIcon icon, const std::string& text);
 // The title the title table gives a window, if any.
 std::optional<std::string> WindowTitleFor(int32_t window);
 
+// Starts following the left mouse button (called when the first window is made).
+void InstallButtonTracker();
+
 // "Window N not found etc"
 void WindowNotFound(int32_t window);
 

@@ -120,7 +120,8 @@ void ResetFacade() {
     ProgramHooks hooks = std::move(state.hooks);
     state = FacadeState {};
     state.hooks = std::move(hooks);
-    QApplication::restoreOverrideCursor();
+    ClearBindings();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 } // namespace bandex

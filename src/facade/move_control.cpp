@@ -1,12 +1,172 @@
-// MoveControl: placing a control; the drags come with the drag loop.
+// MoveControl: placing a control, and dragging it (or an outline of it)
+// with the mouse. A drag waits for the windowing system's mouse events in a
+// local event loop, so it costs nothing while the mouse is still; only the
+// moves it receives redraw anything.
 
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
 
-#include <QWidget>
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <chrono>
 
 namespace bandex {
+namespace {
+
+int64_t dragRounds = 0;
+
+// Follows the left mouse button for the whole run, so that a drag asked for
+// while no button is held (from a key, say) ends at once instead of waiting
+// for a release that will never come.
+class ButtonTracker : public QObject {
+public:
+    bool down = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            down = true;
+        else if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            down = false;
+        return false;
+    }
+};
+
+ButtonTracker& Tracker() {
+    static ButtonTracker* tracker = [] {
+        auto* t = new ButtonTracker;
+        qApp->installEventFilter(t);
+        return t;
+    }();
+    return *tracker;
+}
+
+// Moves `moving` with the mouse until the drag flag drops: a mouse-up
+// handler clears it, and so does any left-button release or Escape.
+class DragFollower : public QObject {
+public:
+    DragFollower(QWidget* moving, QPoint start)
+        : m_moving(moving)
+        , m_last(start) { }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            QPoint delta = global - m_last;
+            m_last = global;
+            if (!delta.isNull() && m_moving) m_moving->move(m_moving->pos() + delta);
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) SetDragInProgress(false);
+            return false;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) SetDragInProgress(false);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> m_moving;
+    QPoint m_last;
+};
+
+void FollowMouse(QWidget* moving) {
+    DragFollower follower(moving, QCursor::pos());
+    qApp->installEventFilter(&follower);
+    SetDragInProgress(Tracker().down);
+    QEventLoop loop;
+    while (DragInProgress()) {
+        ++dragRounds;
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    qApp->removeEventFilter(&follower);
+}
+
+Rect BoundsAt(QPoint topLeft, QSize size) {
+    return { topLeft.y(), topLeft.x(), topLeft.y() + size.height(), topLeft.x() + size.width() };
+}
+
+// The control's picture, its pixel (1, 1) colour made transparent.
+QPixmap DragImage(QWidget* widget) {
+    QPixmap image = widget->grab();
+    if (image.width() > 1 && image.height() > 1) {
+        QColor transparent = image.toImage().pixelColor(1, 1);
+        image.setMask(image.createMaskFromColor(transparent, Qt::MaskInColor));
+    }
+    return image;
+}
+
+void DragImageOf(FacadeWindow& window, QWidget* widget, bool moveControl) {
+    QWidget* client = ClientArea(window);
+    bool wasVisible = !widget->isHidden();
+    widget->show();
+    auto* image = new QLabel(client);
+    image->setPixmap(DragImage(widget));
+    image->setGeometry(widget->geometry().translated(widget->parentWidget()->mapTo(client, QPoint(0, 0))));
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!widget->property("showHint").toBool()) widget->hide();
+    image->show();
+    image->raise();
+
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    Shared().LongNumber = static_cast<int32_t>(static_cast<uint32_t>(ms.count()));
+
+    FollowMouse(image);
+
+    QPoint final = image->pos();
+    delete image;
+    SetCursorKind(0);
+    Shared().MovedRect = BoundsAt(final, widget->size());
+    if (moveControl) widget->move(widget->parentWidget()->mapFrom(client, final));
+    widget->setVisible(wasVisible);
+    widget->repaint();
+}
+
+void DragFrame(FacadeWindow& window, QWidget* widget) {
+    Component* frameComponent = window.findControl(5678);
+    auto* frame = frameComponent ? qobject_cast<QFrame*>(frameComponent->widget()) : nullptr;
+    if (!frame) return;
+    QWidget* client = ClientArea(window);
+    frame->setGeometry(widget->geometry().translated(widget->parentWidget()->mapTo(client, QPoint(0, 0))));
+    frame->setFrameShape(QFrame::Box);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->show();
+    frame->raise();
+    SetCursorKind(1011);
+
+    FollowMouse(frame);
+
+    Shared().MovedRect = BoundsAt(frame->pos(), widget->size());
+    frame->hide();
+    frame->move(888, frame->y());
+    SetCursorKind(0);
+}
+
+} // namespace
+
+void InstallButtonTracker() {
+    Tracker();
+}
+
+int64_t DragLoopRounds() {
+    return dragRounds;
+}
 
 void MoveControl(int32_t top, int32_t left, int32_t mode) {
     BeginFacadeCall();
@@ -20,6 +180,15 @@ void MoveControl(int32_t top, int32_t left, int32_t mode) {
         widget->move(left, top);
         Shared().MovedRect = WindowRectOf(*owner, widget);
         if (mode == 1) widget->repaint();
+        break;
+    case 2:
+        DragImageOf(*owner, widget, false);
+        break;
+    case 3:
+        DragImageOf(*owner, widget, true);
+        break;
+    case 4:
+        DragFrame(*owner, widget);
         break;
     default:
         break;

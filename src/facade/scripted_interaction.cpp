@@ -4,11 +4,13 @@
 #include "facade/window_widgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScrollBar>
 
 namespace bandex {
@@ -26,7 +28,10 @@ std::string Describe(int32_t window, int32_t control) {
 } // namespace
 
 void ClickWidget(QWidget* widget) {
-    QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    // Check boxes and radio buttons react only on their box and caption: aim
+    // at the box. Anything else is clicked in its middle.
+    bool boxed = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    QPointF centre(boxed ? std::min(8, widget->width() / 2) : widget->width() / 2.0, widget->height() / 2.0);
     QPointF global = widget->mapToGlobal(centre);
     QMouseEvent press(
         QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -36,19 +41,39 @@ void ClickWidget(QWidget* widget) {
     QApplication::sendEvent(widget, &release);
 }
 
-void ClickAt(QWidget* area, int x, int y) {
-    QPoint point(x, y);
-    QWidget* target = area->childAt(point);
+namespace {
+
+QMouseEvent* MouseEvent(QEvent::Type type, QPointF local, QPointF global, Qt::MouseButtons buttons) {
+    return new QMouseEvent(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+        buttons, Qt::NoModifier);
+}
+
+} // namespace
+
+void DragAt(QWidget* area, QPoint from, const std::vector<QPoint>& path) {
+    QWidget* target = area->childAt(from);
     if (!target) target = area;
-    QPointF local = target->mapFrom(area, point);
-    QPointF global = area->mapToGlobal(point);
-    QCursor::setPos(global.toPoint());
+    auto local = [&](QPoint p) { return QPointF(target->mapFrom(area, p)); };
+    auto global = [&](QPoint p) { return QPointF(area->mapToGlobal(p)); };
+    // The cursor goes to the press first (the platform may queue a move of
+    // its own for that); the moves and the release then wait in the queue, as
+    // a user's would while the press is handled and a drag it starts runs.
+    QCursor::setPos(global(from).toPoint());
+    QCoreApplication::processEvents();
+    for (QPoint p : path)
+        QCoreApplication::postEvent(
+            target, MouseEvent(QEvent::MouseMove, local(p), global(p), Qt::LeftButton));
+    QPoint end = path.empty() ? from : path.back();
+    QCoreApplication::postEvent(
+        target, MouseEvent(QEvent::MouseButtonRelease, local(end), global(end), Qt::NoButton));
     QMouseEvent press(
-        QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QEvent::MouseButtonPress, local(from), global(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
-    QMouseEvent release(
-        QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    QCoreApplication::sendPostedEvents();
+}
+
+void ClickAt(QWidget* area, int x, int y) {
+    DragAt(area, QPoint(x, y), {});
 }
 
 void PressKey(QWidget* widget, int qtKey, const std::string& text) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QWidget;
+class QPoint;
 
 namespace bandex {
 
@@ -76,6 +77,8 @@ void ClickWidget(QWidget* widget);
 // A click at a point of an area (a window's client area): the cursor moves
 // there and the press and release go to the control under it, as a user's would.
 void ClickAt(QWidget* area, int x, int y);
+// A press at `from`, moves along `path`, and a release at its end.
+void DragAt(QWidget* area, QPoint from, const std::vector<QPoint>& path);
 void TypeText(QWidget* widget, const std::string& text);
 void PressKey(QWidget* widget, int qtKey, const std::string& text = {});
 

@@ -3,6 +3,7 @@
 #include "facade/controls.h"
 #include "facade/event_router.h"
 #include "facade/facade.h"
+#include "facade/facade_internal.h"
 #include "facade/named_pictures.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
@@ -184,6 +185,7 @@ void BuildMenus(const WindowSpec& spec, QMainWindow* mainWindow, FacadeWindow& w
 FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number) {
     const WindowSpec* spec = FindWindowSpec(catalogue, number);
     if (!spec) return nullptr;
+    InstallButtonTracker();
 
     auto window = std::make_unique<FacadeWindow>();
     window->number = number;
@@ -243,6 +245,19 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         if (auto* button = qobject_cast<QPushButton*>(widget); button && control.role == EndRole::Ok)
             button->setDefault(true);
         window->components.push_back(MakeComponent(control, widget));
+    }
+
+    // A scroll bar's value label shows its position at every change.
+    for (const auto& control : spec->controls) {
+        if (control.kind != ControlKind::ScrollBar || control.shows == 0) continue;
+        Component* bar = window->findControl(control.tag);
+        Component* label = window->findControl(control.shows);
+        auto* scrollBar = bar ? qobject_cast<QScrollBar*>(bar->widget()) : nullptr;
+        auto* valueLabel = label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
+        if (!scrollBar || !valueLabel) continue;
+        valueLabel->setText(QString::number(scrollBar->value()));
+        QObject::connect(scrollBar, &QScrollBar::valueChanged, valueLabel,
+            [valueLabel](int value) { valueLabel->setText(QString::number(value)); });
     }
 
     // The sample and photograph lists change during the run: these windows

@@ -169,6 +169,8 @@ void ApplyKey(ControlSpec& control, std::string_view key, std::string_view value
         control.shortcut = value;
     else if (key == "font")
         control.fontSize = ToInt(value);
+    else if (key == "shows")
+        control.shows = ToInt(value);
     else if (key == "group")
         control.group = ToInt(value);
     else

@@ -55,6 +55,7 @@ struct ControlSpec {
     EndRole role = EndRole::None;
     int32_t resId = 0, value = 0, minimum = 0, maximum = 0; // value labels; scroll bar range
     int32_t position = 0, largeStep = 0; // scroll bars
+    int32_t shows = 0; // scroll bars: the value label that shows the bar's position
     std::vector<std::string> items; // list and combo boxes
     std::string picture; // name of a picture the program draws
     std::string shortcut; // menu items, e.g. "Ctrl+C"
