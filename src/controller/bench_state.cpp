@@ -1,0 +1,52 @@
+#include "controller/bench_state.h"
+
+#include "bench/molecule_generation.h"
+#include "controller/session.h"
+#include "facade/facade.h"
+
+#include <chrono>
+
+namespace bandex {
+namespace {
+
+int32_t ReadIndexedNumber(int32_t group, int32_t index, int32_t kind) {
+    GetIndexedString(group, index);
+    StoNum(kind);
+    return kind == kLongKind ? Shared().LongNumber : Shared().ShortNumber;
+}
+
+uint32_t TickMilliseconds() {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return static_cast<uint32_t>(ms.count());
+}
+
+} // namespace
+
+BenchState& Bench() {
+    static BenchState state;
+    return state;
+}
+
+void ResetBench() {
+    Bench() = BenchState {};
+}
+
+void GenerateMolecule() {
+    auto& session = Session();
+    auto& bench = Bench();
+    session.SeedOffset = ReadIndexedNumber(1041, 10, kLongKind);
+    SeedChoice choice = ChooseMoleculeSeed(session.SeedOffset, session.StudentNumber, session.TrialMode,
+        bench.gelCount, session.TrialNumber, TickMilliseconds());
+    session.TrialNumber = choice.trialNumber;
+
+    MoleculeParameters parameters;
+    parameters.lengthKb = ReadIndexedNumber(1041, 1, kShortKind);
+    parameters.minSiteSpacing = ReadIndexedNumber(1041, 2, kShortKind);
+    parameters.circularPercent = ReadIndexedNumber(1041, 3, kShortKind);
+    parameters.runVariability = ReadIndexedNumber(1041, 4, kShortKind);
+    bench.molecule = GenerateMoleculeFromSeed(bench.generator, choice.seed, parameters);
+    bench.samples.samples[0] = WholeDnaSample(bench.molecule);
+}
+
+} // namespace bandex

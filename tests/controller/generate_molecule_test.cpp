@@ -1,0 +1,38 @@
+#include "bench/molecule_generation.h"
+#include "controller/bench_state.h"
+#include "controller_fixture.h"
+
+namespace bandex {
+namespace {
+
+using GenerateMoleculeTest = testing::ControllerTest;
+
+void ExpectSameMolecule(const Molecule& a, const Molecule& b) {
+    EXPECT_EQ(a.length, b.length);
+    EXPECT_EQ(a.circular, b.circular);
+    EXPECT_EQ(a.siteCount, b.siteCount);
+    EXPECT_EQ(a.sitePositions, b.sitePositions);
+    EXPECT_EQ(a.siteEnzymes, b.siteEnzymes);
+}
+
+TEST_F(GenerateMoleculeTest, TheStudentsNumberAndTheClassSettingsMakeTheMolecule) {
+    ResetBench();
+    Session().StudentNumber = 2309;
+    GenerateMolecule();
+    ExpectSameMolecule(Bench().molecule, GenerateMoleculeFromSeed(583907 + 2309, MoleculeParameters {}));
+    EXPECT_EQ(Bench().samples.samples[0].pieceCount, 1);
+
+    // A class set up with its own password and a longer sequence.
+    for (auto [index, text] : { std::pair { 10, "1234567" }, std::pair { 1, "20" } }) {
+        Shared().TextBuffer = text;
+        SetIndexedString(1041, index, 1);
+    }
+    GenerateMolecule();
+    MoleculeParameters longer;
+    longer.lengthKb = 20;
+    ExpectSameMolecule(Bench().molecule, GenerateMoleculeFromSeed(1234567 + 2309, longer));
+    EXPECT_EQ(Session().SeedOffset, 1234567);
+}
+
+} // namespace
+} // namespace bandex
