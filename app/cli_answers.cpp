@@ -3,7 +3,7 @@
 #include "cli_commands.h"
 #include "cli_setup.h"
 #include "cli_students.h"
-#include "controller/core/number_text.h"
+#include "facade/core/number_text.h"
 #include "files/map_text.h"
 
 #include <optional>
@@ -80,7 +80,7 @@ std::optional<AnswersOptions> ParseOptions(
             }
             options.settings.apexEnzyme = *apex;
         } else {
-            const std::optional<int32_t> trial = IntegerFromText(*value);
+            const std::optional<int32_t> trial = ParseWholeNumber(*value);
             if (!trial || *trial < 0 || *trial > kHighestTrialNumber) {
                 error = "the trial number must be 0..32766, not \"" + *value + "\"";
                 return std::nullopt;

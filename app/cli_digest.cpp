@@ -5,7 +5,7 @@
 #include "cli_commands.h"
 #include "cli_setup.h"
 #include "cli_students.h"
-#include "controller/core/number_text.h"
+#include "facade/core/number_text.h"
 
 #include <charconv>
 #include <optional>
@@ -45,7 +45,7 @@ struct DigestOptions {
 
 bool ParseRange(const std::string& value, std::string_view what, int32_t low, int32_t high,
     std::optional<int32_t>& target, std::string& error) {
-    const std::optional<int32_t> number = IntegerFromText(value);
+    const std::optional<int32_t> number = ParseWholeNumber(value);
     if (!number || *number < low || *number > high) {
         error = std::string(what) + " must be " + std::to_string(low) + ".." + std::to_string(high)
             + ", not \"" + value + "\"";

@@ -1,6 +1,6 @@
 #include "cli_setup.h"
 
-#include "controller/core/number_text.h"
+#include "facade/core/number_text.h"
 #include "controller/core/setup_checksum.h"
 #include "facade/strings/indexed_strings.h"
 #include "facade/strings/setup_store_codec.h"

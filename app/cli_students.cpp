@@ -1,13 +1,13 @@
 #include "cli_students.h"
 
-#include "controller/core/number_text.h"
+#include "facade/core/number_text.h"
 
 #include <fstream>
 
 namespace bandex {
 
 StudentEntry StudentFromText(std::string_view text) {
-    if (IntegerFromText(text)) return NameToNumber("", text);
+    if (ParseWholeNumber(text)) return NameToNumber("", text);
     return NameToNumber(text.substr(0, kNameFieldMax), "");
 }
 

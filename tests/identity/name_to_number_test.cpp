@@ -1,5 +1,5 @@
 #include "controller/core/name_to_number.h"
-#include "controller/core/number_text.h"
+#include "facade/core/number_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -79,13 +79,13 @@ TEST(NameToNumber, BothEntriesAreRefusedWithTheTrailingBlankWarning) {
 }
 
 TEST(NumberText, OnlyWholeIntegerTextsAreNumbers) {
-    EXPECT_EQ(IntegerFromText("-2147483648"), std::numeric_limits<int32_t>::min());
-    EXPECT_EQ(IntegerFromText("2147483647"), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(IntegerFromText("2147483648"), std::nullopt);
-    EXPECT_EQ(IntegerFromText("+-5"), std::nullopt);
-    EXPECT_EQ(IntegerFromText("+"), std::nullopt);
-    EXPECT_EQ(IntegerFromText("5 5"), std::nullopt);
-    EXPECT_EQ(IntegerFromText("1e3"), std::nullopt);
+    EXPECT_EQ(ParseWholeNumber("-2147483648"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(ParseWholeNumber("2147483647"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(ParseWholeNumber("2147483648"), std::nullopt);
+    EXPECT_EQ(ParseWholeNumber("+-5"), std::nullopt);
+    EXPECT_EQ(ParseWholeNumber("+"), std::nullopt);
+    EXPECT_EQ(ParseWholeNumber("5 5"), std::nullopt);
+    EXPECT_EQ(ParseWholeNumber("1e3"), std::nullopt);
     EXPECT_EQ(NumberFromText("583907"), 583907);
     EXPECT_EQ(NumberFromText("x"), 0);
 }

@@ -1,7 +1,7 @@
 #include "controller/core/setup_checksum.h"
 
 #include "bench/lagged_generator.h"
-#include "controller/core/number_text.h"
+#include "facade/core/number_text.h"
 
 namespace bandex {
 

@@ -46,7 +46,11 @@ std::string RealNumberText(double value, int32_t decimals) {
 
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // A "+" may stand only before a digit ("+-5" is no number).
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    }
     if (text.empty()) return std::nullopt;
     int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -24,6 +24,11 @@ std::string RealNumberText(double value, int32_t decimals);
 // for empty text, other text, or a value outside 32 bits.
 std::optional<int32_t> ParseWholeNumber(std::string_view text);
 
+// The same, with 0 for empty text and text that is no number.
+inline int32_t NumberFromText(std::string_view text) {
+    return ParseWholeNumber(text).value_or(0);
+}
+
 // A real number; nothing for text that is no number.
 std::optional<double> ParseRealNumber(std::string_view text);
 
