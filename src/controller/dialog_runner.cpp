@@ -107,7 +107,7 @@ void RunDialog(int32_t w, int32_t b, int32_t n, int32_t k, int32_t c) {
     if (!WindowExists(w)) return; // nothing to run: never wait on a window that is not there
     bool hasList = k == 13 || k == -1;
     if (b != 2 && hasList) {
-        SelectControl(w, 33);
+        SelectControl(w, ListControlOf(w));
         BindControl(kShortKind, &results.DialogListChoice);
     }
     ShowWindowTexts(w);
@@ -132,7 +132,7 @@ void RunDialog(int32_t w, int32_t b, int32_t n, int32_t k, int32_t c) {
         for (int32_t i = 1; i <= n; ++i)
             if (IsOn(w, 40 + i)) results.ChosenRadio = i;
         for (int32_t i = 1; i <= std::min(k, 12); ++i) results.DialogChecks[i] = IsOn(w, 20 + i) ? 1 : 0;
-        if (hasList) ReadControl(w, 33);
+        if (hasList) ReadControl(w, ListControlOf(w));
     } else {
         results.DialogConfirmed = 0;
         results.DialogCancelled = Shared().ModalItem == kCancelButton ? 1 : 0;

@@ -182,6 +182,9 @@ void SetCtlValue(int32_t value);
 void SetCtlMin(int32_t value);
 void SetCtlMax(int32_t value);
 void SetCtlTitle(std::string_view text);
+// Replaces the whole text of the help memo (the multi-line text control found
+// last); "\r\n" line ends become the memo's own. Nothing without a memo.
+void SetHelpMemoText(std::string_view text);
 // Fetches (group, index) into LastText and gives it to control c of window w.
 void ShowIndexedText(int32_t group, int32_t index, int32_t window, int32_t control);
 // Shows value with the given decimals in control c of window w.
@@ -192,6 +195,11 @@ void FitMainWindow(int32_t window);
 // How often the drag loop has woken up, over the whole run: it sleeps until
 // the windowing system has an event for it. Tests read it.
 int64_t DragLoopRounds();
+
+// The number of a dialog's list: 33, except in window 760, whose list is 20.
+inline int32_t ListControlOf(int32_t window) {
+    return window == 760 ? 20 : 33;
+}
 
 // E. Windows
 void OpenWindow(int32_t window, int32_t mode);

@@ -99,6 +99,16 @@ TEST_F(DialogRunner, TheSampleListChoiceCountsFromOne) {
     EXPECT_EQ(Dialog().ChosenRadio, 1); // ticking ApaI brought "Complete digest" on
 }
 
+TEST_F(DialogRunner, ThrowOutWhichPhotographListsThePhotographsAndReturnsTheChoice) {
+    for (const char* photo : { "Photo of gel 1", "Photo of gel 2" }) {
+        Shared().TextBuffer = photo;
+        SetIndexedString(1050, 9, 0);
+    }
+    script.inWindow(760).selectLine(20, 1).press(1000);
+    RunDialog(760, 1, 0, -1, 0);
+    EXPECT_EQ(Dialog().DialogListChoice, 2);
+}
+
 TEST_F(DialogRunner, RunTheGelReturnsTimeAndVoltageAndItsLabelsFollowTheBars) {
     auto label = [](int32_t control, const char* expected) {
         return [control, expected](FacadeWindow& window) {
