@@ -20,6 +20,8 @@ void ThrowOutDnaCommand();
 void RunGelCommand();
 void NewGelCommand();
 void GelInfoCommand();
+// Empties the bench of the gel (also when a trial starts or ends).
+void ClearTheGel();
 void TestUnderCutter();
 void CutOutCommand();
 

@@ -6,13 +6,6 @@
 namespace bandex {
 
 void NewExerciseCommand() { }
-void PourGelCommand() { }
-void CutDnaCommand() { }
-void SizeMarkersCommand() { }
-void LoadDnaCommand() { }
-void RunGelCommand() { }
-void NewGelCommand() { }
-void GelInfoCommand() { }
 void TestUnderCutter() { }
 void CutOutCommand() { }
 void TakePhoto() { }

@@ -1,0 +1,22 @@
+#pragma once
+
+// One run of the gel over the loaded lanes: the sizes as they run, every
+// fragment's band distance and cuttable mark, and the bands to draw.
+
+#include "bench/molecule.h"
+#include "bench/samples.h"
+#include "controller/core/session_state.h"
+#include "graphics/gel_drawing.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace bandex {
+
+// Prepares and runs lanes 1..track count that hold DNA, in order; returns
+// the band distances per track (entry 0 is track 1, empty for empty tracks).
+std::vector<TrackBands> RunLoadedLanes(std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench,
+    const Molecule& molecule, int64_t rateFactor, int64_t timeVoltage);
+
+} // namespace bandex

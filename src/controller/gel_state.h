@@ -1,0 +1,52 @@
+#pragma once
+
+// The state of the one gel on the bench besides what the dispatcher reads
+// (track count, loaded lanes and the pipette's place live in the session's
+// workbench flags) and the gel count (kept with the bench records).
+
+#include "facade/facade_types.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bandex {
+
+constexpr int32_t kDefaultTrackCount = 5; // offered by the first pour dialog
+constexpr int32_t kLaneTextLimit = 30; // lane names and enzyme labels
+constexpr int32_t kFirstSlotMark = 241; // slot marks made by loading
+constexpr int32_t kFirstHoleMark = 251; // hole marks made by cutting
+
+struct GelState {
+    bool firstPourOffered = false; // the start-up pour (dialog 730) has been offered
+    bool noGel = true;
+    bool gelRun = false;
+    bool photographed = false; // a photo of the current run was taken
+    bool runNotYetPhotographed = false; // set by the run; cleared by a cut or the next pour
+    int32_t loadedMarkCount = 0; // slot marks 241 upward
+    int32_t holeCount = 0; // hole marks 251 upward
+    int32_t cutCount = 0; // fragments cut from the current gel
+    bool cutOutAvailable = false;
+    int32_t cutterControl = 48; // 48 for 4 or 5 tracks, 50 for 6 or 7
+
+    // Shown by the gel information window; cleared when the gel is thrown out.
+    std::array<std::string, 8> laneNames {}; // tracks 1..7
+    std::array<std::string, 8> laneLabels {}; // tracks 1..7
+
+    // The last run.
+    int32_t runTime = 60; // minutes
+    int32_t runVoltage = 100; // volts
+    int32_t runVariability = 0; // percent
+
+    // The DNA colour the pipette picture was last drawn in.
+    std::optional<ColourTriple> pipetteColour;
+};
+
+GelState& Gel();
+void ResetGel();
+
+// The track count the pour dialog preselects: the current one, 5 before any gel.
+int32_t PourDialogTrackCount();
+
+} // namespace bandex

@@ -1,0 +1,116 @@
+// Cut DNA and Size markers: what the pipette is filled with.
+
+#include "bench/enzymes.h"
+#include "controller/bench_state.h"
+#include "controller/commands.h"
+#include "controller/dialog_runner.h"
+#include "controller/dispatcher.h"
+#include "controller/gel_state.h"
+#include "controller/session.h"
+#include "controller/workbench.h"
+#include "facade/facade.h"
+
+#include <algorithm>
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kCutWholeDna = 734;
+constexpr int32_t kCutWithList = 733;
+constexpr int32_t kMarkerDialog = 232;
+constexpr int32_t kMaxEnzymes = 2;
+
+// The pipette appears on the bench holding what was chosen, and keys reach it.
+void FillPipette() {
+    auto& bench = Session().bench;
+    SelectControl(kMainWindowNumber, 51);
+    MoveControl(100, 80, 0);
+    PaintPipette();
+    ShowControl(kMainWindowNumber, 51);
+    SetItem(122, 0);
+    SetItem(123, 0);
+    SetItem(127, 0);
+    SetItem(124, 1);
+    bench.PipetteActive = true;
+    ShowControl(kMainWindowNumber, 52);
+    SelectControlFocus(kMainWindowNumber, 52);
+    SetKeyCapture(1);
+}
+
+// The sample to digest; false when it is used up (the command ends silently).
+bool TakeFromSample(PipetteLoad& load) {
+    auto& table = Bench().samples;
+    if (load.sampleIndex == 0) {
+        GetIndexedString(600, 20);
+        load.dnaName = Shared().TextBuffer;
+        return true;
+    }
+    Sample& sample = table.samples[load.sampleIndex];
+    if (sample.uses >= 2) return false;
+    sample.uses += 1;
+    load.dnaName = sample.name;
+    if (sample.uses == 2) {
+        // The next dialog shows the sample as used up.
+        Shared().TextBuffer = "-" + sample.name;
+        SetIndexedString(kSampleListGroup, load.sampleIndex + 1, 0);
+    }
+    return true;
+}
+
+} // namespace
+
+void CutDnaCommand() {
+    PipetteLoad& load = Bench().pipette;
+    if (load.marker) {
+        load.enzymes = {};
+        load.partial = false;
+        FillPipette();
+        return;
+    }
+
+    const int32_t sampleCount = std::clamp(Bench().samples.sampleCount, 0, kMaxStoredSamples);
+    int32_t sampleIndex = 0;
+    if (sampleCount == 0) {
+        RunDialog(kCutWholeDna, 1, 2, 12, 1);
+    } else {
+        RunDialog(kCutWithList, 1, 2, 13, 1);
+        sampleIndex = Dialog().DialogListChoice - 1;
+        if (sampleIndex < 0 || sampleIndex > sampleCount) sampleIndex = 0;
+    }
+    if (Dialog().DialogConfirmed != 1) return;
+
+    std::array<bool, kEnzymeCount> enzymes {};
+    int32_t ticked = 0;
+    for (int32_t i = 1; i <= kEnzymeCount; ++i) {
+        enzymes[i - 1] = Dialog().DialogChecks[i] == 1;
+        if (enzymes[i - 1]) ++ticked;
+    }
+    const bool partial = Dialog().ChosenRadio == 2 && ticked > 0;
+    if (ticked > kMaxEnzymes) {
+        ShowIndexedMessage(600, 18, MessageIcon::Error);
+        return;
+    }
+
+    PipetteLoad chosen = load;
+    chosen.sampleIndex = sampleIndex;
+    if (!TakeFromSample(chosen)) return;
+    chosen.enzymes = enzymes;
+    chosen.partial = partial;
+    chosen.enzymeLabel = EnzymeLabel(enzymes, partial);
+    load = chosen;
+    FillPipette();
+}
+
+void SizeMarkersCommand() {
+    RunDialog(kMarkerDialog, 1, kMarkerCount, 0, 1);
+    if (Dialog().DialogConfirmed != 1) return;
+    PipetteLoad& load = Bench().pipette;
+    load.marker = true;
+    load.markerNumber = std::clamp(Dialog().ChosenRadio, 1, kMarkerCount);
+    const Marker& marker = MarkerTable[static_cast<size_t>(load.markerNumber - 1)];
+    load.dnaName = std::string(marker.name);
+    load.enzymeLabel = std::string(marker.enzymeLabel);
+    CutDnaCommand();
+}
+
+} // namespace bandex

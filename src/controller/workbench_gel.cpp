@@ -1,0 +1,201 @@
+// The gel's life: pouring it, loading its slots, throwing it out.
+
+#include "bench/used_samples.h"
+#include "controller/bench_state.h"
+#include "controller/commands.h"
+#include "controller/core/gel_stage.h"
+#include "controller/dialog_runner.h"
+#include "controller/gel_state.h"
+#include "controller/session.h"
+#include "controller/workbench.h"
+#include "facade/facade.h"
+#include "graphics/drawing_primitives.h"
+#include "graphics/gel_drawing.h"
+
+#include <algorithm>
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kFirstPourDialog = 730;
+constexpr int32_t kLaterPourDialog = 731;
+constexpr int32_t kThrowOutDialog = 732;
+constexpr int32_t kUnphotographedDialog = 743;
+constexpr int32_t kPhotographThenChuck = 980;
+constexpr int32_t kSlotMarkTemplate = 234;
+constexpr int32_t kWorkbenchPositions = 13;
+
+// Group 1032 lines 2.. name the stored samples in the Cut DNA dialog.
+void ListStoredSamples() {
+    const auto& table = Bench().samples;
+    for (int32_t s = 1; s <= std::clamp(table.sampleCount, 0, kMaxStoredSamples); ++s) {
+        const Sample& sample = table.samples[s];
+        Shared().TextBuffer = sample.uses >= 2 ? "-" + sample.name : sample.name;
+        SetIndexedString(kSampleListGroup, s + 1, 0);
+    }
+}
+
+// A small picture of the slot's size on the slot, in the DNA colour.
+void MarkLoadedSlot(int32_t slot) {
+    auto& gel = Gel();
+    const Rect& rect = CurrentGel().slotRects[slot];
+    const int32_t number = kFirstSlotMark + gel.loadedMarkCount;
+    PickTemplate(kMainWindowNumber, kSlotMarkTemplate);
+    SelectControl(kMainWindowNumber, kSlotMarkTemplate);
+    CloneTemplate();
+    SetControlTag(number);
+    gel.loadedMarkCount += 1;
+    SetControlSize(rect.bottom - rect.top, rect.right - rect.left);
+    MoveControl(rect.top, rect.left, 0);
+    SelectControl(kMainWindowNumber, number);
+    DrawLoadedSampleMark();
+    ShowControl(kMainWindowNumber, number);
+}
+
+} // namespace
+
+void SetItem(int32_t item, int32_t enabled) {
+    SetMenuItem(0, item, 2, enabled);
+}
+
+void SetWholeWorkbenchMenu(int32_t enabled) {
+    for (int32_t position = 1; position <= kWorkbenchPositions; ++position)
+        SetMenuItem(Session().WorkbenchGroup, position, 2, enabled);
+}
+
+void PaintPipette() {
+    auto& gel = Gel();
+    const ColourTriple colour = CurrentGelColours().dna;
+    // Image1 keeps its picture: drawing it again in the same colour would
+    // only ask for another repaint of the paint box above it.
+    if (!CaptureModeOn() && gel.pipetteColour == colour) return;
+    DrawPipette();
+    if (!CaptureModeOn()) gel.pipetteColour = colour;
+}
+
+void PourGelCommand() {
+    auto& gel = Gel();
+    auto& bench = Session().bench;
+    const int32_t window = gel.firstPourOffered ? kLaterPourDialog : kFirstPourDialog;
+    gel.firstPourOffered = true;
+    RunDialog(window, 1, 4, 0, PourDialogTrackCount() - 3);
+    if (Dialog().DialogConfirmed != 1) return;
+
+    bench.TrackCount = std::clamp(Dialog().ChosenRadio, 1, 4) + 3;
+    Bench().gelCount += 1;
+    gel.noGel = false;
+    gel.gelRun = false;
+    gel.photographed = false;
+    gel.runNotYetPhotographed = false;
+    gel.cutOutAvailable = false;
+    gel.loadedMarkCount = 0;
+    bench.LaneLoaded = {};
+
+    SelectControl(kMainWindowNumber, kBenchPicture);
+    BeginImage();
+    DrawGel(kNewGelColours, bench.TrackCount, Bench().gelCount, Bench().generator);
+    EndImage();
+    ShowControl(kMainWindowNumber, kBenchPicture);
+
+    SetItem(121, 0);
+    SetItem(134, 0);
+    SetItem(122, 1);
+    SetItem(123, 1);
+    SetItem(130, 1);
+    ListStoredSamples();
+}
+
+void LoadDnaCommand() {
+    auto& bench = Session().bench;
+    auto& gel = Gel();
+    PipetteLoad& load = Bench().pipette;
+    const int32_t e = bench.SlotUnderTip;
+    if (e < 1 || e > std::min(bench.TrackCount, kLaneCount) || bench.LaneLoaded[e] || !bench.PipetteActive)
+        return;
+
+    MarkLoadedSlot(e);
+    HideControl(kMainWindowNumber, 51);
+
+    Lane& lane = Bench().lanes[e];
+    lane.partial = load.marker ? false : load.partial;
+    lane.marker = load.marker;
+    lane.uncutCircular = false;
+    bench.LaneLoaded[e] = true;
+    gel.laneNames[e] = LaneText(load.dnaName);
+    gel.laneLabels[e] = LaneText(load.enzymeLabel.empty() ? " Uncut" : load.enzymeLabel);
+    DigestIntoLane(lane, load, Bench().samples, Bench().molecule);
+
+    bench.PipetteActive = false;
+    bench.SlotUnderTip = 0;
+    load.marker = false;
+    // The keys went to the pipette; with it gone they must not move it or offer loading again.
+    SetKeyCapture(0);
+
+    if (AnyTrackEmpty(bench)) {
+        SetItem(122, 1);
+        SetItem(123, 1);
+    }
+    SetItem(125, 0);
+    if (!(Session().FullGelsOnly && AnyTrackEmpty(bench))) SetItem(127, 1);
+}
+
+void ClearTheGel() {
+    auto& bench = Session().bench;
+    auto& gel = Gel();
+    for (int32_t i = 0; i < gel.holeCount; ++i) DestroyControl(kMainWindowNumber, kFirstHoleMark + i);
+    for (int32_t i = 0; i < gel.loadedMarkCount; ++i) DestroyControl(kMainWindowNumber, kFirstSlotMark + i);
+    gel.holeCount = 0;
+    gel.loadedMarkCount = 0;
+    HideControl(kMainWindowNumber, 48);
+    HideControl(kMainWindowNumber, 50);
+    HideControl(kMainWindowNumber, 51);
+    HideControl(kMainWindowNumber, kBenchPicture);
+    SelectControl(kMainWindowNumber, kBenchPicture);
+    BeginImage();
+    EndImage();
+    ShowControl(kMainWindowNumber, kBenchPicture);
+
+    SetWholeWorkbenchMenu(0);
+    gel.noGel = true;
+
+    Shared().TextBuffer.clear();
+    for (int32_t s = 1; s <= std::clamp(Bench().samples.sampleCount, 0, kMaxStoredSamples); ++s)
+        SetIndexedString(kSampleListGroup, s + 1, 0);
+    gel.laneNames = {};
+    gel.laneLabels = {};
+
+    SetItem(131, 0);
+    SetItem(121, 1);
+    RemoveUsedSamples(Bench().samples);
+
+    bench.PipetteActive = false;
+    bench.SlotUnderTip = 0;
+    SetKeyCapture(0);
+    gel.gelRun = false;
+    Bench().pipette.marker = false;
+}
+
+void NewGelCommand() {
+    const auto& gel = Gel();
+    if (!gel.gelRun || !gel.runNotYetPhotographed || gel.photographed) {
+        RunDialog(kThrowOutDialog, 1, 2, 0, 1);
+        if (Dialog().DialogConfirmed != 1) return;
+    } else {
+        RunDialog(kUnphotographedDialog, 1, 2, 0, 1);
+        const int32_t ended = Shared().ModalItem;
+        if (Dialog().DialogConfirmed != 1 && ended != kPhotographThenChuck) return;
+        if (ended == kPhotographThenChuck) {
+            const int32_t answer = Dialog().ChosenRadio;
+            TakePhoto();
+            Dialog().ChosenRadio = answer;
+        }
+    }
+    const bool pourNew = Dialog().ChosenRadio == 1;
+    ClearTheGel();
+    if (pourNew)
+        PourGelCommand();
+    else
+        SetItem(121, 1);
+}
+
+} // namespace bandex

@@ -1,0 +1,89 @@
+// Running the gel: time and voltage, the bands, and the stage after a run.
+
+#include "bench/gel_run.h"
+#include "bench/molecule_generation.h"
+#include "controller/bench_state.h"
+#include "controller/commands.h"
+#include "controller/core/gel_run_step.h"
+#include "controller/dialog_runner.h"
+#include "controller/gel_state.h"
+#include "controller/session.h"
+#include "controller/workbench.h"
+#include "facade/facade.h"
+#include "graphics/drawing_primitives.h"
+#include "graphics/gel_drawing.h"
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kRunDialog = 739;
+constexpr int32_t kStartTime = 60;
+constexpr int32_t kStartVoltage = 100;
+
+int32_t ReadParameter(int32_t index) {
+    GetIndexedString(1041, index);
+    StoNum(kShortKind);
+    return Shared().ShortNumber;
+}
+
+// The cutter waits above and to the left of the gel; its size suits the lanes.
+void PlaceCutter() {
+    auto& gel = Gel();
+    gel.cutterControl = Session().bench.TrackCount < 6 ? 48 : 50;
+    SelectControl(kMainWindowNumber, gel.cutterControl);
+    MoveControl(10, 5, 0);
+    ShowControl(kMainWindowNumber, gel.cutterControl);
+    Session().bench.CutterMoved = false;
+}
+
+} // namespace
+
+void RunGelCommand() {
+    auto& gel = Gel();
+    auto& bench = Session().bench;
+    ShowControl(kMainWindowNumber, 61);
+    ShowControl(kMainWindowNumber, 62);
+
+    // Every run starts from 60 minutes and 100 volts, whatever the last one used.
+    Dialog().DialogChecks[1] = kStartTime;
+    Dialog().DialogChecks[2] = kStartVoltage;
+    RunDialog(kRunDialog, 1, 0, 0, 0);
+    gel.runTime = Dialog().DialogChecks[1];
+    gel.runVoltage = Dialog().DialogChecks[2];
+    const int64_t timeVoltage = static_cast<int64_t>(gel.runTime) * gel.runVoltage;
+    HideControl(kMainWindowNumber, 61);
+    HideControl(kMainWindowNumber, 62);
+    if (Dialog().DialogConfirmed != 1) return;
+
+    SelectControl(kMainWindowNumber, kBenchPicture);
+    BeginImage();
+    DrawGel(kSameGelColours, bench.TrackCount, Bench().gelCount, Bench().generator);
+    SetDrawRgb(CurrentGelColours().dna);
+
+    // Exactly one draw per run.
+    const int32_t percent = ReadParameter(4);
+    gel.runVariability = VariabilityShare(NextRandom(Bench().generator), percent);
+    const int64_t rateFactor = RateFactor(gel.runVariability, Bench().molecule.moleculeVariability);
+    const std::vector<TrackBands> bands
+        = RunLoadedLanes(Bench().lanes, bench, Bench().molecule, rateFactor, timeVoltage);
+    DrawBands(bands);
+    EndImage();
+    ShowControl(kMainWindowNumber, kBenchPicture);
+
+    for (int32_t i = 0; i < gel.loadedMarkCount; ++i) DestroyControl(kMainWindowNumber, kFirstSlotMark + i);
+    gel.loadedMarkCount = 0;
+
+    if (!Session().NoFragments) PlaceCutter();
+
+    gel.holeCount = 0;
+    gel.gelRun = true;
+    gel.runNotYetPhotographed = true;
+    gel.cutCount = 0;
+
+    SetWholeWorkbenchMenu(0);
+    SetItem(131, 1);
+    SetItem(128, 1);
+    SetItem(130, 1);
+}
+
+} // namespace bandex
