@@ -1,0 +1,35 @@
+// A probe for the drag loop's cost under a real X server: the workbench
+// window whose bench picture starts a drag of the pipette image on a press.
+// benchmarks/idle/measure_idle_cpu.sh holds the mouse button still over it
+// and reads the process's CPU time.
+
+#include "facade/application.h"
+#include "facade/facade.h"
+#include "facade/window_registry.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    bandex::CreateMainWindow();
+    bandex::InitTextTables();
+    bandex::ProgramHooks hooks;
+    hooks.mouseDown = [](const bandex::EventSender& sender) {
+        if (sender.number != 77) return;
+        bandex::SelectControl(753, 51);
+        bandex::MoveControl(0, 0, 3);
+        const auto& moved = bandex::Shared().MovedRect;
+        std::printf("drag ended with the pipette at left %d, top %d\n", moved.left, moved.top);
+        std::fflush(stdout);
+    };
+    bandex::SetProgramHooks(hooks);
+    bandex::SelectControl(753, 51);
+    bandex::MoveControl(100, 80, 0);
+    bandex::ShowControl(753, 51);
+    auto* main = bandex::WindowRegistry::instance().mainWindow()->widget.data();
+    main->move(0, 0);
+    main->resize(1000, 700);
+    main->show();
+    return QApplication::exec();
+}
