@@ -10,6 +10,10 @@ namespace bandex {
 void RunStartup();
 void NewExerciseCommand();
 void Quit();
+// The instructor's way into the set-up from the welcome window (Alt held).
+void ControlModeEntry();
+// The instructor's set-up: ends the program unless "Answers" is chosen.
+void SetupFlow();
 
 // Workbench
 void PourGelCommand();
@@ -33,6 +37,8 @@ void ThrowOutPhoto();
 
 // Trial mode and the map
 void StartTrial();
+// The Answers menu as trial and show-answers modes use it.
+void ArrangeAnswersMenu();
 void EndTrial();
 void NewSequence();
 void ShowMap();

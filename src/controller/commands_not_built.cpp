@@ -5,7 +5,8 @@
 
 namespace bandex {
 
-void NewExerciseCommand() { }
+void ControlModeEntry() { }
+void SetupFlow() { }
 void TestUnderCutter() { }
 void CutOutCommand() { }
 void TakePhoto() { }
@@ -13,6 +14,7 @@ void RetrievePhoto() { }
 void PutAwayPhoto() { }
 void ThrowOutPhoto() { }
 void StartTrial() { }
+void ArrangeAnswersMenu() { }
 void EndTrial() { }
 void NewSequence() { }
 void ShowMap() { }
@@ -23,7 +25,5 @@ void OpenWorkFileCommand() { }
 void SaveToAnswersFile() { }
 void CloseAnswersFile() { }
 void TeacherAnswersStep() { }
-void ShowHelp(int) { }
-void ShowPage(int, int, int) { }
 
 } // namespace bandex

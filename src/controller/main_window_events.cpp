@@ -73,6 +73,7 @@ void FormCreate() {
 }
 
 void Quit() {
+    if (Session().AnswersFileOpen) CloseAnswersFile();
     QuitProgram();
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// The steps of start-up that stand on their own (RunStartup runs them all
+// in order; tests reach them one by one).
+
+namespace bandex {
+
+// Loads the class's set-up store into the override records (none: the
+// string table's defaults). A file that cannot be read is reported and ends
+// the program rather than running the class on the wrong set-up.
+void LoadSetupStoreAtStart();
+
+// The set-up values (1041, 1..10) match their checksum (1038, 3).
+bool SetupValuesMatch();
+
+// Window 798 on a display with large fonts: "&Close" ends the program.
+void LargeFontsNote();
+
+// Window 400; its small picture leads to the control-mode entry.
+void WelcomeWindow();
+
+} // namespace bandex

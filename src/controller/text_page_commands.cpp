@@ -1,0 +1,38 @@
+// Showing text pages in a window's multi-line text control, and the Help window.
+
+#include "controller/commands.h"
+#include "facade/facade.h"
+#include "facade/strings/text_pages.h"
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kHelpWindow = 901;
+constexpr int32_t kPageControl = 41;
+constexpr int32_t kGeneralHelpPage = 300;
+
+// Assembles the page into the help memo; a page found nowhere leaves it as it was.
+void AssembleIntoMemo(int32_t page) {
+    auto source = FindPage(Strings(), page);
+    if (source) SetHelpMemoText(AssemblePage(Strings(), *source));
+}
+
+} // namespace
+
+void ShowPage(int window, int control, int page) {
+    HideControl(window, control);
+    SelectControl(window, control);
+    AssembleIntoMemo(page);
+    RefreshControl();
+    ShowControl(window, control);
+}
+
+void ShowHelp(int) {
+    OpenWindow(kHelpWindow, 0);
+    SelectControl(kHelpWindow, kPageControl);
+    AssembleIntoMemo(kGeneralHelpPage);
+    RunModal(kHelpWindow);
+    CloseWindow(kHelpWindow);
+}
+
+} // namespace bandex

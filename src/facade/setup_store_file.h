@@ -1,0 +1,41 @@
+#pragma once
+
+// Where the class's set-up store lives and reading its text. An instructor
+// sets up one computer, or a whole lab at once through the system folder:
+//   1. the file given with --setup FILE (overrides all the others);
+//   2. the user's configuration folder: <config>/Bandex/bandex-setup.txt;
+//   3. the system configuration folders: <xdg>/Bandex/bandex-setup.txt;
+//   4. bandex-setup.txt beside the executable.
+// Qt-free: the logic includes it; the source uses Qt's standard paths.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace bandex {
+
+inline constexpr const char* kSetupStoreFileName = "bandex-setup.txt";
+
+// A set-up store file larger than this is not one the program wrote (200
+// records of at most 255 characters each), and is refused unread.
+constexpr std::size_t kSetupStoreMaxBytes = 1 << 20;
+
+// The file named with --setup; nothing to search the usual places again.
+void SetSetupStoreOverride(std::optional<std::string> path);
+
+// The set-up store file in use: the --setup file (whether or not it exists),
+// else the first existing file of the search order; nothing when none exists.
+std::optional<std::string> FindSetupStoreFile();
+
+struct SetupStoreText {
+    enum class Status { Missing, Read, Unreadable };
+    Status status = Status::Missing;
+    std::string path; // the file found (empty when missing)
+    std::string text; // its whole content when read
+};
+
+// Finds and reads the whole set-up store. A --setup file that cannot be
+// read, or any file that cannot be read in full, is Unreadable.
+SetupStoreText ReadSetupStoreFile();
+
+} // namespace bandex
