@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <array>
+#include <optional>
 
 namespace bandex {
 namespace {
@@ -42,6 +43,21 @@ bool Bindable(int32_t number) {
 template <typename T> T* As(const BoundVariable& variable) {
     auto* held = std::get_if<T*>(&variable);
     return held ? *held : nullptr;
+}
+
+// Selects (window, control) as SelectControl does and gives the control's
+// widget with its number, or nothing when it has no place in the tables.
+struct BoundControl {
+    QWidget* widget = nullptr;
+    int32_t n = 0;
+    int32_t* integer = nullptr;
+};
+
+std::optional<BoundControl> SelectBound(int32_t window, int32_t control) {
+    SelectControl(window, control);
+    Component* component = SelectedComponent();
+    if (!component || !Bindable(component->number)) return std::nullopt;
+    return BoundControl { component->widget(), component->number, Table().integer[component->number] };
 }
 
 } // namespace
@@ -74,13 +90,10 @@ void BindControl(int32_t kind, BoundVariable variable) {
 }
 
 void WriteControl(int32_t window, int32_t control) {
-    SelectControl(window, control);
-    Component* component = SelectedComponent();
-    if (!component || !Bindable(component->number)) return;
+    auto bound = SelectBound(window, control);
+    if (!bound) return;
     const auto& table = Table();
-    int32_t n = component->number;
-    int32_t* integer = table.integer[n];
-    QWidget* widget = component->widget();
+    auto [widget, n, integer] = *bound;
 
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         int32_t kind = table.kind[n];
@@ -106,13 +119,10 @@ void WriteControl(int32_t window, int32_t control) {
 }
 
 void ReadControl(int32_t window, int32_t control) {
-    SelectControl(window, control);
-    Component* component = SelectedComponent();
-    if (!component || !Bindable(component->number)) return;
+    auto bound = SelectBound(window, control);
+    if (!bound) return;
     const auto& table = Table();
-    int32_t n = component->number;
-    int32_t* integer = table.integer[n];
-    QWidget* widget = component->widget();
+    auto [widget, n, integer] = *bound;
 
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         std::string text = edit->text().toStdString();
