@@ -1,0 +1,79 @@
+// Session start (New exercise) and the bench reset's menus.
+
+#include "controller/bench_reset.h"
+#include "controller/commands.h"
+#include "controller/session_start.h"
+#include "startup_fixture.h"
+
+namespace bandex {
+namespace {
+
+using testing::StartupTest;
+using SessionStartTest = StartupTest;
+
+constexpr const char* kWorkbenchItems[] = { "PouraGel1", "CutDNA1", "Sizemarkers1", "Pickgelslot1",
+    "LoadDNA1", "ThrowoutDNA1", "Runthegel1", "Activategelcutter1", "Cutoutfragment1", "Newgel1" };
+constexpr const char* kPhotoItems[] = { "Takeaphoto1", "Retrievephoto1", "Putawayphot1", "Throwoutphoto1" };
+constexpr const char* kFileItems[] = { "Getinfo1", "Exit2", "New1", "Open1", "SaveAs1", "N2", "Exit1" };
+
+TEST_F(SessionStartTest, TheBenchResetLeavesOnlyTheFileCommands) {
+    for (auto* name : kFileItems) Item(name)->setEnabled(false);
+    Session().NameEntered = Session().NumberEntered = Session().UnsavedWork = true;
+    Session().bench.PipetteActive = true;
+    Bench().gelCount = 3;
+
+    ResetTheBench();
+    for (auto* name : kFileItems) EXPECT_TRUE(Enabled(name)) << name;
+    for (auto* name : kWorkbenchItems) EXPECT_FALSE(Enabled(name)) << name;
+    for (auto* name : kPhotoItems) EXPECT_FALSE(Enabled(name)) << name;
+    EXPECT_FALSE(Session().NameEntered || Session().NumberEntered || Session().UnsavedWork);
+    EXPECT_FALSE(Session().bench.PipetteActive);
+    EXPECT_EQ(Bench().gelCount, 0);
+
+    // The Workbench menu without the cutter has fewer positions; the rest are skipped.
+    Session().WorkbenchGroup = 106;
+    for (auto* name : { "PouraGel2", "Runthegel2", "Newgel3", "LoadDNA2", "ThrowoutDNA2" })
+        Item(name)->setEnabled(true);
+    ResetTheBench();
+    for (auto* name : { "PouraGel2", "Runthegel2", "Newgel3", "LoadDNA2", "ThrowoutDNA2" })
+        EXPECT_FALSE(Enabled(name)) << name;
+}
+
+TEST_F(SessionStartTest, ANewExerciseAfterAGelAsksFirstAndCancelKeepsTheSession) {
+    Session().NameEntered = true;
+    Session().StudentNumber = 2309;
+    Bench().gelCount = 1;
+    Bench().samples.sampleCount = 2;
+    script.inWindow(422).press(990);
+    NewExerciseCommand();
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 422 }));
+    EXPECT_TRUE(Session().NameEntered);
+    EXPECT_EQ(Bench().gelCount, 1);
+    EXPECT_EQ(Bench().samples.sampleCount, 2);
+
+    script.inWindow(422).press(1000);
+    script.inWindow(410).type(12, "5555").press(1000);
+    NewExerciseCommand();
+    EXPECT_EQ(Bench().samples.sampleCount, 0);
+    EXPECT_EQ(Bench().gelCount, 0);
+    EXPECT_TRUE(Session().NumberEntered);
+    EXPECT_FALSE(Session().NameEntered);
+    EXPECT_EQ(Session().StudentNumber, 5555);
+    EXPECT_TRUE(Enabled("PouraGel1"));
+    EXPECT_TRUE(Enabled("Getinfo1"));
+}
+
+TEST_F(SessionStartTest, WithoutWorkTheQuestionIsAskedButEitherAnswerGoesOn) {
+    for (int32_t answer : { 990, 1000 }) {
+        Session().NumberEntered = true;
+        script.inWindow(422).press(answer);
+        script.inWindow(410).type(11, "abc").press(1000);
+        script.inWindow(785).press(1000);
+        SessionStart();
+        EXPECT_EQ(Session().StudentNumber, 2309) << answer;
+        EXPECT_TRUE(Session().NameEntered);
+    }
+}
+
+} // namespace
+} // namespace bandex
