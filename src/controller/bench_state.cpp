@@ -1,6 +1,7 @@
 #include "controller/bench_state.h"
 
 #include "bench/molecule_generation.h"
+#include "controller/gel_state.h"
 #include "controller/session.h"
 #include "facade/facade.h"
 
@@ -30,6 +31,7 @@ BenchState& Bench() {
 
 void ResetBench() {
     Bench() = BenchState {};
+    ResetGel();
 }
 
 void GenerateMolecule() {

@@ -136,6 +136,10 @@ void RunDialog(int32_t w, int32_t b, int32_t n, int32_t k, int32_t c) {
     } else {
         results.DialogConfirmed = 0;
         results.DialogCancelled = Shared().ModalItem == kCancelButton ? 1 : 0;
+        // A further choice (970, 980) goes on with the radio choice shown at that moment.
+        if (Shared().ModalItem == kThirdButton || Shared().ModalItem == kFourthButton)
+            for (int32_t i = 1; i <= n; ++i)
+                if (IsOn(w, 40 + i)) results.ChosenRadio = i;
     }
     Session().DialogAccepted = results.DialogConfirmed == 1;
     CloseWindow(w);

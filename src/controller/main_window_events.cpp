@@ -1,10 +1,12 @@
 #include "controller/main_window_events.h"
 
+#include "controller/bench_state.h"
 #include "controller/commands.h"
 #include "controller/core/pipette_slot_test.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/session.h"
+#include "controller/workbench.h"
 #include "facade/core/rect_geometry.h"
 #include "facade/facade.h"
 #include "graphics/gel_geometry.h"
@@ -47,6 +49,11 @@ void OnKey(int32_t code) {
     if (KeyCaptureOn()) PlacementKeyHandler();
 }
 
+// The pipette's paint box asks for the pipette picture.
+void OnPaint(int32_t window, int32_t control) {
+    if (window == kMain && control == -51) PaintPipette();
+}
+
 void OnKeyDown(int32_t virtualKey) {
     // Arrow keys 37..40 become 28 (left), 30 (up), 29 (right), 31 (down).
     OnKey(2 * (15 - (virtualKey % 2)) + (virtualKey - 37) / 2);
@@ -62,6 +69,7 @@ void InstallMainWindowHandlers() {
     hooks.keyDown = OnKeyDown;
     hooks.keyPress = OnKey;
     hooks.controlClicked = DialogControlClicked;
+    hooks.paint = OnPaint;
     SetProgramHooks(std::move(hooks));
 }
 
@@ -155,6 +163,9 @@ void ThrowOutDnaCommand() {
     SetMenuItem(0, 126, 2, 0);
     HideControl(kMain, 51);
     bench.PipetteActive = false;
+    Bench().pipette.marker = false;
+    // Keys must not move the thrown-out pipette or offer loading it.
+    SetKeyCapture(0);
     SetMenuItem(0, 122, 2, 1);
     SetMenuItem(0, 123, 2, 1);
     bool anyLoaded = false;

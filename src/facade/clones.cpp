@@ -15,6 +15,7 @@ QWidget* CopyOf(QWidget* source, QWidget* parent) {
         copy->resize(image->size());
         copy->setImage(image->image());
         copy->stretch = image->stretch;
+        copy->clearWhite = image->clearWhite;
         return copy;
     }
     if (auto* shape = qobject_cast<ShapeControl*>(source)) {

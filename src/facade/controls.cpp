@@ -19,10 +19,23 @@ void ImageControl::setImage(const QImage& image) {
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QImage* shown = &m_image;
+    QImage cleared;
+    if (clearWhite && !m_image.isNull()) {
+        // The pipette over the gel: its white background must not hide the gel.
+        cleared = m_image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb white = qRgb(255, 255, 255);
+        for (int y = 0; y < cleared.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(cleared.scanLine(y));
+            for (int x = 0; x < cleared.width(); ++x)
+                if (line[x] == white) line[x] = qRgba(0, 0, 0, 0);
+        }
+        shown = &cleared;
+    }
     if (stretch)
-        painter.drawImage(rect(), m_image);
+        painter.drawImage(rect(), *shown);
     else
-        painter.drawImage(QPoint(0, 0), m_image);
+        painter.drawImage(QPoint(0, 0), *shown);
 }
 
 void ImageControl::resizeEvent(QResizeEvent*) {

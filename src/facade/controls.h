@@ -36,6 +36,7 @@ public:
     QImage& image();
     void setImage(const QImage& image);
     bool stretch = false;
+    bool clearWhite = false; // white pixels show what lies beneath the control
 
 protected:
     void paintEvent(QPaintEvent* event) override;

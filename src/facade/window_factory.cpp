@@ -102,6 +102,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Picture: {
         auto* picture = new ImageControl(parent);
         picture->resize(spec.width, spec.height);
+        picture->clearWhite = spec.clearWhite;
         if (!spec.picture.empty()) {
             // A control that was never shown has no picture yet (its resize
             // is still pending): draw into one of the control's size.
@@ -241,6 +242,11 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         if (control.kind == ControlKind::Picture)
             widget->setAttribute(Qt::WA_TransparentForMouseEvents, control.disabled);
         if (control.hidden) widget->hide();
+        // A paint box is painted by the program, through its paint hook.
+        if (auto* box = qobject_cast<PaintBoxControl*>(widget))
+            box->onPaint = [number, tag = control.tag] {
+                if (Hooks().paint) Hooks().paint(number, tag);
+            };
         if (control.kind == ControlKind::Panel && !control.id.empty()) panels[control.id] = widget;
         if (auto* button = qobject_cast<QPushButton*>(widget); button && control.role == EndRole::Ok)
             button->setDefault(true);

@@ -126,6 +126,8 @@ void ApplyFlag(ControlSpec& control, std::string_view flag) {
         control.mousePress = true;
     else if (flag == "release")
         control.mouseRelease = true;
+    else if (flag == "clearwhite")
+        control.clearWhite = true;
     else if (flag == "keys")
         control.keyEvents = true;
     else

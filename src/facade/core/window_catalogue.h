@@ -63,6 +63,7 @@ struct ControlSpec {
     bool mousePress = false; // mouse presses become events
     bool mouseRelease = false; // mouse releases become events
     bool keyEvents = false; // key presses become events
+    bool clearWhite = false; // pictures: white shows what lies beneath
 };
 
 struct WindowSpec {

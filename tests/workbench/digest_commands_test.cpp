@@ -1,0 +1,145 @@
+// Cut DNA and Size markers: what fills the pipette, what is refused, and the
+// bench and menus once the pipette is out.
+
+#include "workbench_fixture.h"
+
+namespace bandex {
+namespace {
+
+class DigestCommands : public testing::WorkbenchTest {
+protected:
+    void SetUp() override {
+        WorkbenchTest::SetUp();
+        Pour(5);
+        script.clearMessages();
+    }
+
+    // A fragment stored from an earlier gel, listed in the Cut DNA dialog.
+    void StoreSample(const char* name, int32_t uses) {
+        auto& table = Bench().samples;
+        Sample& s = table.samples[++table.sampleCount];
+        s.name = name;
+        s.uses = uses;
+        s.pieceCount = 1;
+        s.pieces[0] = { 0, 1, false };
+        Shared().TextBuffer = name;
+        SetIndexedString(1032, table.sampleCount + 1, 0);
+    }
+
+    // Cut DNA from the list of dialog 733: line 0 is "Whole DNA".
+    void CutFromList(int line, int32_t enzyme) {
+        script.inWindow(733).selectLine(33, line).tick(20 + enzyme).press(kOkButton);
+        CutDnaCommand();
+    }
+};
+
+TEST_F(DigestCommands, ThreeEnzymesAreRefusedAndNothingIsLoadedOrCounted) {
+    StoreSample("1.1", 0);
+    script.inWindow(733).selectLine(33, 1).tick(21).tick(25).tick(26).press(kOkButton);
+    CutDnaCommand();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(script.messages()[0].text, "No more than 2 enzymes");
+    EXPECT_FALSE(Session().bench.PipetteActive);
+    EXPECT_FALSE(PipetteShown());
+    EXPECT_EQ(Bench().samples.samples[1].uses, 0);
+    EXPECT_TRUE(Enabled("CutDNA1")) << "the command can be repeated";
+}
+
+TEST_F(DigestCommands, TwoEnzymesMakeTheLabelAndAPartialDigestIsMarked) {
+    CutWhole({ 6, 5 }, true);
+    const PipetteLoad& load = Bench().pipette;
+    EXPECT_EQ(load.enzymeLabel, " EcoRI HindIII (P)");
+    EXPECT_TRUE(load.partial);
+    EXPECT_EQ(load.dnaName, "Whole DNA");
+    EXPECT_EQ(load.sampleIndex, 0);
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734 })) << "no sample stored: dialog 734";
+}
+
+TEST_F(DigestCommands, NoEnzymeIsAnEmptyLabelAndNeverPartial) {
+    CutWhole({});
+    EXPECT_EQ(Bench().pipette.enzymeLabel, "");
+    EXPECT_FALSE(Bench().pipette.partial);
+    EXPECT_TRUE(Session().bench.PipetteActive);
+}
+
+TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenRefusedSilently) {
+    StoreSample("1.1", 0);
+    CutFromList(1, 5);
+    EXPECT_EQ(Bench().pipette.dnaName, "1.1");
+    EXPECT_EQ(Bench().samples.samples[1].uses, 1);
+    ThrowOutDnaCommand(); // uses are not given back
+
+    CutFromList(1, 2);
+    EXPECT_EQ(Bench().samples.samples[1].uses, 2);
+    EXPECT_TRUE(Session().bench.PipetteActive);
+    EXPECT_EQ(Strings().sampleList.at(1), "") << "the list shows it used up";
+    ThrowOutDnaCommand();
+
+    CutFromList(1, 2);
+    EXPECT_EQ(Bench().samples.samples[1].uses, 2);
+    EXPECT_FALSE(Session().bench.PipetteActive);
+    EXPECT_FALSE(PipetteShown());
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(DigestCommands, WholeDnaIsNeverCountedAndAChoiceBeyondTheListIsTheWholeDna) {
+    StoreSample("1.1", 0);
+    CutFromList(0, 5);
+    EXPECT_EQ(Bench().pipette.dnaName, "Whole DNA");
+    EXPECT_EQ(Bench().samples.samples[1].uses, 0);
+    ThrowOutDnaCommand();
+    script.inWindow(733).tick(25).press(kOkButton); // no line chosen
+    CutDnaCommand();
+    EXPECT_EQ(Bench().pipette.sampleIndex, 0);
+}
+
+TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
+    StoreSample("1.1", 1);
+    TakeMarker(3);
+    const PipetteLoad& load = Bench().pipette;
+    EXPECT_TRUE(load.marker);
+    EXPECT_EQ(load.markerNumber, 3);
+    EXPECT_EQ(load.dnaName, "Lambda");
+    EXPECT_EQ(load.enzymeLabel, " HindIII");
+    EXPECT_EQ(Bench().samples.samples[1].uses, 1);
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 232 })) << "straight to the pipette";
+    EXPECT_TRUE(Session().bench.PipetteActive);
+}
+
+TEST_F(DigestCommands, CancelLeavesEverythingAsItWas) {
+    script.inWindow(734).tick(25).press(kCancelButton);
+    CutDnaCommand();
+    script.inWindow(232).press(kCancelButton);
+    SizeMarkersCommand();
+    EXPECT_FALSE(Session().bench.PipetteActive);
+    EXPECT_FALSE(Bench().pipette.marker);
+    EXPECT_TRUE(Enabled("CutDNA1"));
+}
+
+TEST_F(DigestCommands, ThePipetteWaitsOnTheBenchWithTheMenusOfThatStage) {
+    Item("Runthegel1")->setEnabled(true);
+    Item("Pickgelslot1")->setEnabled(false);
+    CutWhole({ 5 });
+    EXPECT_TRUE(PipetteShown());
+    EXPECT_EQ(PipetteAt(), QPoint(80, 100));
+    EXPECT_FALSE(Enabled("CutDNA1"));
+    EXPECT_FALSE(Enabled("Sizemarkers1"));
+    EXPECT_FALSE(Enabled("Runthegel1"));
+    EXPECT_TRUE(Enabled("Pickgelslot1"));
+    EXPECT_TRUE(KeyCaptureOn());
+    EXPECT_FALSE(Control(753, 52)->isHidden());
+    EXPECT_EQ(MainWindow().widget->focusWidget(), Control(753, 52));
+}
+
+TEST_F(DigestCommands, ThrowingOutAMarkerEmptiesThePipetteOfIt) {
+    TakeMarker(1);
+    ThrowOutDnaCommand();
+    EXPECT_FALSE(Bench().pipette.marker);
+    EXPECT_FALSE(KeyCaptureOn());
+    CutWhole({ 5 }); // asks for enzymes again instead of refilling the marker
+    EXPECT_EQ(Bench().pipette.dnaName, "Whole DNA");
+}
+
+} // namespace
+} // namespace bandex

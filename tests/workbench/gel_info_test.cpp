@@ -1,0 +1,108 @@
+// The gel information window: identity, stage and what each track holds.
+
+#include "workbench_fixture.h"
+
+namespace bandex {
+namespace {
+
+using GelInfo = testing::WorkbenchTest;
+
+TEST_F(GelInfo, ShowsTheStudentTheStageAndTheTracks) {
+    Pour(5);
+    CutWhole({ 5, 6 }, true);
+    LoadSlot(1);
+    TakeMarker(3);
+    LoadSlot(4);
+
+    QString name, number, gelNumber, dna1, label1, dna4, label4, dna2;
+    bool loading = false, noGel = true, row5 = false, row6 = true, trialHidden = false,
+         noNumberHidden = false;
+    script.inWindow(768)
+        .act([&](FacadeWindow& w) {
+            name = TextOf(w, 52);
+            number = TextOf(w, 54);
+            gelNumber = TextOf(w, 81);
+            dna1 = TextOf(w, 21);
+            label1 = TextOf(w, 31);
+            dna2 = TextOf(w, 22);
+            dna4 = TextOf(w, 24);
+            label4 = TextOf(w, 34);
+            loading = Radio(w, 42)->isChecked();
+            noGel = Radio(w, 41)->isChecked();
+            row5 = !w.findControl(305)->widget()->isHidden();
+            row6 = !w.findControl(306)->widget()->isHidden();
+            trialHidden = w.findControl(50)->widget()->isHidden();
+            noNumberHidden = w.findControl(55)->widget()->isHidden();
+        })
+        .press(970);
+    script.inWindow(769).press(kOkButton);
+    script.inWindow(768).press(kOkButton);
+    GelInfoCommand();
+
+    EXPECT_EQ(name, "Ada");
+    EXPECT_EQ(number, "2309");
+    EXPECT_EQ(gelNumber, "1");
+    EXPECT_EQ(dna1, "Whole DNA");
+    EXPECT_EQ(label1, " EcoRI HindIII (P)");
+    EXPECT_EQ(dna2, "");
+    EXPECT_EQ(dna4, "Lambda");
+    EXPECT_EQ(label4, " HindIII");
+    EXPECT_TRUE(loading);
+    EXPECT_FALSE(noGel);
+    EXPECT_TRUE(row5);
+    EXPECT_FALSE(row6);
+    EXPECT_TRUE(trialHidden);
+    EXPECT_TRUE(noNumberHidden);
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734, 232, 768, 769, 768 }));
+    EXPECT_FALSE(WindowExists(768));
+}
+
+TEST_F(GelInfo, StagesAndIdentityVariants) {
+    struct Seen {
+        int radio = 0;
+        bool gelNumberShown = true;
+        bool trialShown = false;
+        bool nameShown = true;
+        bool noNumberShown = false;
+    };
+    auto look = [&] {
+        Seen seen;
+        script.inWindow(768)
+            .act([&](FacadeWindow& w) {
+                for (int32_t r = 41; r <= 44; ++r)
+                    if (Radio(w, r)->isChecked()) seen.radio = r;
+                seen.gelNumberShown = !w.findControl(81)->widget()->isHidden();
+                seen.trialShown = !w.findControl(50)->widget()->isHidden();
+                seen.nameShown = !w.findControl(51)->widget()->isHidden();
+                seen.noNumberShown = !w.findControl(55)->widget()->isHidden();
+            })
+            .press(kOkButton);
+        GelInfoCommand();
+        return seen;
+    };
+
+    Session().StudentName.clear();
+    Session().StudentNumber = 0;
+    Seen before = look();
+    EXPECT_EQ(before.radio, 41);
+    EXPECT_FALSE(before.gelNumberShown);
+    EXPECT_FALSE(before.nameShown);
+    EXPECT_TRUE(before.noNumberShown);
+
+    Pour(4);
+    TakeMarker(1);
+    LoadSlot(1);
+    Run();
+    EXPECT_EQ(look().radio, 43);
+    Gel().photographed = true;
+    EXPECT_EQ(look().radio, 44);
+
+    Session().TrialMode = true;
+    Seen trial = look();
+    EXPECT_TRUE(trial.trialShown);
+    EXPECT_FALSE(trial.nameShown);
+    EXPECT_FALSE(trial.noNumberShown);
+}
+
+} // namespace
+} // namespace bandex

@@ -1,0 +1,231 @@
+// Pouring, loading and throwing out the gel, with the pipette moved by keys.
+
+#include "workbench_fixture.h"
+
+namespace bandex {
+namespace {
+
+using GelLife = testing::WorkbenchTest;
+
+TEST_F(GelLife, TheFirstPourOffersFiveTracksAndTheNextOneTheLastCount) {
+    bool fivePreselected = false, sevenPreselected = false;
+    script.inWindow(730)
+        .act([&](FacadeWindow& w) { fivePreselected = Radio(w, 42)->isChecked(); })
+        .choose(44)
+        .press(kOkButton);
+    PourGelCommand();
+    EXPECT_TRUE(fivePreselected);
+    EXPECT_EQ(Session().bench.TrackCount, 7);
+    EXPECT_EQ(CurrentGel().laneWidth, 20);
+    EXPECT_EQ(Bench().gelCount, 1);
+    EXPECT_FALSE(Gel().noGel);
+    EXPECT_FALSE(Enabled("PouraGel1"));
+    EXPECT_FALSE(Enabled("Throwoutphoto1"));
+    EXPECT_TRUE(Enabled("CutDNA1"));
+    EXPECT_TRUE(Enabled("Sizemarkers1"));
+    EXPECT_TRUE(Enabled("Newgel1"));
+
+    script.inWindow(732).choose(41).press(kOkButton);
+    script.inWindow(731)
+        .act([&](FacadeWindow& w) { sevenPreselected = Radio(w, 44)->isChecked(); })
+        .press(kOkButton);
+    NewGelCommand();
+    EXPECT_TRUE(sevenPreselected);
+    EXPECT_EQ(Bench().gelCount, 2);
+    EXPECT_EQ(CurrentGel().gelNumber, 2);
+}
+
+TEST_F(GelLife, CancelledPourLeavesNoGel) {
+    script.inWindow(730).press(kCancelButton);
+    PourGelCommand();
+    EXPECT_TRUE(Gel().noGel);
+    EXPECT_EQ(Bench().gelCount, 0);
+    Pour(4); // the next pour is a later one: dialog 731
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 731 }));
+}
+
+TEST_F(GelLife, LoadingMarksTheSlotAndDigestsIntoTheLane) {
+    Pour(5);
+    CutWhole({ 5 });
+    LoadSlot(3);
+    EXPECT_TRUE(Session().bench.LaneLoaded[3]);
+    EXPECT_FALSE(Session().bench.PipetteActive);
+    EXPECT_EQ(Session().bench.SlotUnderTip, 0);
+    EXPECT_FALSE(PipetteShown());
+    EXPECT_FALSE(KeyCaptureOn()) << "keys no longer reach the hidden pipette";
+    EXPECT_EQ(Gel().laneNames[3], "Whole DNA");
+    EXPECT_EQ(Gel().laneLabels[3], " EcoRI");
+
+    Lane expected;
+    DigestIntoLane(expected, Bench().pipette, Bench().samples, Bench().molecule);
+    ASSERT_EQ(Bench().lanes[3].fragments.size(), expected.fragments.size());
+    for (size_t j = 0; j < expected.fragments.size(); ++j)
+        EXPECT_EQ(Bench().lanes[3].fragments[j].size, expected.fragments[j].size);
+
+    QWidget* mark = Control(753, 241);
+    ASSERT_NE(mark, nullptr);
+    const Rect& slot = CurrentGel().slotRects[3];
+    EXPECT_EQ(mark->geometry(), QRect(slot.left, slot.top, 4, CurrentGel().laneWidth - 2));
+    EXPECT_FALSE(mark->isHidden());
+    EXPECT_EQ(Gel().loadedMarkCount, 1);
+
+    EXPECT_TRUE(Enabled("CutDNA1"));
+    EXPECT_TRUE(Enabled("Sizemarkers1"));
+    EXPECT_FALSE(Enabled("LoadDNA1"));
+    EXPECT_TRUE(Enabled("Runthegel1"));
+}
+
+TEST_F(GelLife, AnUncutLaneIsLabelledUncutAndAMarkerLaneIsNeverPartial) {
+    Pour(4);
+    CutWhole({});
+    LoadSlot(1);
+    EXPECT_EQ(Gel().laneLabels[1], " Uncut");
+    TakeMarker(2);
+    Bench().pipette.partial = true; // left from an earlier partial digest
+    LoadSlot(2);
+    EXPECT_TRUE(Bench().lanes[2].marker);
+    EXPECT_FALSE(Bench().lanes[2].partial);
+    EXPECT_EQ(Bench().lanes[2].fragments.size(), 6u);
+    EXPECT_FALSE(Bench().pipette.marker);
+}
+
+TEST_F(GelLife, DigitsBeyondTheTrackCountDoNotMoveThePipette) {
+    Pour(4);
+    CutWhole({ 5 });
+    for (int32_t digit : { 5, 6, 7 }) DigitKey(digit);
+    EXPECT_EQ(PipetteAt(), QPoint(80, 100));
+    DigitKey(4);
+    const Rect& slot = CurrentGel().slotRects[4];
+    EXPECT_EQ(PipetteAt(), QPoint(slot.left + 2, slot.top - 64));
+    EXPECT_EQ(Session().bench.SlotUnderTip, 4);
+}
+
+TEST_F(GelLife, ALoadedSlotIsNeverSelectedAndEnterThenDoesNothing) {
+    Pour(5);
+    CutWhole({ 5 });
+    LoadSlot(2);
+    const size_t loaded = Bench().lanes[2].fragments.size();
+    TakeMarker(1);
+    LoadSlot(2);
+    EXPECT_EQ(Session().bench.SlotUnderTip, 0);
+    EXPECT_TRUE(Session().bench.PipetteActive) << "Enter did not load";
+    EXPECT_FALSE(Enabled("LoadDNA1"));
+    EXPECT_TRUE(Enabled("Pickgelslot1"));
+    EXPECT_FALSE(Bench().lanes[2].marker);
+    EXPECT_EQ(Bench().lanes[2].fragments.size(), loaded);
+}
+
+TEST_F(GelLife, WithFullGelsRunWaitsForEverySlotAndTheLastSlotEnablesIt) {
+    SetParameter(6, "1");
+    ASSERT_TRUE(Session().FullGelsOnly);
+    Pour(4);
+    for (int32_t e = 1; e <= 3; ++e) {
+        TakeMarker(1);
+        LoadSlot(e);
+        EXPECT_FALSE(Enabled("Runthegel1")) << "slot " << e;
+        EXPECT_TRUE(Enabled("CutDNA1"));
+    }
+    TakeMarker(1);
+    DigitKey(4);
+    ThrowOutDnaCommand();
+    EXPECT_FALSE(Enabled("Runthegel1")) << "throwing out does not offer the run with full gels";
+    TakeMarker(1);
+    LoadSlot(4);
+    EXPECT_TRUE(Enabled("Runthegel1"));
+    EXPECT_FALSE(Enabled("CutDNA1")) << "no slot left to fill";
+    EXPECT_FALSE(Enabled("Sizemarkers1"));
+}
+
+TEST_F(GelLife, WithoutFullGelsThrowingOutOffersTheRunOnceATrackIsLoaded) {
+    Pour(4);
+    TakeMarker(1);
+    ThrowOutDnaCommand();
+    EXPECT_FALSE(Enabled("Runthegel1"));
+    TakeMarker(1);
+    LoadSlot(1);
+    TakeMarker(2);
+    EXPECT_FALSE(Enabled("Runthegel1"));
+    ThrowOutDnaCommand();
+    EXPECT_TRUE(Enabled("Runthegel1"));
+}
+
+TEST_F(GelLife, ThrowingOutTheGelRemovesSamplesUsedTwiceAndKeepsTheOrder) {
+    auto& table = Bench().samples;
+    for (auto [name, uses] :
+        { std::pair { "1.1", 2 }, std::pair { "1.2", 0 }, std::pair { "1.3", 2 }, std::pair { "1.4", 1 } }) {
+        Sample& s = table.samples[++table.sampleCount];
+        s.name = name;
+        s.uses = uses;
+        s.pieceCount = 1;
+        s.pieces[0] = { 0, 1, false };
+    }
+    Pour(5);
+    EXPECT_EQ(Strings().sampleList, (std::vector<std::string> { "Whole DNA", "-1.1", "1.2", "-1.3", "1.4" }));
+    TakeMarker(1);
+    LoadSlot(1);
+
+    script.inWindow(732).choose(42).press(kOkButton); // no new gel
+    NewGelCommand();
+    ASSERT_EQ(table.sampleCount, 2);
+    EXPECT_EQ(table.samples[1].name, "1.2");
+    EXPECT_EQ(table.samples[2].name, "1.4");
+    EXPECT_EQ(Control(753, 241), nullptr) << "slot marks destroyed";
+    EXPECT_TRUE(Gel().noGel);
+    EXPECT_TRUE(Gel().laneNames[1].empty());
+    EXPECT_TRUE(Enabled("PouraGel1"));
+    EXPECT_FALSE(Enabled("CutDNA1"));
+    EXPECT_FALSE(Enabled("Newgel1"));
+    EXPECT_FALSE(Enabled("Takeaphoto1"));
+
+    Pour(5);
+    EXPECT_EQ(Strings().sampleList, (std::vector<std::string> { "Whole DNA", "1.2", "1.4", "", "" }));
+}
+
+TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {
+    Pour(4);
+    TakeMarker(1);
+    LoadSlot(1);
+    Run();
+    bool offered = false;
+    script.inWindow(743)
+        .act([&](FacadeWindow& w) { offered = w.findControl(980) != nullptr; })
+        .choose(42)
+        .press(980);
+    NewGelCommand();
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(Gel().noGel) << "photographed (when photos exist), then thrown out";
+    EXPECT_TRUE(Enabled("PouraGel1")) << "No was shown: no new gel poured";
+
+    // Photographed, or cut from: the plain question.
+    for (auto afterRun :
+        { +[] { Gel().photographed = true; }, +[] { Gel().runNotYetPhotographed = false; } }) {
+        Pour(4);
+        TakeMarker(1);
+        LoadSlot(1);
+        Run();
+        afterRun();
+        script.inWindow(732).choose(41).press(kOkButton);
+        script.inWindow(731).press(kOkButton);
+        NewGelCommand();
+        EXPECT_FALSE(Gel().noGel) << "a new gel was poured";
+        script.inWindow(732).choose(42).press(kOkButton);
+        NewGelCommand();
+    }
+}
+
+TEST_F(GelLife, NewGelCancelledKeepsTheGel) {
+    Pour(4);
+    TakeMarker(1);
+    LoadSlot(1);
+    script.inWindow(732).press(kCancelButton);
+    NewGelCommand();
+    EXPECT_FALSE(Gel().noGel);
+    EXPECT_NE(Control(753, 241), nullptr);
+    Run();
+    script.inWindow(743).press(kCancelButton);
+    NewGelCommand();
+    EXPECT_TRUE(Gel().gelRun);
+}
+
+} // namespace
+} // namespace bandex
