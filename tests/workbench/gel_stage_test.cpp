@@ -2,6 +2,7 @@
 #include "controller/core/gel_run_step.h"
 #include "controller/core/gel_stage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace bandex {
@@ -80,8 +81,16 @@ TEST(GelRunStep, OnlyLoadedTracksRunAndCirclesRunShifted) {
     EXPECT_TRUE(lanes[1].uncutCircular);
     EXPECT_EQ(bands[0], (TrackBands { BandDistance(13500, 100, 6000) }))
         << "the uncut circle runs 1000 bp larger";
-    EXPECT_EQ(bands[1].size(), partialFragments + 1) << "the uncut circles of a partial digest";
-    EXPECT_EQ(bands[1].back(), BandDistance(13500, 100, 6000));
+    ASSERT_EQ(lanes[2].fragments.size(), partialFragments + 1) << "the uncut circles of a partial digest";
+    EXPECT_EQ(lanes[2].fragments.back().size, 13500);
+    EXPECT_EQ(lanes[2].fragments.back().bandDistance, BandDistance(13500, 100, 6000));
+    // Bands to draw: each distance once, in order, only those on the gel.
+    TrackBands distinct;
+    for (const Fragment& f : lanes[2].fragments)
+        if (f.bandDistance < 360) distinct.push_back(f.bandDistance);
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(bands[1], distinct);
     for (const Fragment& f : lanes[2].fragments)
         EXPECT_FALSE(f.cuttable) << "partial bands are never cuttable";
     for (const Fragment& f : lanes[1].fragments) EXPECT_TRUE(f.cuttable);

@@ -15,7 +15,11 @@ std::vector<TrackBands> RunLoadedLanes(std::array<Lane, kLaneCount + 1>& lanes, 
         Lane& lane = lanes[i];
         PrepareLaneForRun(lane, molecule);
         RunLane(lane, rateFactor, timeVoltage);
-        bands[i - 1] = BandDistancesOf(lane);
+        TrackBands drawn = BandDistancesOf(lane);
+        std::erase_if(drawn, [](int32_t d) { return !OnGel(d); });
+        std::sort(drawn.begin(), drawn.end());
+        drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+        bands[i - 1] = std::move(drawn);
     }
     return bands;
 }

@@ -15,7 +15,10 @@
 namespace bandex {
 
 // Prepares and runs lanes 1..track count that hold DNA, in order; returns
-// the band distances per track (entry 0 is track 1, empty for empty tracks).
+// the bands to draw per track (entry 0 is track 1, empty for empty tracks):
+// the distinct distances on the gel, since bands at one distance in one lane
+// cover the same pixels (a partial digest has hundreds of fragments but at
+// most 358 places to show them).
 std::vector<TrackBands> RunLoadedLanes(std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench,
     const Molecule& molecule, int64_t rateFactor, int64_t timeVoltage);
 

@@ -1,0 +1,117 @@
+// A full gel run as Run the gel does it: 7 lanes of circular partial digests
+// (near 600 fragments each) moved by the migration formula and drawn into
+// the bench picture, on an offscreen window.
+
+#include "bench/gel_run.h"
+#include "controller/core/gel_run_step.h"
+#include "facade/application.h"
+#include "facade/facade.h"
+#include "facade/qt_canvas.h"
+#include "graphics/drawing_primitives.h"
+#include "graphics/gel_drawing.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace bandex;
+
+// A circle of 48.5 kb with 25 EcoRI sites at uneven spacings: its partial
+// digest fills a lane to the 598-fragment bound, and the uncut circles add one.
+Molecule CrowdedCircle() {
+    Molecule m;
+    m.circular = true;
+    m.siteCount = 25;
+    int32_t position = 0;
+    for (int32_t i = 1; i <= m.siteCount; ++i) {
+        position += 700 + (i * 733) % 2100;
+        m.sitePositions[i] = position;
+        m.siteEnzymes[i] = 5;
+    }
+    m.length = position + 900;
+    m.sitePositions[m.siteCount + 1] = m.length;
+    m.sitesPerEnzyme[5] = m.siteCount;
+    m.circularShift = -1000;
+    return m;
+}
+
+void BM_GelRunAndDrawSevenPartialLanes(benchmark::State& state) {
+    const Molecule molecule = CrowdedCircle();
+    SampleTable samples;
+    samples.samples[0] = WholeDnaSample(molecule);
+    PipetteLoad load;
+    load.enzymes[4] = true;
+    load.partial = true;
+
+    std::array<Lane, kLaneCount + 1> loaded {};
+    WorkbenchFlags bench;
+    bench.TrackCount = 7;
+    for (int32_t i = 1; i <= 7; ++i) {
+        loaded[i].partial = true;
+        DigestIntoLane(loaded[i], load, samples, molecule);
+        bench.LaneLoaded[i] = true;
+    }
+
+    LaggedGenerator generator;
+    SeedGenerator(generator, 583907);
+    ResetDrawing();
+    SelectControl(kMainWindow, kBenchPicture);
+    BeginImage();
+    DrawGel(kNewGelColours, 7, 1, generator);
+    EndImage();
+
+    int64_t bands = 0;
+    for (auto _ : state) {
+        std::array<Lane, kLaneCount + 1> lanes = loaded; // each run starts from the loading
+        const auto distances = RunLoadedLanes(lanes, bench, molecule, 100, 6000);
+        SelectControl(kMainWindow, kBenchPicture);
+        BeginImage();
+        DrawGel(kSameGelColours, 7, 1, generator);
+        DrawBands(distances);
+        EndImage();
+        for (const auto& track : distances) bands += static_cast<int64_t>(track.size());
+    }
+    state.counters["fragments per lane"] = static_cast<double>(loaded[1].fragments.size() + 1);
+    state.counters["bands drawn per run"]
+        = static_cast<double>(bands) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_GelRunAndDrawSevenPartialLanes)->Unit(benchmark::kMillisecond);
+
+// The run alone: distances and cuttable marks, nothing drawn.
+void BM_GelRunOnlySevenPartialLanes(benchmark::State& state) {
+    const Molecule molecule = CrowdedCircle();
+    SampleTable samples;
+    samples.samples[0] = WholeDnaSample(molecule);
+    PipetteLoad load;
+    load.enzymes[4] = true;
+    load.partial = true;
+    std::array<Lane, kLaneCount + 1> loaded {};
+    WorkbenchFlags bench;
+    bench.TrackCount = 7;
+    for (int32_t i = 1; i <= 7; ++i) {
+        loaded[i].partial = true;
+        DigestIntoLane(loaded[i], load, samples, molecule);
+        bench.LaneLoaded[i] = true;
+    }
+    for (auto _ : state) {
+        std::array<Lane, kLaneCount + 1> lanes = loaded;
+        benchmark::DoNotOptimize(RunLoadedLanes(lanes, bench, molecule, 100, 6000));
+    }
+}
+BENCHMARK(BM_GelRunOnlySevenPartialLanes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    CreateMainWindow();
+    InstallQtCanvasProvider();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
