@@ -37,6 +37,13 @@ std::optional<std::string> FindSetupStoreFile() {
     return std::nullopt;
 }
 
+std::string SetupStoreFileForWriting() {
+    if (std::optional<std::string> inUse = FindSetupStoreFile()) return *inUse;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    return QDir(folder).filePath(kSetupStoreFileName).toStdString();
+}
+
 SetupStoreText ReadSetupStoreFile() {
     SetupStoreText result;
     std::optional<std::string> path = FindSetupStoreFile();

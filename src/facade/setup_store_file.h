@@ -27,6 +27,10 @@ void SetSetupStoreOverride(std::optional<std::string> path);
 // else the first existing file of the search order; nothing when none exists.
 std::optional<std::string> FindSetupStoreFile();
 
+// Where the set-up writes the store: the file in use, else the user's
+// configuration folder (created when missing); empty when there is none.
+std::string SetupStoreFileForWriting();
+
 struct SetupStoreText {
     enum class Status { Missing, Read, Unreadable };
     Status status = Status::Missing;

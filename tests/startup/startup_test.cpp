@@ -7,6 +7,8 @@
 #include "controller/startup.h"
 #include "startup_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <array>
 
 namespace bandex {
@@ -124,6 +126,20 @@ TEST_F(StartupTest, WithoutASetUpFileTheDefaultsApply) {
     EXPECT_TRUE(Strings().overrides.empty());
     EXPECT_TRUE(SetupValuesMatch());
     EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(StartupTest, TheUsersSetUpFileIsFoundUnlessOneIsNamed) {
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const std::string userFile = QDir(userFolder).filePath("bandex-setup.txt").toStdString();
+    EXPECT_EQ(SetupStoreFileForWriting(), userFile);
+    std::ofstream(userFile) << "S1041/10/7\n";
+    EXPECT_EQ(FindSetupStoreFile(), userFile);
+    EXPECT_EQ(ReadSetupStoreFile().text, "S1041/10/7\n");
+
+    const std::string named = UseSetupStore("");
+    EXPECT_EQ(FindSetupStoreFile(), named);
+    EXPECT_EQ(SetupStoreFileForWriting(), named);
+    QFile::remove(QString::fromStdString(userFile));
 }
 
 TEST_F(StartupTest, AFullStoreIsReportedOnceAndStartUpGoesOn) {
