@@ -27,7 +27,6 @@ struct GelState {
     int32_t loadedMarkCount = 0; // slot marks 241 upward
     int32_t holeCount = 0; // hole marks 251 upward
     int32_t cutCount = 0; // fragments cut from the current gel
-    bool cutOutAvailable = false;
     int32_t cutterControl = 48; // 48 for 4 or 5 tracks, 50 for 6 or 7
 
     // Shown by the gel information window; cleared when the gel is thrown out.

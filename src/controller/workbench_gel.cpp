@@ -87,7 +87,7 @@ void PourGelCommand() {
     gel.gelRun = false;
     gel.photographed = false;
     gel.runNotYetPhotographed = false;
-    gel.cutOutAvailable = false;
+    bench.CutterReady = false; // Enter must not cut from a gel that is gone
     gel.loadedMarkCount = 0;
     bench.LaneLoaded = {};
 

@@ -35,6 +35,8 @@ TEST_F(Dispatcher, CurrentItemSurvivesEventsFromControls) {
 }
 
 TEST_F(Dispatcher, PourAGelComesFromEitherWorkbenchMenu) {
+    script.inWindow(730).press(kCancelButton);
+    script.inWindow(731).press(kCancelButton);
     Choose("PouraGel1");
     Session().NoFragments = true;
     Session().WorkbenchGroup = 106;

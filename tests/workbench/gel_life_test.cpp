@@ -25,12 +25,14 @@ TEST_F(GelLife, TheFirstPourOffersFiveTracksAndTheNextOneTheLastCount) {
     EXPECT_TRUE(Enabled("Sizemarkers1"));
     EXPECT_TRUE(Enabled("Newgel1"));
 
+    Session().bench.CutterReady = true; // left from cutting the last gel
     script.inWindow(732).choose(41).press(kOkButton);
     script.inWindow(731)
         .act([&](FacadeWindow& w) { sevenPreselected = Radio(w, 44)->isChecked(); })
         .press(kOkButton);
     NewGelCommand();
     EXPECT_TRUE(sevenPreselected);
+    EXPECT_FALSE(Session().bench.CutterReady);
     EXPECT_EQ(Bench().gelCount, 2);
     EXPECT_EQ(CurrentGel().gelNumber, 2);
 }
