@@ -12,6 +12,7 @@ using testing::ControllerTest;
 using Dispatcher = ControllerTest;
 
 TEST_F(Dispatcher, AMenuItemArrivesWithItsGroupAndPositionSeparatorsCounted) {
+    script.inWindow(901).press(kOkButton); // the Help window
     Choose("UsingWindows1"); // Help, "General"
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::GeneralHelp }));
     const auto& event = Session().event;
@@ -189,7 +190,10 @@ TEST_F(Dispatcher, ParametersArrangeTheMenusAtStart) {
 }
 
 TEST_F(Dispatcher, FormCreateHidesTheAnswersMenu) {
-    FormCreate();
+    // Start-up as far as the opening window, whose Cancel ends the program.
+    script.inWindow(400).pressWindow();
+    script.inWindow(410).press(kCancelButton);
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
     for (auto& c : MainWindow().components)
         if (c.kind == ControlKind::Menu && c.number == 117) EXPECT_FALSE(c.action()->isVisible());
     EXPECT_EQ(CurrentCursorKind(), 0);

@@ -15,11 +15,13 @@
 namespace bandex::testing {
 
 // A fresh program state for start-up: no set-up store unless a test writes
-// one, and the user's own configuration folders out of reach.
+// one, and configuration folders of the test's own instead of the user's and
+// the system's (tests run side by side).
 class StartupTest : public ControllerTest {
 protected:
     void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
+        qputenv("XDG_CONFIG_HOME", folder.filePath("user").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", folder.filePath("system").toUtf8());
         ControllerTest::SetUp();
         ResetBench();
         ResetGel();

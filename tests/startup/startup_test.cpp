@@ -7,8 +7,8 @@
 #include "controller/startup.h"
 #include "startup_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <array>
 
 namespace bandex {
@@ -128,10 +128,21 @@ TEST_F(StartupTest, WithoutASetUpFileTheDefaultsApply) {
     EXPECT_TRUE(script.messages().empty());
 }
 
-TEST_F(StartupTest, TheUsersSetUpFileIsFoundUnlessOneIsNamed) {
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+TEST_F(StartupTest, TheSetUpFileIsTheUsersThenTheSystemsUnlessOneIsNamed) {
+    const QString app = QCoreApplication::applicationName();
+    const QString userFolder = folder.filePath("user/" + app);
+    const QString systemFolder = folder.filePath("system/" + app);
     const std::string userFile = QDir(userFolder).filePath("bandex-setup.txt").toStdString();
+    const std::string systemFile = QDir(systemFolder).filePath("bandex-setup.txt").toStdString();
+    ASSERT_TRUE(QDir().mkpath(systemFolder));
+    ASSERT_TRUE(QDir().mkpath(userFolder));
+
+    // Nothing yet: the set-up would write into the user's folder.
+    EXPECT_FALSE(FindSetupStoreFile());
     EXPECT_EQ(SetupStoreFileForWriting(), userFile);
+
+    std::ofstream(systemFile) << "S1041/10/8\n"; // a whole lab's
+    EXPECT_EQ(FindSetupStoreFile(), systemFile);
     std::ofstream(userFile) << "S1041/10/7\n";
     EXPECT_EQ(FindSetupStoreFile(), userFile);
     EXPECT_EQ(ReadSetupStoreFile().text, "S1041/10/7\n");
@@ -139,7 +150,6 @@ TEST_F(StartupTest, TheUsersSetUpFileIsFoundUnlessOneIsNamed) {
     const std::string named = UseSetupStore("");
     EXPECT_EQ(FindSetupStoreFile(), named);
     EXPECT_EQ(SetupStoreFileForWriting(), named);
-    QFile::remove(QString::fromStdString(userFile));
 }
 
 TEST_F(StartupTest, AFullStoreIsReportedOnceAndStartUpGoesOn) {
