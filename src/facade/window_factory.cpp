@@ -28,70 +28,70 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* MakeWidget(const ControlSpec& design, QWidget* parent) {
+    switch (design.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(Text(spec.text), parent);
-        label->setWordWrap(spec.wrap);
-        if (spec.centred)
+        auto* label = new QLabel(Text(design.text), parent);
+        label->setWordWrap(design.wrap);
+        if (design.centred)
             label->setAlignment(Qt::AlignCenter);
-        else if (spec.wrap)
+        else if (design.wrap)
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // paragraphs read from the top
         return label;
     }
     case ControlKind::ValueLabel: {
-        auto* label = new Tlabelp(Text(spec.text), parent);
-        label->resID = spec.resId;
-        label->value = spec.value;
-        label->minimum = spec.minimum;
-        label->maximum = spec.maximum;
-        label->setWordWrap(spec.wrap);
-        if (spec.centred)
+        auto* label = new Tlabelp(Text(design.text), parent);
+        label->resID = design.resId;
+        label->value = design.value;
+        label->minimum = design.minimum;
+        label->maximum = design.maximum;
+        label->setWordWrap(design.wrap);
+        if (design.centred)
             label->setAlignment(Qt::AlignCenter);
-        else if (spec.wrap)
+        else if (design.wrap)
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(Text(spec.text), parent);
-        if (spec.password) edit->setEchoMode(QLineEdit::Password);
+        auto* edit = new QLineEdit(Text(design.text), parent);
+        if (design.password) edit->setEchoMode(QLineEdit::Password);
         return edit;
     }
     case ControlKind::Memo: {
-        auto* memo = new QPlainTextEdit(Text(spec.text), parent);
+        auto* memo = new QPlainTextEdit(Text(design.text), parent);
         memo->setReadOnly(true);
         return memo;
     }
     case ControlKind::Button:
-        return new QPushButton(Text(spec.text), parent);
+        return new QPushButton(Text(design.text), parent);
     case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(Text(spec.text), parent);
-        box->setChecked(spec.checked);
+        auto* box = new QCheckBox(Text(design.text), parent);
+        box->setChecked(design.checked);
         return box;
     }
     case ControlKind::RadioButton: {
         // Exclusivity is kept by the event router: the logic must be able to
         // switch every radio button of a group off.
-        auto* radio = new QRadioButton(Text(spec.text), parent);
+        auto* radio = new QRadioButton(Text(design.text), parent);
         radio->setAutoExclusive(false);
-        radio->setChecked(spec.checked);
+        radio->setChecked(design.checked);
         return radio;
     }
     case ControlKind::ListBox: {
         auto* list = new QListWidget(parent);
-        for (const auto& item : spec.items) list->addItem(Text(item));
+        for (const auto& item : design.items) list->addItem(Text(item));
         return list;
     }
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);
-        for (const auto& item : spec.items) combo->addItem(Text(item));
+        for (const auto& item : design.items) combo->addItem(Text(item));
         return combo;
     }
     case ControlKind::ScrollBar: {
-        auto* bar = new QScrollBar(spec.vertical ? Qt::Vertical : Qt::Horizontal, parent);
-        bar->setRange(spec.minimum, spec.maximum);
-        bar->setPageStep(spec.largeStep > 0 ? spec.largeStep : 1);
-        bar->setValue(spec.position);
+        auto* bar = new QScrollBar(design.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+        bar->setRange(design.minimum, design.maximum);
+        bar->setPageStep(design.largeStep > 0 ? design.largeStep : 1);
+        bar->setValue(design.position);
         return bar;
     }
     case ControlKind::Panel: {
@@ -101,16 +101,16 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::Picture: {
         auto* picture = new ImageControl(parent);
-        picture->resize(spec.width, spec.height);
-        picture->clearWhite = spec.clearWhite;
-        if (!spec.picture.empty()) {
+        picture->resize(design.width, design.height);
+        picture->clearWhite = design.clearWhite;
+        if (!design.picture.empty()) {
             // A control that was never shown has no picture yet (its resize
             // is still pending): draw into one of the control's size.
             qreal ratio = picture->devicePixelRatioF();
-            QImage image(QSize(spec.width, spec.height) * ratio, QImage::Format_ARGB32_Premultiplied);
+            QImage image(QSize(design.width, design.height) * ratio, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);
-            DrawNamedPicture(Text(spec.picture), image);
+            DrawNamedPicture(Text(design.picture), image);
             picture->setImage(image);
         }
         return picture;
@@ -124,25 +124,25 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
     }
 }
 
-Component MakeComponent(const ControlSpec& spec, QObject* object) {
+Component MakeComponent(const ControlSpec& design, QObject* object) {
     Component component;
     component.object = object;
-    component.kind = spec.kind;
-    component.number = spec.tag;
-    component.name = spec.name;
-    component.role = spec.role;
-    component.mousePress = spec.mousePress;
-    component.mouseRelease = spec.mouseRelease;
-    component.keyEvents = spec.keyEvents;
+    component.kind = design.kind;
+    component.number = design.tag;
+    component.name = design.name;
+    component.role = design.role;
+    component.mousePress = design.mousePress;
+    component.mouseRelease = design.mouseRelease;
+    component.keyEvents = design.keyEvents;
     return component;
 }
 
-void BuildMenus(const WindowSpec& spec, QMainWindow* mainWindow, FacadeWindow& window) {
+void BuildMenus(const WindowSpec& design, QMainWindow* mainWindow, FacadeWindow& window) {
     QMenu* menu = nullptr;
     QMenu* subMenu = nullptr;
     int32_t menuGroup = 0, subGroup = 0;
     int position = 0, subPosition = 0;
-    for (const auto& control : spec.controls) {
+    for (const auto& control : design.controls) {
         if (control.kind == ControlKind::Menu) {
             menu = mainWindow->menuBar()->addMenu(Text(control.text));
             menuGroup = control.tag;
@@ -184,16 +184,16 @@ void BuildMenus(const WindowSpec& spec, QMainWindow* mainWindow, FacadeWindow& w
 } // namespace
 
 FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number) {
-    const WindowSpec* spec = FindWindowSpec(catalogue, number);
-    if (!spec) return nullptr;
+    const WindowSpec* design = FindWindowSpec(catalogue, number);
+    if (!design) return nullptr;
     InstallButtonTracker();
 
     auto window = std::make_unique<FacadeWindow>();
     window->number = number;
-    window->className = spec->className;
-    window->clickEnds = spec->clickEnds;
+    window->className = design->className;
+    window->clickEnds = design->clickEnds;
 
-    bool hasMenus = std::any_of(spec->controls.begin(), spec->controls.end(),
+    bool hasMenus = std::any_of(design->controls.begin(), design->controls.end(),
         [](const ControlSpec& c) { return c.kind == ControlKind::Menu; });
     QWidget* client = nullptr;
     if (hasMenus) {
@@ -202,22 +202,22 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         mainWindow->setCentralWidget(client);
         window->widget = mainWindow;
         window->isMain = true;
-        BuildMenus(*spec, mainWindow, *window);
-        mainWindow->resize(spec->width, spec->height + mainWindow->menuBar()->sizeHint().height());
+        BuildMenus(*design, mainWindow, *window);
+        mainWindow->resize(design->width, design->height + mainWindow->menuBar()->sizeHint().height());
     } else {
         auto* dialog = new DialogWindow(number);
-        dialog->setFixedSize(spec->width, spec->height);
+        dialog->setFixedSize(design->width, design->height);
         client = dialog;
         window->widget = dialog;
     }
-    if (spec->minWidth > 0) window->widget->setMinimumSize(spec->minWidth, spec->minHeight);
-    if (spec->maxWidth > 0) window->widget->setMaximumSize(spec->maxWidth, spec->maxHeight);
-    window->widget->setObjectName(Text(spec->className));
-    window->widget->setWindowTitle(Text(spec->title));
-    window->widget->setProperty("className", Text(spec->className));
+    if (design->minWidth > 0) window->widget->setMinimumSize(design->minWidth, design->minHeight);
+    if (design->maxWidth > 0) window->widget->setMaximumSize(design->maxWidth, design->maxHeight);
+    window->widget->setObjectName(Text(design->className));
+    window->widget->setWindowTitle(Text(design->title));
+    window->widget->setProperty("className", Text(design->className));
 
     std::map<std::string, QWidget*> panels;
-    for (const auto& control : spec->controls) {
+    for (const auto& control : design->controls) {
         if (control.kind == ControlKind::Menu || control.kind == ControlKind::MenuItem
             || control.kind == ControlKind::SubMenuItem)
             continue;
@@ -254,7 +254,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     }
 
     // A scroll bar's value label shows its position at every change.
-    for (const auto& control : spec->controls) {
+    for (const auto& control : design->controls) {
         if (control.kind != ControlKind::ScrollBar || control.shows == 0) continue;
         Component* bar = window->findControl(control.tag);
         Component* label = window->findControl(control.shows);

@@ -148,9 +148,9 @@ void FillRuntimeSamples(FacadeWindow& window) {
 
 std::vector<std::string> CheckLayout(FacadeWindow& window) {
     std::vector<std::string> problems;
-    const WindowSpec* spec = FindWindowSpec(ProgramCatalogue(), window.number);
-    if (!spec) return { "window " + std::to_string(window.number) + " is not in the catalogue" };
-    QRect client(0, 0, spec->width, spec->height);
+    const WindowSpec* design = FindWindowSpec(ProgramCatalogue(), window.number);
+    if (!design) return { "window " + std::to_string(window.number) + " is not in the catalogue" };
+    QRect client(0, 0, design->width, design->height);
     QWidget* clientWidget = window.widget;
     if (auto* main = qobject_cast<QMainWindow*>(window.widget.data())) clientWidget = main->centralWidget();
 

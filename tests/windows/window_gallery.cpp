@@ -32,11 +32,11 @@ int main(int argc, char** argv) {
     bandex::CreateMainWindow();
 
     int problemCount = 0;
-    for (const auto& spec : bandex::ProgramCatalogue().windows) {
-        bandex::OpenWindow(spec.number, 0);
-        bandex::FacadeWindow* window = bandex::WindowRegistry::instance().find(spec.number);
+    for (const auto& design : bandex::ProgramCatalogue().windows) {
+        bandex::OpenWindow(design.number, 0);
+        bandex::FacadeWindow* window = bandex::WindowRegistry::instance().find(design.number);
         if (!window) {
-            std::cerr << "window " << spec.number << " was not created\n";
+            std::cerr << "window " << design.number << " was not created\n";
             ++problemCount;
             continue;
         }
@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
         }
         window->widget->show();
         QApplication::processEvents();
-        QString file = directory + "/" + QString::number(spec.number) + ".png";
+        QString file = directory + "/" + QString::number(design.number) + ".png";
         if (!window->widget->grab().save(file)) {
             std::cerr << "cannot write " << file.toStdString() << "\n";
             ++problemCount;
         }
         if (!window->isMain)
-            bandex::CloseWindow(spec.number);
+            bandex::CloseWindow(design.number);
         else
             window->widget->hide();
         QApplication::processEvents();

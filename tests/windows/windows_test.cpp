@@ -306,12 +306,12 @@ TEST_F(WindowCatalogueTest, NamedPicturesAreDrawn) {
 
 TEST_F(WindowCatalogueTest, EveryLayoutIsCleanWithTheLongestRunTimeTexts) {
     Strings().sampleList = { "Whole DNA", "Fragment of gel 12 b" };
-    for (const auto& spec : ProgramCatalogue().windows) {
-        FacadeWindow* window = Open(spec.number);
-        ASSERT_NE(window, nullptr) << spec.number;
+    for (const auto& design : ProgramCatalogue().windows) {
+        FacadeWindow* window = Open(design.number);
+        ASSERT_NE(window, nullptr) << design.number;
         FillRuntimeSamples(*window);
         for (const auto& problem : CheckLayout(*window)) ADD_FAILURE() << problem;
-        Close(spec.number);
+        Close(design.number);
     }
 }
 
