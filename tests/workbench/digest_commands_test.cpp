@@ -96,7 +96,18 @@ TEST_F(DigestCommands, WholeDnaIsNeverCountedAndAChoiceBeyondTheListIsTheWholeDn
 
 TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
     StoreSample("1.1", 1);
-    TakeMarker(3);
+    std::vector<std::string> captions;
+    bool firstPreselected = false;
+    script.inWindow(232)
+        .act([&](FacadeWindow& w) {
+            for (int32_t r = 41; r <= 43; ++r) captions.push_back(Radio(w, r)->text().toStdString());
+            firstPreselected = Radio(w, 41)->isChecked();
+        })
+        .choose(43)
+        .press(kOkButton);
+    SizeMarkersCommand();
+    for (int32_t m = 0; m < kMarkerCount; ++m) EXPECT_EQ(captions.at(m), MarkerTable[m].choiceCaption);
+    EXPECT_TRUE(firstPreselected);
     const PipetteLoad& load = Bench().pipette;
     EXPECT_TRUE(load.marker);
     EXPECT_EQ(load.markerNumber, 3);
