@@ -49,9 +49,11 @@ void OnKey(int32_t code) {
     if (KeyCaptureOn()) PlacementKeyHandler();
 }
 
-// The pipette's paint box asks for the pipette picture.
+// The pipette's paint box asks for the pipette picture. Only a pipette on
+// the bench needs one: a paint arriving in the middle of another command's
+// dialog must not change the facade's selection.
 void OnPaint(int32_t window, int32_t control) {
-    if (window == kMain && control == -51) PaintPipette();
+    if (window == kMain && control == -51 && Session().bench.PipetteActive) PaintPipette();
 }
 
 void OnKeyDown(int32_t virtualKey) {

@@ -1,7 +1,11 @@
 // Cut DNA and Size markers: what fills the pipette, what is refused, and the
 // bench and menus once the pipette is out.
 
+#include "facade/controls.h"
 #include "workbench_fixture.h"
+
+#include <QApplication>
+#include <QPaintEvent>
 
 namespace bandex {
 namespace {
@@ -141,6 +145,28 @@ TEST_F(DigestCommands, ThePipetteWaitsOnTheBenchWithTheMenusOfThatStage) {
     EXPECT_TRUE(KeyCaptureOn());
     EXPECT_FALSE(Control(753, 52)->isHidden());
     EXPECT_EQ(MainWindow().widget->focusWidget(), Control(753, 52));
+}
+
+TEST_F(DigestCommands, ThePipetteIsPaintedInTheDnaColourThroughItsPaintBox) {
+    auto* image = qobject_cast<ImageControl*>(Control(753, 51));
+    ASSERT_NE(image, nullptr);
+    auto tipColour = [&] {
+        const QImage& picture = image->image();
+        const qreal r = picture.devicePixelRatio();
+        return picture.pixelColor(QPoint(int(12 * r), int(58 * r))); // inside the filled tip
+    };
+    auto colourOf = [](const ColourTriple& triple) {
+        const Rgb rgb = RgbFromTriple(triple);
+        return QColor(rgb.red, rgb.green, rgb.blue);
+    };
+    CutWhole({ 5 });
+    EXPECT_EQ(tipColour(), colourOf(CurrentGelColours().dna)) << "drawn when the pipette is filled";
+
+    CurrentGelColours().dna = { 0, -1, 0 }; // green
+    // A paint event of the paint box, as the windowing system sends one.
+    QPaintEvent paint(QRect(0, 0, 54, 81));
+    QApplication::sendEvent(Control(753, -51), &paint);
+    EXPECT_EQ(tipColour(), QColor(0, 255, 0)) << "the paint box's paint handler redraws it";
 }
 
 TEST_F(DigestCommands, ThrowingOutAMarkerEmptiesThePipetteOfIt) {
