@@ -26,6 +26,7 @@ gallery: build
 
 bench: build
 	./$(BUILD_DIR)/benchmarks/bandex_benchmarks
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/benchmarks/bandex_gel_benchmarks
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
