@@ -37,22 +37,27 @@ Molecule CrowdedCircle() {
     return m;
 }
 
-void BM_GelRunAndDrawSevenPartialLanes(benchmark::State& state) {
-    const Molecule molecule = CrowdedCircle();
+// Seven tracks, each loaded with a partial digest of the whole circle.
+void LoadSevenPartialLanes(
+    const Molecule& molecule, std::array<Lane, kLaneCount + 1>& lanes, WorkbenchFlags& bench) {
     SampleTable samples;
     samples.samples[0] = WholeDnaSample(molecule);
     PipetteLoad load;
     load.enzymes[4] = true;
     load.partial = true;
-
-    std::array<Lane, kLaneCount + 1> loaded {};
-    WorkbenchFlags bench;
     bench.TrackCount = 7;
     for (int32_t i = 1; i <= 7; ++i) {
-        loaded[i].partial = true;
-        DigestIntoLane(loaded[i], load, samples, molecule);
+        lanes[i].partial = true;
+        DigestIntoLane(lanes[i], load, samples, molecule);
         bench.LaneLoaded[i] = true;
     }
+}
+
+void BM_GelRunAndDrawSevenPartialLanes(benchmark::State& state) {
+    const Molecule molecule = CrowdedCircle();
+    std::array<Lane, kLaneCount + 1> loaded {};
+    WorkbenchFlags bench;
+    LoadSevenPartialLanes(molecule, loaded, bench);
 
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
@@ -82,19 +87,9 @@ BENCHMARK(BM_GelRunAndDrawSevenPartialLanes)->Unit(benchmark::kMillisecond);
 // The run alone: distances and cuttable marks, nothing drawn.
 void BM_GelRunOnlySevenPartialLanes(benchmark::State& state) {
     const Molecule molecule = CrowdedCircle();
-    SampleTable samples;
-    samples.samples[0] = WholeDnaSample(molecule);
-    PipetteLoad load;
-    load.enzymes[4] = true;
-    load.partial = true;
     std::array<Lane, kLaneCount + 1> loaded {};
     WorkbenchFlags bench;
-    bench.TrackCount = 7;
-    for (int32_t i = 1; i <= 7; ++i) {
-        loaded[i].partial = true;
-        DigestIntoLane(loaded[i], load, samples, molecule);
-        bench.LaneLoaded[i] = true;
-    }
+    LoadSevenPartialLanes(molecule, loaded, bench);
     for (auto _ : state) {
         std::array<Lane, kLaneCount + 1> lanes = loaded;
         benchmark::DoNotOptimize(RunLoadedLanes(lanes, bench, molecule, 100, 6000));

@@ -105,6 +105,20 @@ int32_t QtCanvas::Height() {
     return m_image ? static_cast<int32_t>(m_image->deviceIndependentSize().height()) : 0;
 }
 
+namespace {
+
+// The pen, and the fill the last fill code chose, for shapes that have both.
+void UsePenAndFill(QPainter& painter, const CanvasSettings& settings) {
+    painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
+    if (settings.fillStyle == FillStyle::None)
+        painter.setBrush(Qt::NoBrush);
+    else
+        painter.setBrush(QBrush(ToColour(settings.fillColour),
+            settings.fillStyle == FillStyle::Solid ? Qt::SolidPattern : Qt::DiagCrossPattern));
+}
+
+} // namespace
+
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     QImage* surface = Surface();
     if (!surface || x2 <= x1 || y2 <= y1) return;
@@ -130,12 +144,7 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (!surface || x2 <= x1 || y2 <= y1) return;
     const CanvasSettings& settings = Settings();
     QPainter painter(surface);
-    painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
-    if (settings.fillStyle == FillStyle::None)
-        painter.setBrush(Qt::NoBrush);
-    else
-        painter.setBrush(QBrush(ToColour(settings.fillColour),
-            settings.fillStyle == FillStyle::Solid ? Qt::SolidPattern : Qt::DiagCrossPattern));
+    UsePenAndFill(painter, settings);
     painter.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
 }
 
@@ -153,12 +162,7 @@ void QtCanvas::Polygon(std::span<const PolyPoint> points) {
     if (!surface || points.empty()) return;
     const CanvasSettings& settings = Settings();
     QPainter painter(surface);
-    painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
-    if (settings.fillStyle == FillStyle::None)
-        painter.setBrush(Qt::NoBrush);
-    else
-        painter.setBrush(QBrush(ToColour(settings.fillColour),
-            settings.fillStyle == FillStyle::Solid ? Qt::SolidPattern : Qt::DiagCrossPattern));
+    UsePenAndFill(painter, settings);
     painter.drawPolygon(ToPolygon(points));
 }
 
