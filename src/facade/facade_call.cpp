@@ -131,8 +131,17 @@ void FacadeCall(int32_t op, int32_t p1, int32_t p2, int32_t p3, int32_t p4) {
     case kDisableControl:
         DisableControl(p1, p2);
         break;
-    // BindControl, ShowNumberInControl, ReadControl, WriteControl and
-    // CloneTemplate are reached through their typed functions.
+    case kReadControl:
+        ReadControl(p1, p2);
+        break;
+    case kWriteControl:
+        WriteControl(p1, p2);
+        break;
+    case kCloneTemplate:
+        CloneTemplate();
+        break;
+    // BindControl and ShowNumberInControl carry a variable's address: they
+    // are reached through their typed functions only.
     default:
         break;
     }

@@ -142,6 +142,16 @@ TEST_F(ValueBindings, OtherControlsByClass) {
     EXPECT_EQ(list, 3);
 }
 
+TEST_F(ValueBindings, TheNumberedCallsReadAndWriteToo) {
+    int32_t position = 200;
+    Bind(6, kShortKind, &position);
+    FacadeCall(kWriteControl, 9001, 6);
+    EXPECT_EQ(Widget<QScrollBar>(6)->value(), 200);
+    Widget<QScrollBar>(6)->setValue(90);
+    FacadeCall(kReadControl, 9001, 6);
+    EXPECT_EQ(position, 90);
+}
+
 TEST_F(ValueBindings, SkipKindAndControlsOutsideTheTablesBindNothing) {
     int32_t value = 3;
     Bind(6, kSkipKind, &value);
