@@ -46,48 +46,43 @@ std::optional<AnswersOptions> ParseOptions(
     const std::vector<std::string_view>& arguments, bool& help, std::string& error) {
     AnswersOptions options;
     options.settings.shownEnzymes.fill(true);
-    CliArguments args(arguments);
-    while (args.More()) {
-        const std::string_view name = args.Next();
-        if (!args.IsOption()) {
-            options.operands.emplace_back(name);
-            continue;
-        }
-        if (name == "-h" || name == "--help") {
-            help = true;
-            return std::nullopt;
-        }
-        if (name == "--mirror") {
-            if (!args.NoValue(name, error)) return std::nullopt;
-            options.settings.mirror = -1;
-            continue;
-        }
-        if (name != "--setup" && name != "--enzymes" && name != "--apex" && name != "--trial") {
-            error = "unknown option " + std::string(name);
-            return std::nullopt;
-        }
-        const std::optional<std::string> value = args.Value(name, error);
-        if (!value) return std::nullopt;
-        if (name == "--setup") {
-            options.setupPath = *value;
-        } else if (name == "--enzymes") {
-            if (!ParseEnzymeList(*value, options.settings.shownEnzymes, error)) return std::nullopt;
-        } else if (name == "--apex") {
-            const std::optional<int32_t> apex = EnzymeNumberFromText(*value);
-            if (!apex) {
-                error = "unknown enzyme \"" + *value + "\"";
-                return std::nullopt;
-            }
-            options.settings.apexEnzyme = *apex;
-        } else {
-            const std::optional<int32_t> trial = ParseWholeNumber(*value);
-            if (!trial || *trial < 0 || *trial > kHighestTrialNumber) {
-                error = "the trial number must be 0..32766, not \"" + *value + "\"";
-                return std::nullopt;
-            }
-            options.trialNumber = *trial;
-        }
-    }
+    const std::vector<CliOption> known {
+        { "--mirror", false,
+            [&](const std::string&, std::string&) {
+                options.settings.mirror = -1;
+                return true;
+            } },
+        { "--setup", true,
+            [&](const std::string& value, std::string&) {
+                options.setupPath = value;
+                return true;
+            } },
+        { "--enzymes", true,
+            [&](const std::string& value, std::string& e) {
+                return ParseEnzymeList(value, options.settings.shownEnzymes, e);
+            } },
+        { "--apex", true,
+            [&](const std::string& value, std::string& e) {
+                const std::optional<int32_t> apex = EnzymeNumberFromText(value);
+                if (!apex) {
+                    e = "unknown enzyme \"" + value + "\"";
+                    return false;
+                }
+                options.settings.apexEnzyme = *apex;
+                return true;
+            } },
+        { "--trial", true,
+            [&](const std::string& value, std::string& e) {
+                const std::optional<int32_t> trial = ParseWholeNumber(value);
+                if (!trial || *trial < 0 || *trial > kHighestTrialNumber) {
+                    e = "the trial number must be 0..32766, not \"" + value + "\"";
+                    return false;
+                }
+                options.trialNumber = *trial;
+                return true;
+            } },
+    };
+    if (!TakeCliArguments(arguments, known, options.operands, help, error)) return std::nullopt;
     return options;
 }
 

@@ -1,5 +1,7 @@
 #include "cli_arguments.h"
 
+#include <algorithm>
+
 namespace bandex {
 
 CliArguments::CliArguments(std::vector<std::string_view> arguments)
@@ -42,6 +44,35 @@ bool CliArguments::NoValue(std::string_view option, std::string& error) const {
     if (!inlineValue_) return true;
     error = "option " + std::string(option) + " takes no value";
     return false;
+}
+
+bool TakeCliArguments(const std::vector<std::string_view>& arguments, const std::vector<CliOption>& options,
+    std::vector<std::string>& operands, bool& help, std::string& error) {
+    CliArguments args(arguments);
+    while (args.More()) {
+        const std::string_view name = args.Next();
+        if (!args.IsOption()) {
+            operands.emplace_back(name);
+            continue;
+        }
+        if (name == "-h" || name == "--help") {
+            help = true;
+            return false;
+        }
+        const auto option = std::find_if(
+            options.begin(), options.end(), [&](const CliOption& o) { return o.name == name; });
+        if (option == options.end()) {
+            error = "unknown option " + std::string(name);
+            return false;
+        }
+        if (!option->takesValue) {
+            if (!args.NoValue(name, error) || !option->take({}, error)) return false;
+            continue;
+        }
+        const std::optional<std::string> value = args.Value(name, error);
+        if (!value || !option->take(*value, error)) return false;
+    }
+    return true;
 }
 
 } // namespace bandex

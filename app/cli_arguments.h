@@ -3,6 +3,7 @@
 // Walking a sub-command's arguments: options with values ("--x V" or "--x=V"),
 // flags, and operands, with one message for whatever is wrong.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,5 +42,19 @@ private:
     bool isOption_ = false;
     std::optional<std::string_view> inlineValue_;
 };
+
+// One option of a sub-command: its name, whether it takes a value, and what
+// taking it does (false with the error set when the value is wrong).
+struct CliOption {
+    std::string_view name;
+    bool takesValue = true;
+    std::function<bool(const std::string& value, std::string& error)> take;
+};
+
+// Walks a sub-command's arguments against its options: operands are
+// collected, "-h"/"--help" sets help and stops, anything else unknown or
+// wrong stops with error set. True when every argument was taken.
+bool TakeCliArguments(const std::vector<std::string_view>& arguments, const std::vector<CliOption>& options,
+    std::vector<std::string>& operands, bool& help, std::string& error);
 
 } // namespace bandex

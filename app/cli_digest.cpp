@@ -58,40 +58,31 @@ bool ParseRange(const std::string& value, std::string_view what, int32_t low, in
 std::optional<DigestOptions> ParseOptions(
     const std::vector<std::string_view>& arguments, bool& help, std::string& error) {
     DigestOptions options;
-    CliArguments args(arguments);
-    while (args.More()) {
-        const std::string_view name = args.Next();
-        if (!args.IsOption()) {
-            options.operands.emplace_back(name);
-            continue;
-        }
-        if (name == "-h" || name == "--help") {
-            help = true;
-            return std::nullopt;
-        }
-        if (name == "--partial") {
-            if (!args.NoValue(name, error)) return std::nullopt;
-            options.partial = true;
-            continue;
-        }
-        if (name != "--setup" && name != "--enzymes" && name != "--time" && name != "--voltage") {
-            error = "unknown option " + std::string(name);
-            return std::nullopt;
-        }
-        const std::optional<std::string> value = args.Value(name, error);
-        if (!value) return std::nullopt;
-        bool ok = true;
-        if (name == "--setup") {
-            options.setupPath = *value;
-        } else if (name == "--enzymes") {
-            ok = ParseEnzymeList(*value, options.enzymes, error);
-        } else if (name == "--time") {
-            ok = ParseRange(*value, "the time", 30, 240, options.time, error);
-        } else {
-            ok = ParseRange(*value, "the voltage", 25, 400, options.voltage, error);
-        }
-        if (!ok) return std::nullopt;
-    }
+    const std::vector<CliOption> known {
+        { "--partial", false,
+            [&](const std::string&, std::string&) {
+                options.partial = true;
+                return true;
+            } },
+        { "--setup", true,
+            [&](const std::string& value, std::string&) {
+                options.setupPath = value;
+                return true;
+            } },
+        { "--enzymes", true,
+            [&](const std::string& value, std::string& e) {
+                return ParseEnzymeList(value, options.enzymes, e);
+            } },
+        { "--time", true,
+            [&](const std::string& value, std::string& e) {
+                return ParseRange(value, "the time", 30, 240, options.time, e);
+            } },
+        { "--voltage", true,
+            [&](const std::string& value, std::string& e) {
+                return ParseRange(value, "the voltage", 25, 400, options.voltage, e);
+            } },
+    };
+    if (!TakeCliArguments(arguments, known, options.operands, help, error)) return std::nullopt;
     return options;
 }
 
