@@ -2,6 +2,7 @@
 
 #include "bench/molecule_generation.h"
 #include "controller/gel_state.h"
+#include "controller/indexed_number.h"
 #include "controller/session.h"
 #include "facade/facade.h"
 
@@ -9,12 +10,6 @@
 
 namespace bandex {
 namespace {
-
-int32_t ReadIndexedNumber(int32_t group, int32_t index, int32_t kind) {
-    GetIndexedString(group, index);
-    StoNum(kind);
-    return kind == kLongKind ? Shared().LongNumber : Shared().ShortNumber;
-}
 
 uint32_t TickMilliseconds() {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

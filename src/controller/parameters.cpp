@@ -1,6 +1,7 @@
 #include "controller/parameters.h"
 
 #include "controller/core/session_state.h"
+#include "controller/indexed_number.h"
 #include "controller/session.h"
 #include "facade/facade.h"
 
@@ -14,9 +15,7 @@ void ReadParametersAtStart() {
     SetMenuItem(kEventCodes.secondFileMenu, -2, 0, 0);
 
     for (int32_t i = 1; i <= 9; ++i) {
-        GetIndexedString(kEventCodes.parameterGroup, i);
-        StoNum(kShortKind);
-        ApplyParameter(session, i, Shared().ShortNumber);
+        ApplyParameter(session, i, ReadIndexedNumber(kEventCodes.parameterGroup, i, kShortKind));
         if (i == 9 && !session.TrialAllowed) SetMenuItem(kEventCodes.trialMenu, -2, 0, 0);
     }
 

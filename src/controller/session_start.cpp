@@ -5,6 +5,7 @@
 #include "controller/commands.h"
 #include "controller/core/name_to_number.h"
 #include "controller/core/password_hash.h"
+#include "controller/indexed_number.h"
 #include "controller/session.h"
 #include "facade/core/number_text.h"
 #include "facade/facade.h"
@@ -61,9 +62,7 @@ bool PasswordOpensAnswers() {
 
     PasswordTable table {};
     const int32_t hash = HashPassword(1, codes, table, Bench().generator);
-    GetIndexedString(kEventCodes.parameterGroup, 10);
-    StoNum(kLongKind);
-    if (hash != Shared().LongNumber) return false;
+    if (hash != ReadIndexedNumber(kEventCodes.parameterGroup, 10, kLongKind)) return false;
     Session().AnswerStep = true;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "controller/bench_state.h"
 #include "controller/commands.h"
 #include "controller/core/setup_checksum.h"
+#include "controller/indexed_number.h"
 #include "controller/parameters.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
@@ -40,12 +41,6 @@ void SizeMainWindow() {
     SetWindowSize(kMain, height, width);
 }
 
-int32_t ReadLongString(int32_t group, int32_t index) {
-    GetIndexedString(group, index);
-    StoNum(kLongKind);
-    return Shared().LongNumber;
-}
-
 void ShowError(std::string text) {
     Shared().TextBuffer = text.substr(0, 255);
     ShowErrorMessage();
@@ -70,8 +65,8 @@ void LoadSetupStoreAtStart() {
 bool SetupValuesMatch() {
     std::array<int32_t, kSetupValueCount> values {};
     for (int32_t i = 1; i <= kSetupValueCount; ++i)
-        values[i - 1] = ReadLongString(kEventCodes.parameterGroup, i);
-    return SetupChecksum(values) == ReadLongString(kChecksumGroup, kChecksumIndex);
+        values[i - 1] = ReadIndexedNumber(kEventCodes.parameterGroup, i, kLongKind);
+    return SetupChecksum(values) == ReadIndexedNumber(kChecksumGroup, kChecksumIndex, kLongKind);
 }
 
 void LargeFontsNote() {

@@ -7,6 +7,7 @@
 #include "controller/core/gel_run_step.h"
 #include "controller/dialog_runner.h"
 #include "controller/gel_state.h"
+#include "controller/indexed_number.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "facade/facade.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr int32_t kRunDialog = 739;
 constexpr int32_t kStartTime = 60;
 constexpr int32_t kStartVoltage = 100;
-
-int32_t ReadParameter(int32_t index) {
-    GetIndexedString(1041, index);
-    StoNum(kShortKind);
-    return Shared().ShortNumber;
-}
 
 // The cutter waits above and to the left of the gel; its size suits the lanes.
 void PlaceCutter() {
@@ -61,7 +56,7 @@ void RunGelCommand() {
     SetDrawRgb(CurrentGelColours().dna);
 
     // Exactly one draw per run.
-    const int32_t percent = ReadParameter(4);
+    const int32_t percent = ReadIndexedNumber(1041, 4, kShortKind);
     gel.runVariability = VariabilityShare(NextRandom(Bench().generator), percent);
     const int64_t rateFactor = RateFactor(gel.runVariability, Bench().molecule.moleculeVariability);
     const std::vector<TrackBands> bands
