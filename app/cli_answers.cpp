@@ -1,10 +1,10 @@
-#include "bench/molecule_generation.h"
 #include "cli_arguments.h"
 #include "cli_commands.h"
 #include "cli_setup.h"
 #include "cli_students.h"
-#include "facade/core/number_text.h"
-#include "files/map_text.h"
+#include "core/bench/molecule_generation.h"
+#include "core/files/map_text.h"
+#include "core/strings/number_text.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // after its own name and returns the exit status: 0 done, 1 the output could
 // not be written, 2 bad input (with a message on err and nothing on out).
 
-#include "bench/enzymes.h"
+#include "core/bench/enzymes.h"
 
 #include <array>
 #include <ostream>

@@ -1,11 +1,11 @@
-#include "bench/gel_run.h"
-#include "bench/molecule_generation.h"
-#include "bench/samples.h"
 #include "cli_arguments.h"
 #include "cli_commands.h"
 #include "cli_setup.h"
 #include "cli_students.h"
-#include "facade/core/number_text.h"
+#include "core/bench/gel_run.h"
+#include "core/bench/molecule_generation.h"
+#include "core/bench/samples.h"
+#include "core/strings/number_text.h"
 
 #include <charconv>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "cli_setup.h"
 
-#include "facade/core/number_text.h"
-#include "controller/core/setup_checksum.h"
-#include "facade/strings/indexed_strings.h"
-#include "facade/strings/setup_store_codec.h"
+#include "core/identity/setup_checksum.h"
+#include "core/strings/indexed_strings.h"
+#include "core/strings/number_text.h"
+#include "core/strings/setup_store_codec.h"
 
 #include <array>
 #include <fstream>

@@ -3,7 +3,7 @@
 // The class's set-up as the program reads it at start: the string table's
 // defaults, overridden by the records of a set-up store file when one is given.
 
-#include "bench/molecule_generation.h"
+#include "core/bench/molecule_generation.h"
 
 #include <optional>
 #include <string>

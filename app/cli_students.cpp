@@ -1,6 +1,6 @@
 #include "cli_students.h"
 
-#include "facade/core/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <fstream>
 

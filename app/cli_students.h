@@ -3,7 +3,7 @@
 // Students given on the command line: a name or a four-digit number each, or
 // "@FILE" for a file with one per line; decided as the opening window decides.
 
-#include "controller/core/name_to_number.h"
+#include "core/identity/name_to_number.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 // How fast molecules are generated, and how fast the answer key of a whole
 // class (all 9000 student numbers) is generated and written in one process.
 
-#include "bench/molecule_generation.h"
-#include "controller/core/setup_checksum.h"
-#include "files/map_text.h"
+#include "core/bench/molecule_generation.h"
+#include "core/files/map_text.h"
+#include "core/identity/setup_checksum.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

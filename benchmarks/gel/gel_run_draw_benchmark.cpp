@@ -2,13 +2,13 @@
 // (near 600 fragments each) moved by the migration formula and drawn into
 // the bench picture, on an offscreen window.
 
-#include "bench/gel_run.h"
-#include "controller/core/gel_run_step.h"
+#include "core/bench/gel_run.h"
+#include "core/bench/gel_run_step.h"
+#include "core/graphics/drawing_primitives.h"
+#include "core/graphics/gel_drawing.h"
 #include "facade/application.h"
 #include "facade/facade.h"
 #include "facade/qt_canvas.h"
-#include "graphics/drawing_primitives.h"
-#include "graphics/gel_drawing.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "controller/bench_state.h"
 
-#include "bench/molecule_generation.h"
 #include "controller/gel_state.h"
 #include "controller/indexed_number.h"
 #include "controller/session.h"
+#include "core/bench/molecule_generation.h"
 #include "facade/facade.h"
 
 #include <chrono>

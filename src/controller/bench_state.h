@@ -3,9 +3,9 @@
 // The workbench's program-wide records: the generator, the molecule, the
 // samples, the lanes and the gel count. They live for the whole run.
 
-#include "bench/lagged_generator.h"
-#include "bench/molecule.h"
-#include "bench/samples.h"
+#include "core/bench/lagged_generator.h"
+#include "core/bench/molecule.h"
+#include "core/bench/samples.h"
 
 #include <array>
 #include <cstdint>

@@ -4,8 +4,8 @@
 // session's event record, then one pass of HandleEvent, which applies the
 // first of its ordered rules that matches.
 
-#include "controller/core/dispatch_rules.h"
-#include "facade/facade_types.h"
+#include "core/session/dispatch_rules.h"
+#include "core/types/shared_types.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // (track count, loaded lanes and the pipette's place live in the session's
 // workbench flags) and the gel count (kept with the bench records).
 
-#include "facade/facade_types.h"
+#include "core/types/shared_types.h"
 
 #include <array>
 #include <cstdint>

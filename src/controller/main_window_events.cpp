@@ -2,14 +2,14 @@
 
 #include "controller/bench_state.h"
 #include "controller/commands.h"
-#include "controller/core/pipette_slot_test.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
-#include "facade/core/rect_geometry.h"
+#include "core/bench/pipette_slot.h"
+#include "core/graphics/gel_geometry.h"
+#include "core/types/rect_geometry.h"
 #include "facade/facade.h"
-#include "graphics/gel_geometry.h"
 
 #include <cstring>
 
@@ -87,10 +87,10 @@ void Quit() {
     QuitProgram();
 }
 
-void RunPipetteSlotTest() {
+void FindSlotUnderTip() {
     SelectControl(kMain, 51);
     Point tip { Shared().ControlRect.left, Shared().ControlRect.bottom };
-    SlotTestResult result = PipetteSlotTest(tip, CurrentGel(), Session().bench);
+    SlotTestResult result = SlotUnderTipOf(tip, CurrentGel(), Session().bench);
     Session().bench.SlotUnderTip = result.slotUnderTip;
     Session().bench.PipetteOffGel = result.offGel;
 }
@@ -106,7 +106,7 @@ void PipettePickUp() {
     SetCursorKind(1011);
     MoveControl(0, 0, 3);
 
-    RunPipetteSlotTest();
+    FindSlotUnderTip();
     const auto& bench = Session().bench;
     if (bench.SlotUnderTip > 0) {
         SetMenuItem(0, 124, 2, 0);
@@ -148,10 +148,10 @@ void PlacementKeyHandler() {
     }
     MoveControl(top, left, 0);
 
-    RunPipetteSlotTest();
+    FindSlotUnderTip();
     SetMenuItem(0, 126, 2, Session().bench.PipetteOffGel ? 1 : 0);
     if (!bench.PhotoShown) {
-        RunPipetteSlotTest();
+        FindSlotUnderTip();
         bool overSlot = Session().bench.SlotUnderTip > 0;
         SetMenuItem(0, 124, 2, overSlot ? 0 : 1);
         SetMenuItem(0, 125, 2, overSlot ? 1 : 0);

@@ -19,6 +19,6 @@ void PipettePickUp();
 void PlacementKeyHandler();
 
 // Sets SlotUnderTip and PipetteOffGel from the pipette's place.
-void RunPipetteSlotTest();
+void FindSlotUnderTip();
 
 } // namespace bandex

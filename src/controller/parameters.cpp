@@ -1,8 +1,8 @@
 #include "controller/parameters.h"
 
-#include "controller/core/session_state.h"
 #include "controller/indexed_number.h"
 #include "controller/session.h"
+#include "core/session/session_state.h"
 #include "facade/facade.h"
 
 namespace bandex {

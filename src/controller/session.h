@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/core/session_state.h"
+#include "core/session/session_state.h"
 
 namespace bandex {
 

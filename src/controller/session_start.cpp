@@ -3,11 +3,11 @@
 #include "controller/bench_reset.h"
 #include "controller/bench_state.h"
 #include "controller/commands.h"
-#include "controller/core/name_to_number.h"
-#include "controller/core/password_hash.h"
 #include "controller/indexed_number.h"
 #include "controller/session.h"
-#include "facade/core/number_text.h"
+#include "core/identity/name_to_number.h"
+#include "core/identity/password_hash.h"
+#include "core/strings/number_text.h"
 #include "facade/facade.h"
 
 #include <algorithm>

@@ -4,14 +4,14 @@
 
 #include "controller/bench_state.h"
 #include "controller/commands.h"
-#include "controller/core/setup_checksum.h"
 #include "controller/indexed_number.h"
 #include "controller/parameters.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
+#include "core/identity/setup_checksum.h"
+#include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
 #include "facade/setup_store_file.h"
-#include "facade/strings/setup_store_codec.h"
 
 #include <algorithm>
 #include <array>

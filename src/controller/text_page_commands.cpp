@@ -1,8 +1,8 @@
 // Showing text pages in a window's multi-line text control, and the Help window.
 
 #include "controller/commands.h"
+#include "core/strings/text_pages.h"
 #include "facade/facade.h"
-#include "facade/strings/text_pages.h"
 
 namespace bandex {
 namespace {

@@ -1,6 +1,5 @@
 // Cut DNA and Size markers: what the pipette is filled with.
 
-#include "bench/enzymes.h"
 #include "controller/bench_state.h"
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
@@ -8,6 +7,7 @@
 #include "controller/gel_state.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
+#include "core/bench/enzymes.h"
 #include "facade/facade.h"
 
 #include <algorithm>

@@ -1,16 +1,16 @@
 // The gel's life: pouring it, loading its slots, throwing it out.
 
-#include "bench/used_samples.h"
 #include "controller/bench_state.h"
 #include "controller/commands.h"
-#include "controller/core/gel_stage.h"
 #include "controller/dialog_runner.h"
 #include "controller/gel_state.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
+#include "core/bench/gel_stage.h"
+#include "core/bench/used_samples.h"
+#include "core/graphics/drawing_primitives.h"
+#include "core/graphics/gel_drawing.h"
 #include "facade/facade.h"
-#include "graphics/drawing_primitives.h"
-#include "graphics/gel_drawing.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 
 #include "controller/bench_state.h"
 #include "controller/commands.h"
-#include "controller/core/gel_stage.h"
 #include "controller/dialog_runner.h"
 #include "controller/gel_state.h"
 #include "controller/session.h"
+#include "core/bench/gel_stage.h"
 #include "facade/facade.h"
 
 #include <string>

@@ -1,18 +1,18 @@
 // Running the gel: time and voltage, the bands, and the stage after a run.
 
-#include "bench/gel_run.h"
-#include "bench/molecule_generation.h"
 #include "controller/bench_state.h"
 #include "controller/commands.h"
-#include "controller/core/gel_run_step.h"
 #include "controller/dialog_runner.h"
 #include "controller/gel_state.h"
 #include "controller/indexed_number.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
+#include "core/bench/gel_run.h"
+#include "core/bench/gel_run_step.h"
+#include "core/bench/molecule_generation.h"
+#include "core/graphics/drawing_primitives.h"
+#include "core/graphics/gel_drawing.h"
 #include "facade/facade.h"
-#include "graphics/drawing_primitives.h"
-#include "graphics/gel_drawing.h"
 
 namespace bandex {
 namespace {

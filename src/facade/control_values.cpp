@@ -1,7 +1,7 @@
 // The values of the selected control: on/off, positions, ranges, captions.
 
+#include "core/strings/number_text.h"
 #include "facade/controls.h"
-#include "facade/core/number_text.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"

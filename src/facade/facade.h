@@ -6,8 +6,8 @@
 // fields of FacadeFields. This header is Qt-free: the logic includes it,
 // the facade's sources implement it with Qt Widgets.
 
-#include "facade/facade_types.h"
-#include "facade/strings/indexed_strings.h"
+#include "core/strings/indexed_strings.h"
+#include "core/types/shared_types.h"
 
 #include <cstdint>
 #include <functional>

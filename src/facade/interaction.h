@@ -5,7 +5,7 @@
 // dialogs; a test installs a scripted driver that answers from a queue, so
 // nothing ever blocks.
 
-#include "facade/facade_types.h"
+#include "core/types/shared_types.h"
 
 #include <optional>
 #include <string>

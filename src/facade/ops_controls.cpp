@@ -1,8 +1,8 @@
 // Facade operations on controls: lookup, show and hide, enable, destroy,
 // templates, and the operations on the selected control.
 
+#include "core/graphics/colour_codes.h"
 #include "facade/controls.h"
-#include "facade/core/colour_codes.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"

@@ -1,12 +1,12 @@
 // Facade operations of groups A and B: cursor, messages, file dialogs,
 // number conversions and indexed strings.
 
-#include "facade/core/number_text.h"
+#include "core/files/short_string.h"
+#include "core/strings/number_text.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/interaction.h"
 #include "facade/window_registry.h"
-#include "files/short_string.h"
 
 #include <QApplication>
 #include <QBitmap>

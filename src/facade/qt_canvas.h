@@ -3,7 +3,7 @@
 // The drawing primitives' canvas on a real image control: paints its
 // persistent picture (kept at the screen's pixel ratio) with QPainter.
 
-#include "graphics/canvas.h"
+#include "core/graphics/canvas.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,11 +1,11 @@
 // Value bindings: five tables indexed by control number 1..500 that link a
 // control to a program variable, and the reading and writing by control class.
 
-#include "facade/core/number_text.h"
+#include "core/files/short_string.h"
+#include "core/strings/number_text.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
-#include "files/short_string.h"
 
 #include <QCheckBox>
 #include <QComboBox>

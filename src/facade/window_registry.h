@@ -3,7 +3,7 @@
 // The application's numbered windows in creation order, each with its
 // components (controls and menu items) in layout order.
 
-#include "facade/core/window_catalogue.h"
+#include "core/catalogue/window_catalogue.h"
 
 #include <QAction>
 #include <QPointer>

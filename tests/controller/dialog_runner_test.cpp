@@ -1,6 +1,6 @@
 #include "controller/dialog_runner.h"
-#include "controller_fixture.h"
 #include "facade/window_factory.h"
+#include "support/controller_fixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "controller/commands.h"
-#include "controller_fixture.h"
+#include "support/controller_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "bench/molecule_generation.h"
 #include "controller/bench_state.h"
-#include "controller_fixture.h"
+#include "core/bench/molecule_generation.h"
+#include "support/controller_fixture.h"
 
 namespace bandex {
 namespace {

@@ -5,8 +5,8 @@
 // boxes and file dialogs, and a quit handler that records instead of exiting.
 
 #include "facade/facade.h"
-#include "facade/scripted_interaction.h"
 #include "facade/window_registry.h"
+#include "support/scripted_interaction.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,0 +1,29 @@
+#pragma once
+
+// Decisions about the gel's stage that the workbench commands and their
+// menus share: which tracks are loaded, whether the gel may be run, and the
+// stage the gel information window shows.
+
+#include "core/session/session_state.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bandex {
+
+bool AnyTrackLoaded(const WorkbenchFlags& bench);
+bool AnyTrackEmpty(const WorkbenchFlags& bench);
+
+// Run the gel is offered once a track is loaded; with full gels asked, only
+// when every track is.
+bool RunGelAllowed(const WorkbenchFlags& bench, bool fullGelsOnly);
+
+// The status radio button of the gel information window: 41 no gel, 42 gel
+// loading, 43 run and not photographed, 44 run and photographed.
+int32_t GelStatusRadio(bool noGel, bool gelRun, bool photographed);
+
+// Cuts a lane name or enzyme label to its 30 characters.
+std::string LaneText(std::string_view text);
+
+} // namespace bandex

@@ -1,0 +1,81 @@
+#pragma once
+
+// The drawing primitives every picture is made with. Callers select the
+// target control first (the facade's SelectControl, or SelectDrawTarget) and
+// then draw in the coordinates of the window that holds it; each primitive
+// subtracts the control's left and top. Without a target nothing is drawn.
+
+#include "core/graphics/canvas.h"
+#include "core/graphics/colour_codes.h"
+#include "core/graphics/shrink_rect.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace bandex {
+
+constexpr int32_t kPolygonCapacity = 90;
+
+// Fill codes of DrawRectFilled; any other code keeps the target's fill style.
+enum FillCode : int32_t {
+    kNoFill = 0,
+    kSolidFill = -16,
+    kCrossHatchFill = 2,
+};
+
+// Font codes of SetTextFontCode; any other code gives "MS Sans Serif".
+enum FontCode : int32_t {
+    kSystemFont = 0,
+    kArialFont = 4,
+};
+
+struct DrawState {
+    Rgb drawColour {}; // pen, fill and text colour of the next primitive
+    int32_t textSize = 0; // points; 0: the canvas's default height
+    int32_t polygonCount = -1; // -1: not recording; else vertices recorded so far
+    int32_t lastPolygonCount = 0; // vertices of the polygon closed last
+    std::array<PolyPoint, kPolygonCapacity + 1> polygon {}; // vertices 1..90, in target coordinates
+};
+
+// The program-wide drawing state.
+DrawState& Drawing();
+// Back to the start values (black, text size 0, not recording).
+void ResetDrawing();
+
+// Clears the whole target to white and sets the draw colour to black.
+void BeginImage();
+// Closes a BeginImage bracket: the picture is shown.
+void EndImage();
+
+void SetPenWidth(int32_t width);
+// One of the eight colour codes; any other code leaves the colour.
+void SetDrawColour(int32_t code);
+void SetDrawRgb(const ColourTriple& colour);
+void SetTextFontCode(int32_t code);
+// Text size := 8 for code 10, else code - 2.
+void SetTextSizeCode(int32_t code);
+// Text in the draw colour with its bottom edge at the pen's y.
+void DrawTextAtPen(std::string_view text);
+// Width in the font of the window that holds the target; 0 without a target.
+int32_t TextWidthOf(std::string_view text);
+
+// While a polygon is recorded these record vertices instead of drawing.
+void PenMoveTo(int32_t x, int32_t y);
+void PenLineTo(int32_t x, int32_t y);
+
+void DrawRectOutline(const Rect& r);
+void DrawRectFilled(const Rect& r, int32_t fillCode);
+// Solid white, white pen; the draw colour stays.
+void ClearRect(const Rect& r);
+void DrawOvalOutline(const Rect& r);
+
+void BeginPolygon();
+void EndPolygon();
+// The closed polygon through all 90 buffer vertices (the surplus ones repeat
+// the last recorded vertex), solid in the draw colour.
+void FillPolygon();
+// The open polyline through all 90 buffer vertices, pen only.
+void OutlinePolygon();
+
+} // namespace bandex

@@ -1,0 +1,28 @@
+#pragma once
+
+// The two colours of a gel: the frame lines in the gel colour, bands, loaded
+// samples and the pipette in the DNA colour. Chosen anew for every gel poured.
+
+#include "core/bench/lagged_generator.h"
+#include "core/types/shared_types.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace bandex {
+
+struct GelColours {
+    ColourTriple gel;
+    ColourTriple dna;
+};
+
+// Three even components 0..65534 until one pair differs by more than 50000
+// (components above 32767 held minus 65536); the DNA colour is a rotation of
+// the gel colour chosen by one more draw; a last draw is discarded.
+GelColours ChooseGelColours(const std::function<int32_t()>& draw);
+GelColours ChooseGelColours(LaggedGenerator& generator);
+
+// The colours of the gel on the bench.
+GelColours& CurrentGelColours();
+
+} // namespace bandex

@@ -1,0 +1,133 @@
+#include "core/graphics/gel_drawing.h"
+
+#include "core/bench/gel_run.h"
+#include "core/graphics/drawing_primitives.h"
+
+#include <algorithm>
+
+namespace bandex {
+
+namespace {
+
+constexpr int32_t kWhiteCode = 30;
+constexpr int32_t kBlackCode = 33;
+
+} // namespace
+
+std::string GelNumberText(int32_t gelNumber) {
+    std::string text = std::to_string(gelNumber);
+    if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
+    return text;
+}
+
+void DrawGelOn(int32_t mode, GelGeometry& geometry, GelColours& colours, LaggedGenerator& generator) {
+    LayOutGel(geometry, geometry.trackCount);
+    SetPenWidth(1);
+    if (mode == kNewGelColours) colours = ChooseGelColours(generator);
+    SetDrawRgb(colours.gel);
+    DrawRectOutline(geometry.frame);
+
+    // The inner frame is outlined before and after shrinking by one pixel;
+    // the second call keeps the outline's empty fill, so the body stays white.
+    const Rect& inner = geometry.innerFrame;
+    SetPenWidth(1);
+    DrawRectOutline({ inner.top - 1, inner.left - 1, inner.bottom + 1, inner.right + 1 });
+    DrawRectFilled(inner, 1);
+
+    for (int32_t e = 1; e <= geometry.trackCount && e < static_cast<int32_t>(geometry.slotRects.size());
+         ++e) {
+        SetDrawColour(kWhiteCode);
+        DrawRectFilled(geometry.slotRects[e], kSolidFill);
+    }
+
+    PenMoveTo(inner.right - 25, inner.bottom - 2);
+    SetDrawColour(kBlackCode);
+    DrawTextAtPen(GelNumberText(geometry.gelNumber));
+}
+
+void DrawGel(int32_t mode, int32_t trackCount, int32_t gelNumber, LaggedGenerator& generator) {
+    GelGeometry& geometry = CurrentGel();
+    geometry.trackCount = trackCount;
+    geometry.gelNumber = gelNumber;
+    DrawGelOn(mode, geometry, CurrentGelColours(), generator);
+}
+
+TrackBands BandDistancesOf(const Lane& lane) {
+    TrackBands bands;
+    for (const Fragment& fragment : lane.fragments)
+        if (fragment.size > 0) bands.push_back(fragment.bandDistance);
+    return bands;
+}
+
+Rect BandRect(const GelGeometry& geometry, int32_t track, int32_t distance) {
+    const Rect& slot = geometry.slotRects[static_cast<size_t>(std::clamp(track, 0, 7))];
+    Rect band;
+    band.top = slot.top;
+    band.left = slot.right + distance;
+    band.right = band.left + 2;
+    band.bottom = slot.top + geometry.laneWidth - 2;
+    return band;
+}
+
+void DrawBand(const GelGeometry& geometry, const GelColours& colours, int32_t track, int32_t distance) {
+    if (track < 1 || track > geometry.trackCount || track > kLaneCount || !OnGel(distance)) return;
+    SetDrawRgb(colours.dna);
+    DrawRectFilled(BandRect(geometry, track, distance), kSolidFill);
+}
+
+void DrawBandsOn(const GelGeometry& geometry, const GelColours& colours, std::span<const TrackBands> tracks) {
+    SetDrawRgb(colours.dna);
+    const int32_t count = std::min<int32_t>(static_cast<int32_t>(tracks.size()), geometry.trackCount);
+    for (int32_t t = 1; t <= count; ++t)
+        for (int32_t distance : tracks[t - 1]) DrawBand(geometry, colours, t, distance);
+}
+
+void DrawBands(std::span<const TrackBands> tracks) {
+    DrawBandsOn(CurrentGel(), CurrentGelColours(), tracks);
+}
+
+void DrawLoadedSampleMark() {
+    const Rect own = CurrentTarget().controlRect;
+    SetDrawRgb(CurrentGelColours().dna);
+    DrawRectFilled(own, kSolidFill);
+    EndImage();
+}
+
+void DrawLoadedSlot(int32_t track) {
+    const GelGeometry& geometry = CurrentGel();
+    if (track < 1 || track > geometry.trackCount || track > kLaneCount) return;
+    SetDrawRgb(CurrentGelColours().dna);
+    DrawRectFilled(geometry.slotRects[track], kSolidFill);
+}
+
+void DrawPipette() {
+    SelectDrawTarget(kMainWindow, kPipetteImage);
+    const Rect at = CurrentTarget().controlRect;
+    const int32_t a = at.left, b = at.top;
+    BeginImage();
+    SetDrawRgb(CurrentGelColours().dna);
+
+    BeginPolygon(); // the tip
+    PenMoveTo(a + 18, b + 46);
+    PenLineTo(a + 20, b + 49);
+    PenLineTo(a, b + 78);
+    PenLineTo(a + 18, b + 46);
+    EndPolygon();
+    FillPolygon();
+
+    BeginPolygon(); // the barrel, from the top right down to the point
+    PenMoveTo(a + 31, b + 33);
+    PenLineTo(a + 34, b + 35);
+    PenLineTo(a + 54, b + 9);
+    PenLineTo(a + 40, b);
+    PenLineTo(a + 23, b + 27);
+    PenLineTo(a + 26, b + 30);
+    PenLineTo(a, b + 78);
+    PenLineTo(a + 31, b + 33);
+    EndPolygon();
+    OutlinePolygon();
+
+    EndImage();
+}
+
+} // namespace bandex

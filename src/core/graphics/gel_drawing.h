@@ -1,0 +1,69 @@
+#pragma once
+
+// The gel on the bench picture: frame, slots, gel number, bands, the marks of
+// loaded slots, and the pipette. The callers of DrawGel and DrawBands select
+// the bench picture and open a BeginImage bracket first, and close it and
+// show the picture afterwards; the marks and the pipette select their own
+// targets where said.
+
+#include "core/bench/lagged_generator.h"
+#include "core/bench/samples.h"
+#include "core/graphics/gel_colours.h"
+#include "core/graphics/gel_geometry.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace bandex {
+
+constexpr int32_t kMainWindow = 753;
+constexpr int32_t kBenchPicture = 77; // 701 by 425 at 4, 0
+constexpr int32_t kPipetteImage = 51; // Image1: 54 by 81 at 392, 16
+
+enum GelDrawMode : int32_t {
+    kNewGelColours = 1, // a gel is poured
+    kSameGelColours = 2, // the gel is redrawn before its bands
+};
+
+// The gel number as drawn: padded with spaces on the left to 3 characters.
+std::string GelNumberText(int32_t gelNumber);
+
+// Lays out and draws a gel of geometry.trackCount tracks numbered
+// geometry.gelNumber; mode 1 chooses new colours first.
+void DrawGelOn(int32_t mode, GelGeometry& geometry, GelColours& colours, LaggedGenerator& generator);
+
+// The bench's gel (CurrentGel(), CurrentGelColours()) with this track count and number.
+void DrawGel(int32_t mode, int32_t trackCount, int32_t gelNumber, LaggedGenerator& generator);
+
+// The band distances (pixels right of the slot) of one track; empty when it
+// holds no DNA. Fragments without a size have no band.
+using TrackBands = std::vector<int32_t>;
+TrackBands BandDistancesOf(const Lane& lane);
+
+// The bar of a band at distance d in track (1-based): as high as the slot,
+// 2 pixels wide, its left edge d pixels right of the slot's right edge.
+Rect BandRect(const GelGeometry& geometry, int32_t track, int32_t distance);
+
+// Draws the band in the DNA colour when it lies on the gel (d < 360).
+void DrawBand(const GelGeometry& geometry, const GelColours& colours, int32_t track, int32_t distance);
+
+// Every band of every track; tracks[0] is track 1. Tracks beyond the gel's
+// track count are ignored.
+void DrawBandsOn(const GelGeometry& geometry, const GelColours& colours, std::span<const TrackBands> tracks);
+void DrawBands(std::span<const TrackBands> tracks);
+
+// Fills the selected control (a slot mark the size of its slot) in the DNA colour.
+void DrawLoadedSampleMark();
+
+// Fills slot `track` of the gel in the DNA colour on the selected picture
+// (the bench picture): the same mark drawn straight onto the gel.
+void DrawLoadedSlot(int32_t track);
+
+// The pipette in Image1 of the main window, with its tip filled in the DNA
+// colour: the paint handler of the pipette's paint box. Selects Image1 itself
+// (in capture mode the drawing lands in the drag image).
+void DrawPipette();
+
+} // namespace bandex

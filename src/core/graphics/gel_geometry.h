@@ -1,0 +1,37 @@
+#pragma once
+
+// Where the current gel lies on the bench: frame, slotRects, lane width. Shared
+// by loading, running, cutting and photographing, which all compute slot
+// and band positions from it.
+
+#include "core/graphics/shrink_rect.h"
+#include "core/types/shared_types.h"
+
+#include <array>
+#include <cstdint>
+
+namespace bandex {
+
+struct GelGeometry {
+    int32_t originX = 20;
+    int32_t originY = 52;
+    Rect frame;
+    Rect innerFrame;
+    int32_t trackCount = 0;
+    int32_t laneWidth = 0;
+    int32_t bandHitHeight = 0;
+    int32_t gelNumber = 0;
+    std::array<Rect, 8> slotRects {}; // slotRects[1..trackCount], as drawn ("slots" is taken by Qt)
+};
+
+// Fills frame, inner frame, lane width, band hit height and the slot
+// rectangles for a gel of trackCount (4..7) tracks at the geometry's origin.
+void LayOutGel(GelGeometry& geometry, int32_t trackCount);
+
+// The whole gel as the pipette test sees it: 400 by 190 pixels at the origin.
+Rect GelArea(const GelGeometry& geometry);
+
+// The geometry of the gel on the bench (rewritten whenever a gel is drawn).
+GelGeometry& CurrentGel();
+
+} // namespace bandex

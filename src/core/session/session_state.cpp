@@ -1,0 +1,40 @@
+#include "core/session/session_state.h"
+
+namespace bandex {
+
+void ApplyParameter(SessionState& session, int32_t i, int32_t v) {
+    switch (i) {
+    case 1:
+        session.SequenceLengthBase = v * 1000;
+        break;
+    case 2:
+        session.MinSiteSpacing = v;
+        break;
+    case 3:
+        session.CircularPercent = v;
+        break;
+    case 4:
+        session.RunVariability = v;
+        break;
+    case 5:
+        session.NoFragments = v == 1;
+        break;
+    case 6:
+        session.FullGelsOnly = v == 1;
+        break;
+    case 7:
+        session.ShowAnswers = v == 1;
+        break;
+    case 8:
+        if (v == 1) session.TutorialAllowed = false;
+        break;
+    case 9:
+        if (v == 1) session.TrialAllowed = false;
+        break;
+    default:
+        break;
+    }
+    if (i == 5) session.WorkbenchGroup = session.NoFragments ? 106 : 105;
+}
+
+} // namespace bandex

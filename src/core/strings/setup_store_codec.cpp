@@ -1,0 +1,78 @@
+#include "core/strings/setup_store_codec.h"
+
+#include "core/strings/short_text.h"
+
+#include <charconv>
+
+namespace bandex {
+
+namespace {
+
+// A plain decimal number: digits only (no sign, no blanks), within 32 bits.
+bool ParseDecimal(std::string_view text, int32_t& value) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+std::optional<StringOverride> ParseSetupStoreLine(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (line.empty() || (line.front() != 'S' && line.front() != 'T')) return std::nullopt;
+    const std::size_t slash1 = line.find('/', 1);
+    if (slash1 == std::string_view::npos) return std::nullopt;
+    const std::size_t slash2 = line.find('/', slash1 + 1);
+    if (slash2 == std::string_view::npos) return std::nullopt;
+
+    StringOverride record;
+    // Only records with a positive group are ever written, so anything else is not one of ours.
+    if (!ParseDecimal(line.substr(1, slash1 - 1), record.group) || record.group <= 0) return std::nullopt;
+    if (!ParseDecimal(line.substr(slash1 + 1, slash2 - slash1 - 1), record.index)) return std::nullopt;
+    record.active = line.front() == 'S';
+    record.keep = false;
+    record.text = CutToShortString(line.substr(slash2 + 1));
+    return record;
+}
+
+std::string FormatSetupStoreLine(const StringOverride& record) {
+    std::string line = record.active ? "S" : "T";
+    line += std::to_string(record.group);
+    line += '/';
+    line += std::to_string(record.index);
+    line += '/';
+    // A line break inside the text would split the record and turn its tail into a line of its own.
+    for (char c : CutToShortString(record.text)) line += (c == '\n' || c == '\r') ? ' ' : c;
+    return line;
+}
+
+std::vector<std::string> SetupStoreLines(const IndexedStrings& strings) {
+    std::vector<std::string> lines;
+    for (const StringOverride& record : strings.overrides)
+        if (record.group > 0 && record.keep) lines.push_back(FormatSetupStoreLine(record));
+    return lines;
+}
+
+LoadSetupStoreResult LoadSetupStore(IndexedStrings& strings, std::string_view fileText) {
+    LoadSetupStoreResult result;
+    strings.overrides.clear();
+    while (!fileText.empty()) {
+        const std::size_t end = fileText.find('\n');
+        const std::string_view line = fileText.substr(0, end);
+        fileText = end == std::string_view::npos ? std::string_view() : fileText.substr(end + 1);
+        std::optional<StringOverride> record = ParseSetupStoreLine(line);
+        if (!record) {
+            ++result.ignoredLines;
+            continue;
+        }
+        if (!AddOverrideRecord(strings)) {
+            ++result.refusedLines;
+            continue;
+        }
+        strings.overrides.back() = std::move(*record);
+        ++result.loadedRecords;
+    }
+    return result;
+}
+
+} // namespace bandex

@@ -1,1 +1,0 @@
-#include "files/short_string.h"

@@ -1,0 +1,132 @@
+// The opening window: names, numbers, their warnings and the hidden password.
+
+#include "controller/commands.h"
+#include "controller/session_start.h"
+#include "core/identity/name_to_number.h"
+#include "core/identity/password_hash.h"
+#include "core/identity/setup_checksum.h"
+#include "startup_fixture.h"
+
+#include <QLineEdit>
+
+namespace bandex {
+namespace {
+
+using testing::StartupTest;
+using OpeningWindowTest = StartupTest;
+
+TEST_F(OpeningWindowTest, OnlyFourDigitNumbersAreAccepted) {
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        { "0999", false },
+        { "10000", false },
+        { "999", false },
+        { "-1000", false },
+        { "12a4", false },
+        { "1000", true },
+        { "9999", true },
+    };
+    for (const auto& c : cases) {
+        script.clearMessages();
+        script.inWindow(410).type(12, c.typed).press(1000);
+        if (!c.accepted) script.inWindow(410).press(990); // then give up
+        const bool quit = RunsToQuit([] { OpeningWindow(); });
+        EXPECT_EQ(quit, !c.accepted) << c.typed;
+        EXPECT_EQ(Session().NumberEntered, c.accepted) << c.typed;
+        if (c.accepted) {
+            EXPECT_EQ(Session().StudentNumber, std::stoi(c.typed));
+            EXPECT_TRUE(script.messages().empty()) << c.typed;
+        } else {
+            ASSERT_EQ(script.messages().size(), 1u) << c.typed;
+            EXPECT_EQ(script.messages()[0].icon, MessageIcon::Warning);
+            EXPECT_EQ(script.messages()[0].text, kNoEntryWarning);
+        }
+    }
+}
+
+TEST_F(OpeningWindowTest, BothOrNeitherEntryWarnsAndKeepsTheWindowOpen) {
+    const struct {
+        const char* name;
+        const char* number;
+        std::string_view warning;
+    } cases[] = {
+        { "abc", "1234", kBothEntriesWarning },
+        { "", "", kNoEntryWarning },
+    };
+    for (const auto& c : cases) {
+        script.clearMessages();
+        script.inWindow(410).type(11, c.name).type(12, c.number).press(1000);
+        // The window comes back with empty fields; a name then completes the entry.
+        std::string nameField = "<not asked>";
+        script.inWindow(410)
+            .act([&](FacadeWindow&) {
+                nameField = qobject_cast<QLineEdit*>(Control(410, 11))->text().toStdString();
+            })
+            .type(11, "ABC")
+            .press(1000);
+        OpeningWindow();
+        ASSERT_EQ(script.messages().size(), 1u) << c.name;
+        EXPECT_EQ(script.messages()[0].text, c.warning);
+        EXPECT_EQ(nameField, "");
+        EXPECT_EQ(Session().StudentNumber, 2309);
+        EXPECT_TRUE(Session().NameEntered);
+        EXPECT_FALSE(Session().NumberEntered);
+        EXPECT_FALSE(WindowExists(410));
+    }
+}
+
+TEST_F(OpeningWindowTest, TheClassPasswordOpensTheAnswersAndAWrongOneDoesNot) {
+    // The class's password hash as the set-up stores it.
+    PasswordTable table {};
+    const int32_t hash = HashPassword(1, PasswordCodes("owl"), table, Bench().generator);
+    Shared().TextBuffer = std::to_string(hash);
+    SetIndexedString(1041, 10, 1);
+
+    // Typed into the field only Tab reaches, with the name and number empty.
+    script.inWindow(410).type(13, "crow").press(1000);
+    script.inWindow(410).press(990);
+    EXPECT_TRUE(RunsToQuit([] { OpeningWindow(); }));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text, kNoEntryWarning);
+    EXPECT_FALSE(Session().AnswerStep);
+
+    script.clearMessages();
+    script.inWindow(410).type(13, "owl").press(1000);
+    OpeningWindow();
+    EXPECT_TRUE(Session().AnswerStep);
+    EXPECT_FALSE(Session().NameEntered);
+    EXPECT_FALSE(Session().NumberEntered);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(Session().password.count, 3);
+}
+
+TEST_F(OpeningWindowTest, ThePasswordAtStartOpensTeacherModeWithoutTheStudentsWindows) {
+    PasswordTable table {};
+    const int32_t hash = HashPassword(1, PasswordCodes("owl"), table, Bench().generator);
+    // A class set up with this password: the hash and its checksum in the store.
+    std::array<int32_t, 10> values { 12, 50, 50, 0, 0, 0, 0, 1, 0, hash };
+    std::string text;
+    for (int32_t i = 1; i <= 10; ++i)
+        text += "S1041/" + std::to_string(i) + "/" + std::to_string(values[i - 1]) + "\n";
+    text += "S1038/3/" + std::to_string(SetupChecksum(values)) + "\n";
+    UseSetupStore(text);
+
+    script.inWindow(400).pressWindow();
+    script.inWindow(410).type(13, "owl").press(1000);
+    RunStartup();
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410 }));
+    EXPECT_TRUE(Session().AnswerStep);
+    EXPECT_EQ(quitRequests, 0);
+}
+
+TEST_F(OpeningWindowTest, CancelEndsTheProgram) {
+    script.inWindow(410).type(11, "someone").press(990);
+    EXPECT_TRUE(RunsToQuit([] { OpeningWindow(); }));
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_FALSE(Session().NameEntered);
+}
+
+} // namespace
+} // namespace bandex

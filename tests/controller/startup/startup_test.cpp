@@ -1,0 +1,217 @@
+// Start-up from the main window's creation to the first Pour a Gel dialog.
+
+#include "controller/commands.h"
+#include "controller/startup.h"
+#include "core/bench/molecule_generation.h"
+#include "core/identity/name_to_number.h"
+#include "core/identity/setup_checksum.h"
+#include "startup_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <array>
+
+namespace bandex {
+namespace {
+
+using testing::StartupTest;
+
+void ExpectMoleculeOf(int32_t seed, const MoleculeParameters& parameters) {
+    const Molecule expected = GenerateMoleculeFromSeed(seed, parameters);
+    const Molecule& made = Bench().molecule;
+    EXPECT_EQ(made.length, expected.length);
+    EXPECT_EQ(made.circular, expected.circular);
+    EXPECT_EQ(made.siteCount, expected.siteCount);
+    EXPECT_EQ(made.sitePositions, expected.sitePositions);
+    EXPECT_EQ(made.siteEnzymes, expected.siteEnzymes);
+}
+
+// A set-up store with its checksum, as the set-up writes it.
+std::string SetupStoreText(const std::array<int32_t, kSetupValueCount>& values) {
+    std::string text;
+    for (int32_t i = 1; i <= kSetupValueCount; ++i)
+        text += "S1041/" + std::to_string(i) + "/" + std::to_string(values[i - 1]) + "\n";
+    text += "S1038/3/" + std::to_string(SetupChecksum(values)) + "\n";
+    return text;
+}
+
+TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
+    std::string shownNumber;
+    script.inWindow(400).pressWindow();
+    script.inWindow(410).type(11, "Ada Lovelace").press(1000);
+    script.inWindow(785).act([&](FacadeWindow&) { shownNumber = LabelText(785, 7); }).press(1000);
+    script.inWindow(701).press(980); // "Unknown sequence"
+    script.inWindow(730).press(990);
+    FormCreate();
+
+    const int32_t number = NumberOfName("Ada Lovelace");
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 785, 701, 730 }));
+    EXPECT_EQ(shownNumber, std::to_string(number));
+    EXPECT_EQ(Session().StudentNumber, number);
+    EXPECT_EQ(Session().StudentName, "Ada Lovelace");
+    EXPECT_TRUE(Session().NameEntered);
+    EXPECT_FALSE(Session().AnswerStep);
+    ExpectMoleculeOf(kNotSetUpSeedOffset + number, MoleculeParameters {});
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(quitRequests, 0);
+
+    // The session has started: Pour a Gel and Gel Info, nothing else of the bench.
+    EXPECT_TRUE(Enabled("PouraGel1"));
+    EXPECT_TRUE(Enabled("Getinfo1"));
+    for (const char* item :
+        { "CutDNA1", "LoadDNA1", "Runthegel1", "Newgel1", "Takeaphoto1", "Throwoutphoto1" })
+        EXPECT_FALSE(Enabled(item)) << item;
+    EXPECT_TRUE(MainWindow().widget->isVisible());
+    for (int32_t hidden : { 47, 48, 51, 52, 61, 62, 231, 234 })
+        EXPECT_FALSE(Control(753, hidden)->isVisible());
+}
+
+TEST_F(StartupTest, ANumberSkipsTheNumberWindowAndTheTrialQuestion) {
+    script.inWindow(400).pressWindow();
+    script.inWindow(410).type(12, "4321").press(1000);
+    script.inWindow(730).press(990);
+    FormCreate();
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 730 }));
+    EXPECT_TRUE(Session().NumberEntered);
+    EXPECT_EQ(Session().StudentName, "");
+    ExpectMoleculeOf(kNotSetUpSeedOffset + 4321, MoleculeParameters {});
+}
+
+TEST_F(StartupTest, TheClassSetUpDecidesTheMoleculeAndTheQuestions) {
+    // Sequence length 20 kb, no trials (parameter 9), the class's own seed offset.
+    UseSetupStore(SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 }));
+    script.inWindow(400).pressWindow();
+    script.inWindow(410).type(11, "abc").press(1000);
+    script.inWindow(785).press(1000);
+    script.inWindow(730).press(990);
+    FormCreate();
+
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 785, 730 }));
+    EXPECT_FALSE(Session().TrialAllowed);
+    EXPECT_EQ(Session().SeedOffset, 1234567);
+    MoleculeParameters longer;
+    longer.lengthKb = 20;
+    ExpectMoleculeOf(1234567 + 2309, longer);
+}
+
+TEST_F(StartupTest, SetUpValuesThatDoNotMatchTheirChecksumEndTheProgramSilently) {
+    std::string edited = SetupStoreText({ 12, 50, 50, 0, 0, 0, 0, 1, 0, 1234567 });
+    edited.replace(edited.find("S1041/1/12"), 10, "S1041/1/30");
+    UseSetupStore(edited);
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_TRUE(script.modalRuns().empty());
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(StartupTest, ASetUpFileThatCannotBeReadIsReportedAndEndsTheProgram) {
+    for (const std::string& path :
+        { folder.filePath("absent.txt").toStdString(), folder.path().toStdString() }) {
+        SetSetupStoreOverride(path);
+        script.clearMessages();
+        EXPECT_TRUE(RunsToQuit([] { FormCreate(); })) << path;
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+        EXPECT_NE(script.messages()[0].text.find(path), std::string::npos);
+        // Nothing of a store is left half loaded.
+        EXPECT_TRUE(Strings().overrides.empty());
+    }
+    EXPECT_TRUE(script.modalRuns().empty());
+}
+
+TEST_F(StartupTest, WithoutASetUpFileTheDefaultsApply) {
+    EXPECT_FALSE(FindSetupStoreFile());
+    Strings().overrides.push_back({ 1041, 1, true, false, "30" });
+    LoadSetupStoreAtStart();
+    EXPECT_TRUE(Strings().overrides.empty());
+    EXPECT_TRUE(SetupValuesMatch());
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(StartupTest, TheSetUpFileIsTheUsersThenTheSystemsUnlessOneIsNamed) {
+    const QString app = QCoreApplication::applicationName();
+    const QString userFolder = folder.filePath("user/" + app);
+    const QString systemFolder = folder.filePath("system/" + app);
+    const std::string userFile = QDir(userFolder).filePath("bandex-setup.txt").toStdString();
+    const std::string systemFile = QDir(systemFolder).filePath("bandex-setup.txt").toStdString();
+    ASSERT_TRUE(QDir().mkpath(systemFolder));
+    ASSERT_TRUE(QDir().mkpath(userFolder));
+
+    // Nothing yet: the set-up would write into the user's folder.
+    EXPECT_FALSE(FindSetupStoreFile());
+    EXPECT_EQ(SetupStoreFileForWriting(), userFile);
+
+    std::ofstream(systemFile) << "S1041/10/8\n"; // a whole lab's
+    EXPECT_EQ(FindSetupStoreFile(), systemFile);
+    std::ofstream(userFile) << "S1041/10/7\n";
+    EXPECT_EQ(FindSetupStoreFile(), userFile);
+    EXPECT_EQ(ReadSetupStoreFile().text, "S1041/10/7\n");
+
+    const std::string named = UseSetupStore("");
+    EXPECT_EQ(FindSetupStoreFile(), named);
+    EXPECT_EQ(SetupStoreFileForWriting(), named);
+}
+
+TEST_F(StartupTest, AFullStoreIsReportedOnceAndStartUpGoesOn) {
+    std::string text;
+    for (int i = 1; i <= 205; ++i) text += "T5000/" + std::to_string(i) + "/line\r\n";
+    text += "not a record\n";
+    UseSetupStore(text);
+    LoadSetupStoreAtStart();
+    EXPECT_EQ(Strings().overrides.size(), kOverrideCapacity);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text, kStoreFullMessage);
+    EXPECT_EQ(quitRequests, 0);
+}
+
+TEST_F(StartupTest, TheMainWindowAsksForTheScreenUpToItsLimits) {
+    const struct {
+        int32_t screenWidth, screenHeight, width, height;
+    } cases[] = {
+        { 1600, 1200, 1100, 900 }, // asks 1280 x 960, its own maximum wins
+        { 1024, 768, 1024, 768 }, { 640, 350, 640, 400 }, // its own minimum height
+    };
+    for (const auto& c : cases) {
+        SetScreenSizeOverride(std::pair { c.screenWidth, c.screenHeight });
+        script.inWindow(400).pressWindow();
+        script.inWindow(410).press(990);
+        EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+        QWidget* main = MainWindow().widget;
+        EXPECT_EQ(main->width(), c.width) << c.screenWidth;
+        EXPECT_EQ(main->height(), c.height) << c.screenHeight;
+    }
+}
+
+TEST_F(StartupTest, TheWelcomeWindowEndsWithAClickAnywhere) {
+    // The window itself, its title text, and the small picture (without Alt
+    // the control-mode entry changes nothing).
+    for (int32_t target : { 0, 31, -1 }) {
+        auto& answer = script.inWindow(400);
+        if (target == 0)
+            answer.pressWindow();
+        else if (target == 31)
+            answer.press(31);
+        else
+            answer.act([](FacadeWindow& window) { ClickWidget(window.components.front().widget()); });
+        WelcomeWindow();
+        EXPECT_FALSE(WindowExists(400));
+        EXPECT_FALSE(Session().AnswerStep);
+    }
+    EXPECT_EQ(quitRequests, 0);
+}
+
+TEST_F(StartupTest, TheLargeFontsNoteClosesTheProgramOrIsIgnored) {
+    std::string note;
+    script.inWindow(798).act([&](FacadeWindow&) { note = MemoText(798, 41); }).press(990);
+    LargeFontsNote();
+    EXPECT_EQ(quitRequests, 0);
+    EXPECT_EQ(
+        note.rfind("PLEASE NOTE\n\nThe program has detected that you have LARGE FONTS selected.", 0), 0u);
+    EXPECT_FALSE(WindowExists(798));
+
+    script.inWindow(798).press(1000); // "&Close"
+    EXPECT_TRUE(RunsToQuit([] { LargeFontsNote(); }));
+}
+
+} // namespace
+} // namespace bandex

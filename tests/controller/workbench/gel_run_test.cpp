@@ -1,0 +1,177 @@
+// Running the gel: the run dialog, one draw per run, the distances, the
+// bands on the bench picture and the stage after the run.
+
+#include "core/bench/molecule_generation.h"
+#include "facade/controls.h"
+#include "workbench_fixture.h"
+
+namespace bandex {
+namespace {
+
+class GelRun : public testing::WorkbenchTest {
+protected:
+    // Gel of 5 tracks: EcoRI complete in 1, marker 3 in 2.
+    void LoadTwoTracks() {
+        Pour(5);
+        CutWhole({ 5 });
+        LoadSlot(1);
+        TakeMarker(3);
+        LoadSlot(2);
+    }
+
+    std::vector<int32_t> Distances(int32_t track) {
+        std::vector<int32_t> d;
+        for (const Fragment& f : Bench().lanes[track].fragments) d.push_back(f.bandDistance);
+        return d;
+    }
+};
+
+TEST_F(GelRun, EveryRunStartsAtSixtyMinutesAndOneHundredVolts) {
+    LoadTwoTracks();
+    int time = 0, volts = 0;
+    auto readBars = [&](FacadeWindow& w) {
+        time = qobject_cast<QScrollBar*>(w.findControl(61)->widget())->value();
+        volts = qobject_cast<QScrollBar*>(w.findControl(63)->widget())->value();
+    };
+    script.inWindow(739).act(readBars).scrollTo(61, 120).scrollTo(63, 50).press(kOkButton);
+    RunGelCommand();
+    EXPECT_EQ(Gel().runTime, 120);
+    EXPECT_EQ(Gel().runVoltage, 50);
+    EXPECT_EQ(Bench().lanes[2].fragments[0].bandDistance, BandDistance(14130, 100, 6000));
+
+    script.inWindow(743).choose(41).press(kOkButton); // run, not photographed
+    script.inWindow(731).press(kOkButton);
+    NewGelCommand();
+    TakeMarker(3);
+    LoadSlot(1);
+    time = volts = 0;
+    script.inWindow(739).act(readBars).press(kOkButton);
+    RunGelCommand();
+    EXPECT_EQ(time, 60);
+    EXPECT_EQ(volts, 100);
+}
+
+TEST_F(GelRun, DoublingTheTimeDoublesTheDistances) {
+    Pour(4);
+    TakeMarker(1);
+    LoadSlot(1);
+    Run(120, 100);
+    const auto& fragments = Bench().lanes[1].fragments;
+    EXPECT_EQ(fragments[0].bandDistance, BandDistance(8510, 100, 12000));
+    EXPECT_EQ(fragments.back().bandDistance, 624) << "360 bp runs off the gel";
+    EXPECT_FALSE(fragments.back().cuttable);
+    EXPECT_TRUE(fragments[0].cuttable) << "marker bands on the gel are marked like any other";
+}
+
+TEST_F(GelRun, CancelLeavesTheGelLoadedAndUnrunAndTakesNoDraw) {
+    LoadTwoTracks();
+    LaggedGenerator before = Bench().generator;
+    script.inWindow(739).press(kCancelButton);
+    RunGelCommand();
+    EXPECT_FALSE(Gel().gelRun);
+    EXPECT_TRUE(Control(753, 61)->isHidden());
+    EXPECT_TRUE(Control(753, 62)->isHidden());
+    EXPECT_NE(Control(753, 241), nullptr);
+    EXPECT_TRUE(Enabled("Runthegel1"));
+    EXPECT_EQ(NextRandom(Bench().generator), NextRandom(before));
+}
+
+TEST_F(GelRun, ARunTakesExactlyOneDrawAndParameterFourZeroRepeatsTheDistances) {
+    LoadTwoTracks();
+    LaggedGenerator expected = Bench().generator;
+    NextRandom(expected);
+    Run();
+    EXPECT_EQ(NextRandom(Bench().generator), NextRandom(expected));
+    EXPECT_EQ(Gel().runVariability, 0);
+    const auto first = Distances(1);
+
+    script.inWindow(743).choose(41).press(kOkButton);
+    script.inWindow(731).choose(42).press(kOkButton);
+    NewGelCommand();
+    CutWhole({ 5 });
+    LoadSlot(1);
+    Run();
+    EXPECT_EQ(Distances(1), first);
+}
+
+TEST_F(GelRun, RunVariabilityComesFromOneDrawAndParameterFour) {
+    SetParameter(4, "10");
+    GenerateMolecule();
+    LoadTwoTracks();
+    LaggedGenerator copy = Bench().generator;
+    const int32_t share = VariabilityShare(NextRandom(copy), 10);
+    Run();
+    EXPECT_EQ(Gel().runVariability, share);
+    const int64_t k = RateFactor(share, Bench().molecule.moleculeVariability);
+    EXPECT_EQ(Bench().lanes[2].fragments[3].bandDistance, BandDistance(4361, k, 6000));
+}
+
+TEST_F(GelRun, TheStageAfterARunWithTheCutter) {
+    LoadTwoTracks();
+    Run();
+    EXPECT_TRUE(Gel().gelRun);
+    EXPECT_TRUE(Gel().runNotYetPhotographed);
+    EXPECT_EQ(Control(753, 241), nullptr) << "slot marks removed";
+    EXPECT_EQ(Control(753, 242), nullptr);
+    EXPECT_EQ(Gel().loadedMarkCount, 0);
+    EXPECT_FALSE(Control(753, 48)->isHidden());
+    EXPECT_EQ(Control(753, 48)->pos(), QPoint(5, 10));
+    EXPECT_FALSE(Session().bench.CutterMoved);
+    for (const char* item : { "PouraGel1", "CutDNA1", "Sizemarkers1", "Pickgelslot1", "LoadDNA1",
+             "ThrowoutDNA1", "Runthegel1", "Cutoutfragment1" })
+        EXPECT_FALSE(Enabled(item)) << item;
+    EXPECT_TRUE(Enabled("Activategelcutter1"));
+    EXPECT_TRUE(Enabled("Newgel1"));
+    EXPECT_TRUE(Enabled("Takeaphoto1"));
+}
+
+TEST_F(GelRun, SixOrSevenTracksGetTheSmallCutterAndNoFragmentsNone) {
+    Pour(7);
+    TakeMarker(1);
+    LoadSlot(7);
+    Run();
+    EXPECT_FALSE(Control(753, 50)->isHidden());
+    EXPECT_TRUE(Control(753, 48)->isHidden());
+
+    SetParameter(5, "1");
+    ASSERT_TRUE(Session().NoFragments);
+    script.inWindow(743).press(kOkButton);
+    script.inWindow(731).choose(41).press(kOkButton);
+    NewGelCommand();
+    EXPECT_TRUE(Control(753, 50)->isHidden()) << "hidden when the gel was cleared";
+    TakeMarker(1);
+    LoadSlot(1);
+    Run();
+    EXPECT_TRUE(Control(753, 48)->isHidden());
+    EXPECT_TRUE(Control(753, 50)->isHidden());
+}
+
+TEST_F(GelRun, BandsAreDrawnWhereTheGeometrySaysBelow360Only) {
+    LoadTwoTracks();
+    Run();
+    auto* bench = qobject_cast<ImageControl*>(Control(753, kBenchPicture));
+    ASSERT_NE(bench, nullptr);
+    const QImage& image = bench->image();
+    const Rgb rgb = RgbFromTriple(CurrentGelColours().dna);
+    const QColor dna(rgb.red, rgb.green, rgb.blue);
+    auto pixel = [&](int x, int y) {
+        const qreal r = image.devicePixelRatio();
+        return image.pixelColor(QPoint(int((x - 4) * r), int(y * r)));
+    };
+    for (int32_t track : { 1, 2 }) {
+        for (const Fragment& f : Bench().lanes[track].fragments) {
+            const Rect band = BandRect(CurrentGel(), track, f.bandDistance);
+            const int y = (band.top + band.bottom) / 2;
+            if (f.bandDistance < 360)
+                EXPECT_EQ(pixel(band.left, y), dna) << "track " << track << " distance " << f.bandDistance;
+        }
+    }
+    // Marker 3's 125 bp runs to 398: nothing drawn there, beyond the gel's body.
+    const Fragment& last = Bench().lanes[2].fragments.back();
+    EXPECT_EQ(last.bandDistance, 398);
+    const Rect off = BandRect(CurrentGel(), 2, 398);
+    EXPECT_NE(pixel(off.left, (off.top + off.bottom) / 2), dna);
+}
+
+} // namespace
+} // namespace bandex

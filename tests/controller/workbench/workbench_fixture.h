@@ -1,0 +1,105 @@
+#pragma once
+
+// A student's session at the workbench: a fresh bench and molecule, the main
+// window's handlers installed, and helpers that answer the workbench's
+// dialogs and press its keys the way a student would.
+
+#include "controller/bench_state.h"
+#include "controller/commands.h"
+#include "controller/gel_state.h"
+#include "core/bench/gel_run.h"
+#include "core/graphics/drawing_primitives.h"
+#include "core/graphics/gel_drawing.h"
+#include "support/controller_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <initializer_list>
+
+namespace bandex::testing {
+
+class WorkbenchTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        ResetBench();
+        ResetDrawing();
+        CurrentGel() = GelGeometry {};
+        // Start-up keeps these out of sight until the bench needs them.
+        for (int32_t control : { 47, 48, 49, 50, 51, 52, 61, 62, 231, 232, 233, 234 })
+            HideControl(753, control);
+        Session().StudentName = "Ada";
+        Session().StudentNumber = 2309;
+        GenerateMolecule();
+    }
+
+    // Sets exercise parameter i (1041, i) as the instructor's set-up does.
+    void SetParameter(int32_t i, const char* value) {
+        Shared().TextBuffer = value;
+        SetIndexedString(1041, i, 1);
+        ReadParametersAtStart();
+    }
+
+    void Pour(int32_t tracks) {
+        script.inWindow(Gel().firstPourOffered ? 731 : 730).choose(40 + tracks - 3).press(kOkButton);
+        PourGelCommand();
+    }
+
+    // Cut DNA of the whole molecule (dialog 734) with these enzymes.
+    void CutWhole(std::initializer_list<int32_t> enzymes, bool partial = false) {
+        auto& answer = script.inWindow(734);
+        for (int32_t e : enzymes) answer.tick(20 + e);
+        if (partial) answer.choose(42);
+        answer.press(kOkButton);
+        CutDnaCommand();
+    }
+
+    // Size markers: marker 1..3.
+    void TakeMarker(int32_t marker) {
+        script.inWindow(232).choose(40 + marker).press(kOkButton);
+        SizeMarkersCommand();
+    }
+
+    void Key(int qtKey, const std::string& text = {}) { PressKey(Control(753, 52), qtKey, text); }
+    void DigitKey(int32_t digit) { Key(Qt::Key_0 + digit, std::to_string(digit)); }
+    // Enter in the key field presses the hidden OK button 53.
+    void Enter() { Key(Qt::Key_Return, "\r"); }
+
+    // The pipette into slot e by its digit, then Enter.
+    void LoadSlot(int32_t e) {
+        DigitKey(e);
+        Enter();
+    }
+
+    void Run(int32_t minutes = 60, int32_t volts = 100) {
+        auto& answer = script.inWindow(739);
+        if (minutes != 60) answer.scrollTo(61, minutes);
+        if (volts != 100) answer.scrollTo(63, volts);
+        answer.press(kOkButton);
+        RunGelCommand();
+    }
+
+    bool Enabled(const char* item) {
+        QAction* action = Item(item);
+        return action && action->isEnabled();
+    }
+
+    static QRadioButton* Radio(FacadeWindow& window, int32_t control) {
+        Component* c = window.findControl(control);
+        return c ? qobject_cast<QRadioButton*>(c->widget()) : nullptr;
+    }
+
+    static QString TextOf(FacadeWindow& window, int32_t control) {
+        Component* c = window.findControl(control);
+        auto* label = c ? qobject_cast<QLabel*>(c->widget()) : nullptr;
+        return label ? label->text() : QString();
+    }
+
+    // The pipette: visible, and where.
+    bool PipetteShown() { return !Control(753, 51)->isHidden(); }
+    QPoint PipetteAt() { return Control(753, 51)->pos(); }
+};
+
+} // namespace bandex::testing

@@ -1,0 +1,166 @@
+// A new student from the opening window to a run gel, through the real event
+// path: typed name, menu commands, a mouse drag of the pipette, the digit and
+// Enter keys. The picture of the run gel is left as workbench_run.png in
+// BANDEX_RENDER_DIR (or the working directory) to be looked at.
+
+#include "core/bench/gel_run.h"
+#include "facade/controls.h"
+#include "facade/setup_store_file.h"
+#include "workbench_fixture.h"
+
+#include <QPainter>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace bandex {
+namespace {
+
+class WorkbenchScenario : public testing::WorkbenchTest {
+protected:
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        WorkbenchTest::SetUp();
+        ResetBench();
+        SetSetupStoreOverride(std::nullopt);
+        Session().StudentName.clear();
+        Session().StudentNumber = 0;
+    }
+
+    void TearDown() override {
+        SetSetupStoreOverride(std::nullopt);
+        WorkbenchTest::TearDown();
+    }
+
+    // The Workbench and Photo items as the stage should leave them.
+    void ExpectMenus(const char* stage, const std::map<std::string, bool>& expected) {
+        for (const auto& [item, enabled] : expected)
+            EXPECT_EQ(Enabled(item.c_str()), enabled) << stage << ": " << item;
+    }
+
+    static std::filesystem::path RenderDirectory() {
+        const char* dir = std::getenv("BANDEX_RENDER_DIR");
+        return dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+    }
+};
+
+TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
+    // Start-up: the welcome window, a typed name, its number, the trial
+    // question answered "Unknown sequence", and the first gel of 5 tracks.
+    script.inWindow(400).pressWindow();
+    script.inWindow(410).type(11, "Ada Lovelace").press(kOkButton);
+    script.inWindow(785).press(kOkButton);
+    script.inWindow(701).press(980);
+    script.inWindow(730).choose(42).press(kOkButton);
+    FormCreate();
+    ASSERT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 785, 701, 730 }));
+    ASSERT_EQ(Session().StudentName, "Ada Lovelace");
+    ASSERT_EQ(Session().bench.TrackCount, 5);
+    ExpectMenus("gel poured",
+        { { "PouraGel1", false }, { "CutDNA1", true }, { "Sizemarkers1", true }, { "Pickgelslot1", false },
+            { "LoadDNA1", false }, { "ThrowoutDNA1", false }, { "Runthegel1", false },
+            { "Activategelcutter1", false }, { "Cutoutfragment1", false }, { "Newgel1", true },
+            { "Takeaphoto1", false }, { "Throwoutphoto1", false }, { "Getinfo1", true } });
+
+    // Cut DNA: EcoRI on the whole DNA.
+    script.inWindow(734).tick(25).press(kOkButton);
+    Choose("CutDNA1");
+    ExpectMenus("DNA cut",
+        { { "CutDNA1", false }, { "Sizemarkers1", false }, { "Runthegel1", false }, { "Pickgelslot1", true },
+            { "LoadDNA1", false } });
+    ASSERT_EQ(PipetteAt(), QPoint(80, 100));
+
+    // Drag the pipette by its barrel until its tip is in slot 1.
+    const Rect slot1 = CurrentGel().slotRects[1];
+    const QPoint target(slot1.left + 2, slot1.top + 10 - 81); // tip 10 pixels into the slot
+    const QPoint grip(100, 130);
+    DragAt(Client(), grip, { grip + QPoint(-10, -10), grip + (target - QPoint(80, 100)) });
+    EXPECT_EQ(PipetteAt(), target);
+    EXPECT_EQ(Session().bench.SlotUnderTip, 1);
+    ExpectMenus("pipette dropped on slot 1",
+        { { "Pickgelslot1", false }, { "LoadDNA1", true }, { "ThrowoutDNA1", false } });
+    Choose("LoadDNA1");
+    ExpectMenus("DNA loaded",
+        { { "CutDNA1", true }, { "Sizemarkers1", true }, { "LoadDNA1", false }, { "Runthegel1", true } });
+
+    // Size markers: lambda / HindIII into slot 2 by its digit and Enter.
+    script.inWindow(232).choose(43).press(kOkButton);
+    Choose("Sizemarkers1");
+    ExpectMenus("marker chosen",
+        { { "CutDNA1", false }, { "Sizemarkers1", false }, { "Runthegel1", false },
+            { "Pickgelslot1", true } });
+    DigitKey(2);
+    ExpectMenus("pipette keyed to slot 2",
+        { { "Pickgelslot1", false }, { "LoadDNA1", true }, { "ThrowoutDNA1", false } });
+    Enter();
+    EXPECT_TRUE(Session().bench.LaneLoaded[2]);
+    ExpectMenus("marker loaded",
+        { { "CutDNA1", true }, { "Sizemarkers1", true }, { "LoadDNA1", false }, { "Runthegel1", true } });
+
+    // Run at 60 minutes and 100 volts.
+    script.inWindow(739).press(kOkButton);
+    Choose("Runthegel1");
+    ExpectMenus("gel run",
+        { { "PouraGel1", false }, { "CutDNA1", false }, { "Sizemarkers1", false }, { "Pickgelslot1", false },
+            { "LoadDNA1", false }, { "ThrowoutDNA1", false }, { "Runthegel1", false },
+            { "Activategelcutter1", true }, { "Cutoutfragment1", false }, { "Newgel1", true },
+            { "Takeaphoto1", true } });
+
+    // The distances are the core's for the same molecule.
+    const Molecule& molecule = Bench().molecule;
+    const int64_t k = RateFactor(0, molecule.moleculeVariability);
+    PipetteLoad eco;
+    eco.enzymes[4] = true;
+    Lane expected;
+    DigestIntoLane(expected, eco, Bench().samples, molecule);
+    PrepareLaneForRun(expected, molecule);
+    const auto& lane1 = Bench().lanes[1].fragments;
+    ASSERT_EQ(lane1.size(), expected.fragments.size());
+    for (size_t j = 0; j < lane1.size(); ++j)
+        EXPECT_EQ(lane1[j].bandDistance, BandDistance(expected.fragments[j].size, k, 6000)) << j;
+    const auto& lane2 = Bench().lanes[2].fragments;
+    ASSERT_EQ(lane2.size(), 8u);
+    for (size_t j = 0; j < lane2.size(); ++j)
+        EXPECT_EQ(lane2[j].bandDistance, BandDistance(MarkerTable[2].sizes[j], k, 6000)) << j;
+
+    // The bands are on the bench picture where the geometry puts them.
+    auto* bench = qobject_cast<ImageControl*>(Control(753, kBenchPicture));
+    ASSERT_NE(bench, nullptr);
+    const QImage& image = bench->image();
+    const Rgb rgb = RgbFromTriple(CurrentGelColours().dna);
+    const QColor dna(rgb.red, rgb.green, rgb.blue);
+    const qreal ratio = image.devicePixelRatio();
+    auto pixel = [&](int x, int y) { return image.pixelColor(QPoint(int((x - 4) * ratio), int(y * ratio))); };
+    int drawn = 0;
+    for (int32_t track : { 1, 2 })
+        for (const Fragment& f : Bench().lanes[track].fragments) {
+            if (f.bandDistance >= kGelLength) continue;
+            const Rect band = BandRect(CurrentGel(), track, f.bandDistance);
+            EXPECT_EQ(pixel(band.left, band.top), dna) << "track " << track << " at " << f.bandDistance;
+            EXPECT_EQ(pixel(band.right - 1, band.bottom - 1), dna)
+                << "track " << track << " at " << f.bandDistance;
+            ++drawn;
+        }
+    EXPECT_GT(drawn, 8);
+    const Rect emptyTrack = BandRect(CurrentGel(), 3, 100);
+    EXPECT_EQ(pixel(emptyTrack.left, emptyTrack.top), QColor(Qt::white)) << "track 3 holds nothing";
+    EXPECT_EQ(Control(753, 241), nullptr);
+    EXPECT_FALSE(Control(753, 48)->isHidden());
+
+    QImage shot(QSize(760, 430) * ratio, QImage::Format_ARGB32_Premultiplied);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(QColor(192, 192, 192));
+    {
+        QPainter painter(&shot);
+        painter.drawImage(bench->geometry().topLeft(), image);
+        auto* cutter = qobject_cast<ImageControl*>(Control(753, 48));
+        if (cutter) painter.drawImage(cutter->geometry().topLeft(), cutter->image());
+    }
+    const std::filesystem::path file = RenderDirectory() / "workbench_run.png";
+    EXPECT_TRUE(shot.save(QString::fromStdString(file.string()))) << file;
+    EXPECT_TRUE(script.messages().empty());
+}
+
+} // namespace
+} // namespace bandex

@@ -1,0 +1,123 @@
+// The set-up store's record lines, read and written.
+
+#include "core/strings/setup_store_codec.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace bandex {
+namespace {
+
+TEST(SetupStoreCodec, ReadsRecordLines) {
+    const struct {
+        const char* line;
+        int32_t group, index;
+        bool active;
+        const char* text;
+    } cases[] = {
+        { "S1041/3/60", 1041, 3, true, "60" },
+        { "T300/1/2102", 300, 1, false, "2102" },
+        { "S1041/10/-1234567", 1041, 10, true, "-1234567" },
+        { "S1038/3/", 1038, 3, true, "" },
+        { "T300/2/a/b//c", 300, 2, false, "a/b//c" },
+        { "T300/3/  two blanks  ", 300, 3, false, "  two blanks  " },
+        { "S1041/1/12\r\n", 1041, 1, true, "12" },
+        { "S0001041/007/x", 1041, 7, true, "x" },
+        { "S1041/0/x", 1041, 0, true, "x" },
+    };
+    for (const auto& c : cases) {
+        const auto record = ParseSetupStoreLine(c.line);
+        ASSERT_TRUE(record.has_value()) << c.line;
+        EXPECT_EQ(record->group, c.group) << c.line;
+        EXPECT_EQ(record->index, c.index) << c.line;
+        EXPECT_EQ(record->active, c.active) << c.line;
+        EXPECT_FALSE(record->keep) << c.line;
+        EXPECT_EQ(record->text, c.text) << c.line;
+    }
+}
+
+TEST(SetupStoreCodec, IgnoresLinesThatAreNotRecords) {
+    for (const char* line : { "", "S", "T", "S1041", "S1041/", "S1041/3", "Sx/1/2", "S1041/x/2", "S/1/2",
+             "S1041//2", "s1041/3/60", "X1041/3/60", " S1041/3/60", "S-1041/3/60", "S1041/-3/60",
+             "S+1041/3/60", "S0/3/60", "S 1041/3/60", "S1041/3 /60", "S99999999999/1/x",
+             "S1041/99999999999/x", "# comment", "[Bandex]" })
+        EXPECT_FALSE(ParseSetupStoreLine(line).has_value()) << '"' << line << '"';
+}
+
+TEST(SetupStoreCodec, CutsLongTextsTo255Characters) {
+    const std::string line = "T300/2/" + std::string(400, 'a');
+    const auto record = ParseSetupStoreLine(line);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->text, std::string(255, 'a'));
+
+    StringOverride longRecord { 1041, 1, true, true, std::string(300, 'b') };
+    EXPECT_EQ(FormatSetupStoreLine(longRecord), "S1041/1/" + std::string(255, 'b'));
+}
+
+TEST(SetupStoreCodec, WritesRecordsThatReadBackTheSame) {
+    const StringOverride records[] = {
+        { 1041, 3, true, true, "60" },
+        { 1041, 10, true, true, "-2147483648" },
+        { 300, 1, false, true, "2102" },
+        { 300, 4, false, true, "a/b" },
+        { 1038, 3, true, true, "" },
+    };
+    for (const StringOverride& record : records) {
+        const std::string line = FormatSetupStoreLine(record);
+        const auto back = ParseSetupStoreLine(line);
+        ASSERT_TRUE(back.has_value()) << line;
+        EXPECT_EQ(back->group, record.group);
+        EXPECT_EQ(back->index, record.index);
+        EXPECT_EQ(back->active, record.active);
+        EXPECT_EQ(back->text, record.text);
+    }
+    EXPECT_EQ(FormatSetupStoreLine({ 1041, 3, true, true, "60" }), "S1041/3/60");
+    EXPECT_EQ(FormatSetupStoreLine({ 300, 1, false, true, "2102" }), "T300/1/2102");
+}
+
+TEST(SetupStoreCodec, LineBreaksInATextCannotSplitTheRecord) {
+    const std::string line = FormatSetupStoreLine({ 300, 2, false, true, "one\nS1041/10/1\r" });
+    EXPECT_EQ(line, "T300/2/one S1041/10/1 ");
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+}
+
+TEST(SetupStoreCodec, StoreLinesAreTheKeptRecordsWithAPositiveGroupInStoreOrder) {
+    IndexedStrings strings;
+    strings.overrides = {
+        { 1041, 10, true, true, "99" },
+        { 1041, 1, true, false, "4" },
+        { 0, 0, false, true, "" },
+        { 300, 1, false, true, "2" },
+        { -3, 1, true, true, "no" },
+        { 1038, 3, true, true, "741" },
+    };
+    EXPECT_EQ(
+        SetupStoreLines(strings), (std::vector<std::string> { "S1041/10/99", "T300/1/2", "S1038/3/741" }));
+}
+
+TEST(SetupStoreCodec, LoadingReplacesTheStoreAndStopsAtItsCapacity) {
+    IndexedStrings strings;
+    InitTextTables(strings);
+    strings.overrides = { { 1041, 1, true, true, "old" } };
+
+    std::string file = "[Bandex]\r\nS1041/3/60\r\nnonsense\r\nT300/1/2\r\nS1041/3\r\n";
+    auto result = LoadSetupStore(strings, file);
+    EXPECT_EQ(result.loadedRecords, 2);
+    EXPECT_EQ(result.ignoredLines, 3);
+    EXPECT_EQ(result.refusedLines, 0);
+    ASSERT_EQ(strings.overrides.size(), 2u);
+    EXPECT_EQ(FetchIndexedString(strings, 1041, 3, nullptr), "60");
+    EXPECT_EQ(FetchIndexedString(strings, 1041, 1, nullptr), "12");
+    EXPECT_FALSE(strings.overrides[0].keep);
+
+    file.clear();
+    for (int i = 1; i <= 205; ++i)
+        file += "S1041/" + std::to_string(100 + i) + "/" + std::to_string(i) + "\n";
+    result = LoadSetupStore(strings, file);
+    EXPECT_EQ(result.loadedRecords, 200);
+    EXPECT_EQ(result.refusedLines, 5);
+    EXPECT_EQ(strings.overrides.back().text, "200");
+}
+
+} // namespace
+} // namespace bandex

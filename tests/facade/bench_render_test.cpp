@@ -1,0 +1,132 @@
+// Renders the bench with a poured 5-track gel, one loaded slot and the
+// pipette through the real canvas, checks a few pixels and leaves the
+// picture as bench_render.png in BANDEX_RENDER_DIR (or the working directory)
+// to be looked at.
+
+#include "core/graphics/drawing_primitives.h"
+#include "core/graphics/gel_drawing.h"
+#include "facade/controls.h"
+#include "facade/facade.h"
+#include "facade/qt_canvas.h"
+#include "support/test_application.h"
+
+#include <QPainter>
+#include <cstdlib>
+#include <filesystem>
+
+namespace bandex {
+namespace {
+
+using testing::FacadeTest;
+
+QColor ColourOf(const ColourTriple& triple) {
+    const Rgb rgb = RgbFromTriple(triple);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The colour at a logical pixel of an image kept at any pixel ratio.
+QColor PixelAt(const QImage& image, int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(QPoint(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+}
+
+std::filesystem::path RenderDirectory() {
+    const char* dir = std::getenv("BANDEX_RENDER_DIR");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+class BenchRender : public FacadeTest {
+protected:
+    ImageControl* Image(int32_t control) {
+        return qobject_cast<ImageControl*>(Control(kMainWindow, control));
+    }
+};
+
+TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
+    ResetDrawing();
+    LaggedGenerator generator;
+    SeedGenerator(generator, 583907);
+
+    SelectControl(kMainWindow, kBenchPicture);
+    BeginImage();
+    DrawGel(kNewGelColours, 5, 7, generator);
+    DrawLoadedSlot(2);
+    EndImage();
+    ShowControl(kMainWindow, kBenchPicture);
+
+    SelectControl(kMainWindow, kPipetteImage);
+    MoveControl(100, 80, 0);
+    DrawPipette();
+    ShowControl(kMainWindow, kPipetteImage);
+
+    ImageControl* bench = Image(kBenchPicture);
+    ImageControl* pipette = Image(kPipetteImage);
+    ASSERT_NE(bench, nullptr);
+    ASSERT_NE(pipette, nullptr);
+    const QImage& gel = bench->image();
+    const GelGeometry& geometry = CurrentGel();
+    const QColor gelColour = ColourOf(CurrentGelColours().gel);
+    const QColor dnaColour = ColourOf(CurrentGelColours().dna);
+    // Bench picture coordinates are window coordinates less (4, 0).
+    auto benchPixel = [&](int x, int y) { return PixelAt(gel, x - 4, y); };
+
+    EXPECT_EQ(benchPixel(geometry.frame.left + 100, geometry.frame.top), gelColour) << "outer frame";
+    EXPECT_EQ(benchPixel(geometry.innerFrame.left + 100, geometry.innerFrame.top), gelColour)
+        << "inner frame";
+    EXPECT_EQ(benchPixel(geometry.frame.left + 100, geometry.frame.top + 60), QColor(Qt::white))
+        << "gel body";
+    const Rect& slot1 = geometry.slotRects[1];
+    EXPECT_EQ(benchPixel(slot1.left + 1, (slot1.top + slot1.bottom) / 2), QColor(Qt::white)) << "slot 1";
+    const Rect& slot2 = geometry.slotRects[2];
+    EXPECT_EQ(benchPixel(slot2.left, slot2.top), dnaColour) << "loaded slot 2, first pixel";
+    EXPECT_EQ(benchPixel(slot2.right - 1, slot2.bottom - 1), dnaColour) << "loaded slot 2, last pixel";
+    EXPECT_EQ(benchPixel(slot2.right, slot2.top), QColor(Qt::white)) << "loaded slot 2 is 4 pixels wide";
+
+    // The gel number "  7" sits left of and above (X + 371, Y + 186): some pixel there is dark.
+    bool numberInk = false;
+    for (int y = geometry.innerFrame.bottom - 16; y < geometry.innerFrame.bottom - 2; ++y)
+        for (int x = geometry.innerFrame.right - 25; x < geometry.innerFrame.right - 2; ++x)
+            if (benchPixel(x, y).lightness() < 100) numberInk = true;
+    EXPECT_TRUE(numberInk) << "gel number";
+
+    EXPECT_EQ(pipette->geometry().topLeft(), QPoint(80, 100));
+    EXPECT_EQ(PixelAt(pipette->image(), 12, 58), dnaColour) << "inside the tip";
+    EXPECT_EQ(PixelAt(pipette->image(), 40, 20), QColor(Qt::white)) << "inside the barrel";
+    EXPECT_EQ(PixelAt(pipette->image(), 52, 78), QColor(Qt::white)) << "beside the pipette";
+
+    // The bench as the student sees it: both pictures at their places.
+    QImage shot(QSize(760, 430) * gel.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    shot.setDevicePixelRatio(gel.devicePixelRatio());
+    shot.fill(QColor(192, 192, 192));
+    {
+        QPainter painter(&shot);
+        painter.drawImage(bench->geometry().topLeft(), gel);
+        painter.drawImage(pipette->geometry().topLeft(), pipette->image());
+    }
+    const std::filesystem::path file = RenderDirectory() / "bench_render.png";
+    EXPECT_TRUE(shot.save(QString::fromStdString(file.string()))) << file;
+    RecordProperty("picture", file.string());
+}
+
+TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
+    ResetDrawing();
+    CurrentGelColours().dna = { 0, -1, 0 }; // green
+    ImageControl* pipette = Image(kPipetteImage);
+    ASSERT_NE(pipette, nullptr);
+    pipette->image() = QImage();
+
+    QImage dragImage(QSize(54, 81) * 2, QImage::Format_ARGB32_Premultiplied);
+    dragImage.setDevicePixelRatio(2);
+    dragImage.fill(Qt::black);
+    QtCanvas capture(&dragImage, MainWindow().widget);
+    SetCaptureCanvas(&capture);
+    DrawPipette();
+    SetCaptureCanvas(nullptr);
+
+    EXPECT_EQ(PixelAt(dragImage, 1, 1), QColor(Qt::white)) << "cleared: the transparent colour of the drag";
+    EXPECT_EQ(PixelAt(dragImage, 12, 58), QColor(0, 255, 0)) << "inside the tip";
+    EXPECT_TRUE(pipette->image().isNull()) << "Image1 itself is not drawn on";
+}
+
+} // namespace
+} // namespace bandex

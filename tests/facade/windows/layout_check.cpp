@@ -1,0 +1,191 @@
+#include "layout_check.h"
+
+#include "core/catalogue/window_catalogue.h"
+#include "facade/facade.h"
+#include "facade/window_registry.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace bandex::testing {
+namespace {
+
+// A text the logic writes into a control at run time: a literal, or the
+// indexed string (group, index) when the literal is empty.
+struct RuntimeText {
+    int32_t window;
+    int32_t control;
+    int32_t group;
+    int32_t index;
+    const char* literal;
+};
+
+// The longest sample name (20 characters) and enzyme label of a gel track.
+constexpr const char* kLongDnaName = "Fragment of gel 12 b";
+constexpr const char* kLongEnzymeLabel = " HindIII BamHI (P)";
+
+// The longest of each control's run-time texts.
+constexpr RuntimeText kRuntimeTexts[] = {
+    { 300, 4, 300, 1, "" },
+    { 301, 11, 301, 1, "" },
+    { 301, 12, 301, 2, "" },
+    { 320, 40, 320, 1, "" },
+    { 321, 11, 320, 2, "" },
+    { 325, 11, 325, 1, "" },
+    { 325, 12, 325, 2, "" },
+    { 330, 14, 330, 5, "" },
+    { 330, 15, 330, 6, "" },
+    { 330, 17, 330, 7, "" },
+    { 330, 18, 330, 8, "" },
+    { 330, 20, 330, 9, "" },
+    { 330, 21, 330, 10, "" },
+    { 330, 23, 330, 11, "" },
+    { 330, 24, 330, 12, "" },
+    { 330, 26, 330, 13, "" },
+    { 330, 27, 330, 14, "" },
+    { 420, 3, 0, 0, "Bartholomew Featherstonehaugh" },
+    { 420, 4, 0, 0, "9999" },
+    { 701, 21, 600, 37, "" },
+    { 730, 2, 600, 33, "" },
+    { 768, 52, 0, 0, "Bartholomew Featherstonehaugh" },
+    { 768, 54, 0, 0, "9999" },
+    { 768, 81, 0, 0, "99" },
+    { 785, 7, 0, 0, "9999" },
+};
+
+QString SampleText(const RuntimeText& sample) {
+    if (sample.group == 0) return QString::fromUtf8(sample.literal);
+    return QString::fromStdString(FetchIndexedString(Strings(), sample.group, sample.index, nullptr));
+}
+
+std::string Name(const FacadeWindow& window, const Component& component) {
+    return "window " + std::to_string(window.number) + ", control " + std::to_string(component.number) + " ("
+        + component.name + ")";
+}
+
+QString Plain(QString text) {
+    return text.remove('&');
+}
+
+// Why the caption does not fit, or an empty text when it does.
+std::string CaptionProblem(QWidget* widget) {
+    QFontMetrics metrics(widget->font());
+    QSize size = widget->size();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty()) return {};
+        if (label->wordWrap()) {
+            int needed = label->heightForWidth(size.width());
+            if (needed > size.height())
+                return "wrapped text needs " + std::to_string(needed) + " px of height, has "
+                    + std::to_string(size.height());
+            return {};
+        }
+        // The ink of the text must fit; the advance of a last glyph may overhang harmlessly.
+        QRect ink = metrics.boundingRect(label->text());
+        int needed
+            = std::max(ink.right() + 1, metrics.horizontalAdvance(label->text()) - 2) + 2 * label->margin();
+        if (needed > size.width())
+            return "text needs " + std::to_string(needed) + " px of width, has "
+                + std::to_string(size.width());
+        if (metrics.height() > size.height())
+            return "text needs " + std::to_string(metrics.height()) + " px of height, has "
+                + std::to_string(size.height());
+        return {};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        int needed = metrics.horizontalAdvance(Plain(button->text())) + 16;
+        if (needed > size.width())
+            return "caption needs " + std::to_string(needed) + " px of width, has "
+                + std::to_string(size.width());
+        if (metrics.height() + 8 > size.height()) return "button too low for its caption";
+        return {};
+    }
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+        QSize needed = widget->sizeHint();
+        if (needed.width() > size.width() || needed.height() > size.height())
+            return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height())
+                + ", has " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+        return {};
+    }
+    if (qobject_cast<QLineEdit*>(widget)) {
+        if (metrics.height() + 6 > size.height()) return "edit field too low for its text";
+    }
+    return {};
+}
+
+bool Explicitly(QWidget* widget, QWidget* client, bool (QWidget::*test)() const) {
+    for (QWidget* w = widget; w && w != client; w = w->parentWidget())
+        if ((w->*test)()) return true;
+    return false;
+}
+
+} // namespace
+
+void FillRuntimeSamples(FacadeWindow& window) {
+    for (const auto& sample : kRuntimeTexts) {
+        if (sample.window != window.number) continue;
+        Component* component = window.findControl(sample.control);
+        QWidget* widget = component ? component->widget() : nullptr;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(SampleText(sample));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(SampleText(sample));
+    }
+    // Every track row of the gel information holds the longest name and label.
+    if (window.number == 768)
+        for (int32_t track = 1; track <= 7; ++track)
+            for (int32_t column : { 20, 30 })
+                if (Component* component = window.findControl(column + track))
+                    if (auto* label = qobject_cast<QLabel*>(component->widget()))
+                        label->setText(QString::fromUtf8(column == 20 ? kLongDnaName : kLongEnzymeLabel));
+}
+
+std::vector<std::string> CheckLayout(FacadeWindow& window) {
+    std::vector<std::string> problems;
+    const WindowSpec* design = FindWindowSpec(ProgramCatalogue(), window.number);
+    if (!design) return { "window " + std::to_string(window.number) + " is not in the catalogue" };
+    QRect client(0, 0, design->width, design->height);
+    QWidget* clientWidget = window.widget;
+    if (auto* main = qobject_cast<QMainWindow*>(window.widget.data())) clientWidget = main->centralWidget();
+
+    struct Placed {
+        Component* component;
+        QRect rect;
+    };
+    std::vector<Placed> visible;
+    for (auto& component : window.components) {
+        QWidget* widget = component.widget();
+        if (!widget || component.isMenuItem()) continue;
+        QRect rect(widget->mapTo(clientWidget, QPoint(0, 0)), widget->size());
+        // Controls placed far outside on purpose (fields that only take keys) are not laid out.
+        if (!rect.intersects(client)) continue;
+        if (!client.contains(rect))
+            problems.push_back(Name(window, component) + " is cut off by the window's edge");
+        if (QWidget* parent = widget->parentWidget(); parent && parent != clientWidget
+            && !QRect(QPoint(0, 0), parent->size()).contains(widget->geometry()))
+            problems.push_back(Name(window, component) + " is cut off by its panel");
+        if (auto problem = CaptionProblem(widget); !problem.empty())
+            problems.push_back(Name(window, component) + ": " + problem);
+        if (!Explicitly(widget, clientWidget, &QWidget::isHidden)) visible.push_back({ &component, rect });
+    }
+    // The workbench's pictures lie over its bench picture by design.
+    if (window.isMain) return problems;
+    for (std::size_t i = 0; i < visible.size(); ++i)
+        for (std::size_t j = i + 1; j < visible.size(); ++j) {
+            QWidget* a = visible[i].component->widget();
+            QWidget* b = visible[j].component->widget();
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            if (visible[i].rect.intersects(visible[j].rect))
+                problems.push_back(
+                    Name(window, *visible[i].component) + " overlaps " + Name(window, *visible[j].component));
+        }
+    return problems;
+}
+
+} // namespace bandex::testing

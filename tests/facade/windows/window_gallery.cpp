@@ -1,0 +1,63 @@
+// Renders every window of the catalogue, headless, into <dir>/<number>.png
+// and reports layout problems (cut-off or overlapping controls, captions
+// that do not fit). Exits with 1 when a window has a problem.
+
+#include "core/catalogue/window_catalogue.h"
+#include "facade/application.h"
+#include "facade/facade.h"
+#include "facade/window_registry.h"
+#include "layout_check.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setFont(QFont(bandex::DefaultFontFamily(), 9));
+    QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    if (!QDir().mkpath(directory)) {
+        std::cerr << "cannot create " << directory.toStdString() << "\n";
+        return 2;
+    }
+
+    bandex::InitTextTables();
+    // Lists as they look in the middle of an exercise.
+    auto& strings = bandex::Strings();
+    strings.sampleList = { "Whole DNA", "Fragment A", "Fragment B", "Fragment C" };
+    strings.photoList = { "1", "2", "3" };
+    bandex::CreateMainWindow();
+
+    int problemCount = 0;
+    for (const auto& design : bandex::ProgramCatalogue().windows) {
+        bandex::OpenWindow(design.number, 0);
+        bandex::FacadeWindow* window = bandex::WindowRegistry::instance().find(design.number);
+        if (!window) {
+            std::cerr << "window " << design.number << " was not created\n";
+            ++problemCount;
+            continue;
+        }
+        bandex::testing::FillRuntimeSamples(*window);
+        for (const auto& problem : bandex::testing::CheckLayout(*window)) {
+            std::cout << problem << "\n";
+            ++problemCount;
+        }
+        window->widget->show();
+        QApplication::processEvents();
+        QString file = directory + "/" + QString::number(design.number) + ".png";
+        if (!window->widget->grab().save(file)) {
+            std::cerr << "cannot write " << file.toStdString() << "\n";
+            ++problemCount;
+        }
+        if (!window->isMain)
+            bandex::CloseWindow(design.number);
+        else
+            window->widget->hide();
+        QApplication::processEvents();
+    }
+    std::cout << problemCount << " layout problem(s)\n";
+    return problemCount == 0 ? 0 : 1;
+}
