@@ -1,0 +1,89 @@
+#include "core/graphics/photo_drawing.h"
+
+#include "core/bench/gel_run.h"
+#include "core/graphics/drawing_primitives.h"
+
+#include <algorithm>
+#include <string>
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kBlackCode = 33;
+constexpr int32_t kFirstRowTop = 30;
+constexpr int32_t kSlotLineX = 40;
+constexpr int32_t kBandOriginX = 45; // the live gel's slot edge in window x
+constexpr int32_t kBandWidth = 2;
+
+int32_t LaneWidthOf(int32_t trackCount) {
+    return trackCount > 0 ? 140 / trackCount : 0;
+}
+
+void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    PenMoveTo(x1, y1);
+    PenLineTo(x2, y2);
+}
+
+} // namespace
+
+int32_t PhotoRowPitch(int32_t trackCount) {
+    return LaneWidthOf(trackCount) + 12 - trackCount;
+}
+
+int32_t PhotoRowTop(int32_t trackCount, int32_t track) {
+    return kFirstRowTop + (track - 1) * PhotoRowPitch(trackCount);
+}
+
+Rect PhotoBandRect(int32_t trackCount, int32_t track, int32_t distance) {
+    const int32_t top = PhotoRowTop(trackCount, track);
+    return { top, kBandOriginX + distance, top + LaneWidthOf(trackCount),
+        kBandOriginX + distance + kBandWidth };
+}
+
+void DrawPhoto(const Photo& photo) {
+    Rect frame { 20, 20, 210, 420 };
+    SetPenWidth(1);
+    ShrinkRect(frame, 2, 2);
+    DrawRectOutline(frame);
+    SetDrawColour(kBlackCode);
+    Rect inner { frame.top + 1, frame.left - 1, frame.bottom + 1, frame.right - 1 };
+    DrawRectOutline(inner);
+    ShrinkRect(inner, 1, 1);
+    DrawRectFilled(inner, kNoFill);
+
+    const int32_t n = std::clamp(photo.trackCount, 0, kLaneCount);
+    const int32_t laneWidth = LaneWidthOf(n);
+    for (int32_t c = 1; c <= n; ++c) {
+        const int32_t top = PhotoRowTop(n, c);
+        DrawRectOutline({ top, kSlotLineX, top + laneWidth, kSlotLineX + 1 });
+    }
+    for (int32_t c = 1; c <= n; ++c)
+        for (int32_t d : PhotoTrackBands(photo, c))
+            if (d > 0 && OnGel(d)) DrawRectOutline(PhotoBandRect(n, c, d));
+}
+
+int32_t RulerLabelX(int32_t l) {
+    return 60 * l - (l <= 4 ? 7 : 13);
+}
+
+void DrawRuler() {
+    const Rect place = CurrentTarget().controlRect;
+    const int32_t x0 = place.left;
+    const int32_t y0 = place.top;
+    const int32_t h = kRulerHeight;
+    BeginImage();
+    SetDrawColour(kBlackCode);
+    DrawRectOutline({ y0, x0, y0 + h, x0 + kRulerWidth });
+    for (int32_t i = 1; i <= 139; ++i)
+        Line(x0 + kRulerTickSpacing * i, y0 + h - 1, x0 + kRulerTickSpacing * i, y0 + h - 8);
+    for (int32_t j = 1; j <= 14; ++j)
+        Line(x0 + kRulerUnit * j - 15, y0 + h - 8, x0 + kRulerUnit * j - 15, y0 + h - 12);
+    for (int32_t k = 1; k <= 13; ++k) Line(x0 + kRulerUnit * k, y0 + h - 8, x0 + kRulerUnit * k, y0 + h - 18);
+    for (int32_t l = 1; l <= 7; ++l) {
+        PenMoveTo(x0 + RulerLabelX(l), y0 + h - 12);
+        DrawTextAtPen(std::to_string(2 * l));
+    }
+    EndImage();
+}
+
+} // namespace bandex
