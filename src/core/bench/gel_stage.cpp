@@ -1,5 +1,7 @@
 #include "core/bench/gel_stage.h"
 
+#include "core/strings/short_text.h"
+
 #include <algorithm>
 
 namespace bandex {
@@ -34,7 +36,7 @@ int32_t GelStatusRadio(bool noGel, bool gelRun, bool photographed) {
 }
 
 std::string LaneText(std::string_view text) {
-    return std::string(text.substr(0, 30));
+    return FirstCharacters(text, 30);
 }
 
 } // namespace bandex

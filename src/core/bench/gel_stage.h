@@ -23,7 +23,8 @@ bool RunGelAllowed(const WorkbenchFlags& bench, bool fullGelsOnly);
 // loading, 43 run and not photographed, 44 run and photographed.
 int32_t GelStatusRadio(bool noGel, bool gelRun, bool photographed);
 
-// Cuts a lane name or enzyme label to its 30 characters.
+// Cuts a lane name or enzyme label to its 30 characters (not bytes: a
+// multi-byte character is kept whole or left out).
 std::string LaneText(std::string_view text);
 
 } // namespace bandex

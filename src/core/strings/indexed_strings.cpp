@@ -73,8 +73,10 @@ StoreResult StoreIndexedString(
         std::vector<std::string>& list = group == kSampleGroup ? strings.sampleList : strings.photoList;
         if (static_cast<std::size_t>(index) > list.size()) {
             list.push_back(shortText); // appended at the end, whatever the index
-        } else if (group == kSampleGroup && (shortText.empty() || shortText.front() == '-')) {
-            list[index - 1].clear(); // a used-up sample leaves an empty line
+        } else if (group == kSampleGroup && (shortText.empty() || shortText == "-")) {
+            // A bare "-" blanks the line; "-" with a name is a used-up sample and
+            // stays readable so the student can see what is gone.
+            list[index - 1].clear();
         } else {
             list[index - 1] = shortText;
         }

@@ -126,9 +126,12 @@ TEST_F(IndexedStringsTest, SampleListAppendsAndMarksUsedSamples) {
     StoreIndexedString(strings, 1032, 2, 0, "-");
     EXPECT_EQ(strings.sampleList, (std::vector<std::string> { "Whole DNA", "", "1.2" }));
     StoreIndexedString(strings, 1032, 3, 0, "-1.2");
+    EXPECT_EQ(strings.sampleList, (std::vector<std::string> { "Whole DNA", "", "-1.2" }))
+        << "a used-up sample keeps its name after the dash";
+    StoreIndexedString(strings, 1032, 3, 0, "1.3");
     StoreIndexedString(strings, 1032, 2, 0, "2.1");
     StoreIndexedString(strings, 1032, 1, 0, "");
-    EXPECT_EQ(strings.sampleList, (std::vector<std::string> { "", "2.1", "" }));
+    EXPECT_EQ(strings.sampleList, (std::vector<std::string> { "", "2.1", "1.3" }));
     // The lists never go through the records.
     EXPECT_TRUE(strings.overrides.empty());
 }
