@@ -25,7 +25,8 @@ Sample SampleFromFragments(const Lane& lane, const std::vector<std::size_t>& fra
     for (std::size_t j : fragments) {
         if (sample.pieceCount == kMaxPieces) break;
         const Fragment& fragment = lane.fragments[j];
-        sample.pieces[static_cast<std::size_t>(sample.pieceCount)] = { fragment.fromSite, fragment.toSite, false };
+        sample.pieces[static_cast<std::size_t>(sample.pieceCount)]
+            = { fragment.fromSite, fragment.toSite, false };
         ++sample.pieceCount;
     }
     // An uncut circle is still a circle once cut out of the gel.
@@ -60,7 +61,8 @@ std::string SampleNameFromField(std::string_view fieldText, std::string_view lab
     return name;
 }
 
-void NameNewSample(Sample& sample, std::string_view label, std::string_view laneDnaName, std::string_view wholeDnaName) {
+void NameNewSample(
+    Sample& sample, std::string_view label, std::string_view laneDnaName, std::string_view wholeDnaName) {
     sample.name = FirstCharacters(label, kSampleNameLimit);
     sample.uses = InitialUses(laneDnaName, wholeDnaName);
 }

@@ -59,6 +59,7 @@ std::string SampleNameFromField(std::string_view fieldText, std::string_view lab
 
 // Gives a freshly cut sample its label as name and its uses; the naming
 // window then offers the label for editing.
-void NameNewSample(Sample& sample, std::string_view label, std::string_view laneDnaName, std::string_view wholeDnaName);
+void NameNewSample(
+    Sample& sample, std::string_view label, std::string_view laneDnaName, std::string_view wholeDnaName);
 
 } // namespace bandex

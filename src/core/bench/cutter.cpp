@@ -35,7 +35,8 @@ std::optional<int32_t> CutterOverlapHeight(const Rect& cutter, const Rect& band)
     return overlap->bottom - overlap->top;
 }
 
-CutterCheck CheckCutter(const Rect& cutter, const GelLanes& gel, const GelGeometry& geometry, int32_t trackCount) {
+CutterCheck CheckCutter(
+    const Rect& cutter, const GelLanes& gel, const GelGeometry& geometry, int32_t trackCount) {
     CutterCheck check;
     int32_t lastLaneHit = 0;
     int32_t lastLaneWithCuttableHit = 0;

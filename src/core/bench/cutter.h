@@ -72,7 +72,8 @@ struct CutterCheck {
 // Looks at every band on the gel of loaded lanes 1..trackCount. The selected
 // lane is the last lane with a cuttable band under the cutter, or, when there
 // is none, the last lane with any band under it.
-CutterCheck CheckCutter(const Rect& cutter, const GelLanes& gel, const GelGeometry& geometry, int32_t trackCount);
+CutterCheck CheckCutter(
+    const Rect& cutter, const GelLanes& gel, const GelGeometry& geometry, int32_t trackCount);
 
 // The information message of Activate gel cutter (group 600): 26 "Move the
 // cutter over ...", 28 "No DNA there! ..." or 27 "Not enough DNA there ...".

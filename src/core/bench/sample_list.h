@@ -28,6 +28,6 @@ struct SampleChoice {
 SampleChoice ChooseFromSampleList(int32_t listChoice, const SampleTable& table);
 
 // Said when a used-up sample is chosen, so the choice does not end in silence.
-inline constexpr const char* kUsedUpSampleMessage = "That fragment has been used up";
+inline constexpr const char* kUsedUpSampleMessage = "That sample is used up";
 
 } // namespace bandex

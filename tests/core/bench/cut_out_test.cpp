@@ -17,7 +17,8 @@ using testing::MakeMolecule;
 using testing::TestGel;
 
 // Cut with both enzymes: 5400, 3100, 3000 and 1000; 3100 and 3000 run 3 pixels apart.
-const Molecule kCloseBands = MakeMolecule(12500, false, { { 1000, kEcoRI }, { 4000, kBamHI }, { 7100, kEcoRI } });
+const Molecule kCloseBands
+    = MakeMolecule(12500, false, { { 1000, kEcoRI }, { 4000, kBamHI }, { 7100, kEcoRI } });
 const Molecule kCircle = MakeMolecule(12500, true, { { 1000, kEcoRI }, { 4000, kBamHI } });
 
 const Fragment* FragmentOfSize(const Lane& lane, int32_t size) {
@@ -60,7 +61,8 @@ TEST(CutOut, TwoBandsUnderTheCutterBecomeOneSampleOfTwoPieces) {
 
     // A band cut once cannot be cut again.
     EXPECT_TRUE(CheckCutter(cutter, gel.Lanes(), gel.geometry, 4).nothingCuttable);
-    EXPECT_EQ(CollectCutOut(lane, 1, cutter, gel.geometry, gel.samples).outcome, CutOutOutcome::NothingUnderCutter);
+    EXPECT_EQ(
+        CollectCutOut(lane, 1, cutter, gel.geometry, gel.samples).outcome, CutOutOutcome::NothingUnderCutter);
     EXPECT_EQ(gel.samples.sampleCount, 1);
 
     // The stored sample holds the DNA of both bands.
@@ -98,7 +100,8 @@ TEST(CutOut, TheUncutCircleGivesACircularSampleThatOneSiteOpensToFullLength) {
     const Rect cutter = gel.CutterOn(1, lane.fragments[0].bandDistance);
     ASSERT_TRUE(CheckCutter(cutter, gel.Lanes(), gel.geometry, 4).CutOutAvailable());
 
-    ASSERT_EQ(CollectCutOut(gel.lanes[1], 1, cutter, gel.geometry, gel.samples).outcome, CutOutOutcome::Stored);
+    ASSERT_EQ(
+        CollectCutOut(gel.lanes[1], 1, cutter, gel.geometry, gel.samples).outcome, CutOutOutcome::Stored);
     const Sample& sample = gel.samples.samples[1];
     ASSERT_EQ(sample.pieceCount, 1);
     EXPECT_TRUE(sample.pieces[0].circular);
@@ -116,7 +119,8 @@ TEST(CutOut, OnlyTheFirstPieceOfAnUncutCircleOrPartialLaneIsCircular) {
     struct Case {
         bool uncutCircular, partial, firstCircular;
     };
-    for (const Case& c : { Case { false, false, false }, Case { true, false, true }, Case { false, true, true } }) {
+    for (const Case& c :
+        { Case { false, false, false }, Case { true, false, true }, Case { false, true, true } }) {
         lane.uncutCircular = c.uncutCircular;
         lane.partial = c.partial;
         const Sample sample = SampleFromFragments(lane, { 0, 1, 2 });
@@ -133,7 +137,8 @@ TEST(CutOut, NineteenSamplesAreTheLimitAndNothingIsCutBeyondIt) {
 
     gel.samples.sampleCount = 19;
     const std::vector<bool> before = Cuttable(lane);
-    EXPECT_EQ(CollectCutOut(lane, 1, cutter, gel.geometry, gel.samples).outcome, CutOutOutcome::NoMoreSamples);
+    EXPECT_EQ(
+        CollectCutOut(lane, 1, cutter, gel.geometry, gel.samples).outcome, CutOutOutcome::NoMoreSamples);
     EXPECT_EQ(gel.samples.sampleCount, 19);
     EXPECT_EQ(Cuttable(lane), before) << "the bands keep their marks";
 
@@ -149,9 +154,10 @@ TEST(SampleNaming, LabelIsGelDotCutInPlainDecimal) {
         int32_t gel, cut;
         const char* label;
     };
-    for (const Case& c : { Case { 1, 1, "1.1" }, Case { 1, 2, "1.2" }, Case { 2, 1, "2.1" }, Case { 9, 10, "9.10" },
-             Case { 10, 9, "10.9" }, Case { 99, 99, "99.99" }, Case { 100, 1, "100.1" }, Case { 123, 4, "123.4" },
-             Case { 7, 100, "7.100" }, Case { 2147483647, 1, "2147483647.1" } })
+    for (const Case& c :
+        { Case { 1, 1, "1.1" }, Case { 1, 2, "1.2" }, Case { 2, 1, "2.1" }, Case { 9, 10, "9.10" },
+            Case { 10, 9, "10.9" }, Case { 99, 99, "99.99" }, Case { 100, 1, "100.1" },
+            Case { 123, 4, "123.4" }, Case { 7, 100, "7.100" }, Case { 2147483647, 1, "2147483647.1" } })
         EXPECT_EQ(SampleLabel(c.gel, c.cut), c.label);
 }
 
@@ -176,7 +182,8 @@ TEST(SampleNaming, NamesKeepTwentyCharactersAndNeverSplitOne) {
         { "two-byte characters counted once", repeat(lambda, 25), repeat(lambda, 20) },
         { "a four-byte twentieth character is kept whole", std::string(19, 'a') + note + "b",
             std::string(19, 'a') + note },
-        { "a four-byte twenty-first character is left out", std::string(20, 'a') + note, std::string(20, 'a') },
+        { "a four-byte twenty-first character is left out", std::string(20, 'a') + note,
+            std::string(20, 'a') },
         { "emptied field keeps the label", "", "1.1" },
         { "spaces only keep the label", "   ", "1.1" },
         { "leading spaces are the student's", "  x", "  x" },
@@ -216,7 +223,8 @@ TEST(SampleLifeCycle, WholeDnaCutsLoadTwiceSampleCutsOnceAndUsedUpSamplesGo) {
         const CutOutResult result = CollectCutOut(lane, laneNumber, cutter, gel.geometry, gel.samples);
         EXPECT_EQ(result.outcome, CutOutOutcome::Stored);
         cutCount += 1;
-        NameNewSample(gel.samples.samples[result.sampleIndex], SampleLabel(gelCount, cutCount), laneDnaName, "Whole DNA");
+        NameNewSample(gel.samples.samples[result.sampleIndex], SampleLabel(gelCount, cutCount), laneDnaName,
+            "Whole DNA");
     };
 
     gel.Load(1, { kEcoRI });

@@ -100,7 +100,9 @@ protected:
         ADD_FAILURE() << "no fragment of " << size << " in lane " << lane;
         return 0;
     }
-    CutterCheck Check(const Rect& cutter) const { return CheckCutter(cutter, gel.Lanes(), gel.geometry, gel.Tracks()); }
+    CutterCheck Check(const Rect& cutter) const {
+        return CheckCutter(cutter, gel.Lanes(), gel.geometry, gel.Tracks());
+    }
 };
 
 TEST_F(CheckCutterTest, FlagsWhatLiesUnderTheCutter) {
@@ -126,8 +128,8 @@ TEST_F(CheckCutterTest, FlagsWhatLiesUnderTheCutter) {
         { "partial band", gel.CutterOn(3, d3500), 3, true, false, false, true, false },
         { "between marker and partial lane, touching both",
             CutterRectAt(lane2.left - 5, lane2.bottom - 10, kTallCutter), 2, false, true, true, true, false },
-        { "reaching into the partial lane from below the marker", CutterRectAt(lane3.left - 5, lane3.top - 30, kTallCutter),
-            2, false, true, true, true, false },
+        { "reaching into the partial lane from below the marker",
+            CutterRectAt(lane3.left - 5, lane3.top - 30, kTallCutter), 2, false, true, true, true, false },
         { "a lane not loaded on this gel", gel.CutterOn(4, d3500), 0, true, false, false, false, false },
     };
     for (const Case& c : cases) {

@@ -37,10 +37,10 @@ TEST(SampleList, AChoiceNamesTheWholeDnaASampleOrAUsedUpSample) {
         SampleChoiceKind kind;
         int32_t sampleIndex;
     };
-    for (const Case& c : { Case { 1, SampleChoiceKind::WholeDna, 0 }, Case { 0, SampleChoiceKind::WholeDna, 0 },
-             Case { -3, SampleChoiceKind::WholeDna, 0 }, Case { 2, SampleChoiceKind::UsedUp, 1 },
-             Case { 3, SampleChoiceKind::Sample, 2 }, Case { 4, SampleChoiceKind::Sample, 3 },
-             Case { 5, SampleChoiceKind::WholeDna, 0 } }) {
+    for (const Case& c : { Case { 1, SampleChoiceKind::WholeDna, 0 },
+             Case { 0, SampleChoiceKind::WholeDna, 0 }, Case { -3, SampleChoiceKind::WholeDna, 0 },
+             Case { 2, SampleChoiceKind::UsedUp, 1 }, Case { 3, SampleChoiceKind::Sample, 2 },
+             Case { 4, SampleChoiceKind::Sample, 3 }, Case { 5, SampleChoiceKind::WholeDna, 0 } }) {
         const SampleChoice choice = ChooseFromSampleList(c.listChoice, table);
         EXPECT_EQ(choice.kind, c.kind) << "list position " << c.listChoice;
         EXPECT_EQ(choice.sampleIndex, c.sampleIndex) << "list position " << c.listChoice;

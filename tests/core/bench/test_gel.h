@@ -20,7 +20,8 @@ struct TestGel {
     std::array<Lane, kLaneCount + 1> lanes {};
     std::array<bool, kLaneCount + 1> loaded {};
 
-    TestGel(const Molecule& m, int32_t trackCount) : molecule(m) {
+    TestGel(const Molecule& m, int32_t trackCount)
+        : molecule(m) {
         samples.samples[0] = WholeDnaSample(m);
         LayOutGel(geometry, trackCount);
     }
@@ -29,7 +30,8 @@ struct TestGel {
     int32_t Tracks() const { return geometry.trackCount; }
 
     // Loads the lane with a digest of sample `sampleIndex` and runs it.
-    Lane& Load(int32_t lane, std::initializer_list<int32_t> enzymes, bool partial = false, int32_t sampleIndex = 0) {
+    Lane& Load(
+        int32_t lane, std::initializer_list<int32_t> enzymes, bool partial = false, int32_t sampleIndex = 0) {
         PipetteLoad load;
         for (const int32_t e : enzymes) load.enzymes[e - 1] = true;
         load.partial = partial;
