@@ -4,6 +4,7 @@
 // the map drawing and the map text of the answers file.
 
 #include "core/bench/enzymes.h"
+#include "core/types/shared_types.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,9 @@ struct MapResult {
     // Circular: [0] wraps from the last shown site to the first, [k] lies between
     // shown sites k and k + 1. Linear: [0] from the left end, [count] to the right end.
     std::vector<int32_t> fragmentSizes;
+    // The rectangles of the last four labels drawn, newest first; all zero
+    // where fewer were drawn.
+    std::array<Rect, 4> labelHistory {};
 };
 
 } // namespace bandex

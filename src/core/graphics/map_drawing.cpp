@@ -1,0 +1,36 @@
+#include "core/graphics/map_drawing.h"
+
+#include "core/graphics/drawing_primitives.h"
+
+namespace bandex {
+
+namespace {
+
+void DrawText(const MapText& text) {
+    PenMoveTo(text.pen.x, text.pen.y);
+    DrawTextAtPen(text.text);
+}
+
+void DrawLine(const MapLine& line) {
+    PenMoveTo(line.from.x, line.from.y);
+    PenLineTo(line.to.x, line.to.y);
+}
+
+} // namespace
+
+void DrawMapLayout(const MapLayout& layout) {
+    SetTextFontCode(kMapFontCode);
+    SetTextSizeCode(kMapTextSizeCode);
+    if (layout.circular) {
+        DrawOvalOutline(layout.circleBox);
+    } else {
+        DrawLine(layout.axis);
+    }
+    for (const MapText& text : layout.headings) DrawText(text);
+    for (const MapLine& tick : layout.ticks) DrawLine(tick);
+    for (const MapLabel& label : layout.siteLabels) DrawText(label.text);
+    for (const MapLabel& label : layout.sizeLabels) DrawText(label.text);
+    for (const MapText& text : layout.enzymeTable) DrawText(text);
+}
+
+} // namespace bandex

@@ -1,0 +1,25 @@
+#pragma once
+
+// Paints a laid-out restriction map with the drawing primitives. The caller
+// selects the map window's picture and opens a BeginImage bracket first, and
+// closes it and shows the picture afterwards, as for every picture.
+
+#include "core/graphics/map_layout.h"
+
+#include <cstdint>
+
+namespace bandex {
+
+constexpr int32_t kMapWindow = 766;
+constexpr int32_t kMapPicture = 50; // Image1: 593 by 385 at 8, 8
+constexpr int32_t kMapDrawingNote = 41; // "Drawing the map...", hidden once the map is drawn
+
+// The map's text is 7-point "MS Sans Serif": font code 3, size code 9.
+constexpr int32_t kMapFontCode = 3;
+constexpr int32_t kMapTextSizeCode = 9;
+
+// Outline, heading, ticks, letter and size labels and the enzyme table, in
+// the draw colour (black after BeginImage).
+void DrawMapLayout(const MapLayout& layout);
+
+} // namespace bandex
