@@ -61,8 +61,7 @@ public:
 
     // Tries the label at offsets first, first + 1, ... until it is clear;
     // records it as placed.
-    template <typename Candidate>
-    Rect Place(int32_t first, Candidate candidate) {
+    template <typename Candidate> Rect Place(int32_t first, Candidate candidate) {
         Rect label {};
         for (int32_t d = first; d < first + kLabelSearchLimit; ++d) {
             label = candidate(d);
@@ -176,7 +175,8 @@ void LayOutCircle(MapLayout& layout, const std::vector<ShownSite>& sites, const 
     MapLabelSpace space;
     space.AddCircle({ kMapCentreX, kMapCentreY }, kMapRadius);
     for (const ShownSite& site : sites) {
-        const MapLine tick { OnCircle(site.angle, kTickInner, mirror), OnCircle(site.angle, kTickOuter, mirror) };
+        const MapLine tick { OnCircle(site.angle, kTickInner, mirror),
+            OnCircle(site.angle, kTickOuter, mirror) };
         layout.ticks.push_back(tick);
         space.AddLine(tick.from, tick.to);
     }
@@ -195,7 +195,8 @@ void LayOutCircle(MapLayout& layout, const std::vector<ShownSite>& sites, const 
     // Fragment 0 wraps from the last shown site to the first; fragment k lies
     // between shown sites k and k + 1.
     std::vector<double> middles { (sites.back().angle + sites.front().angle + 2 * std::numbers::pi) / 2 };
-    for (std::size_t k = 1; k < sites.size(); ++k) middles.push_back((sites[k - 1].angle + sites[k].angle) / 2);
+    for (std::size_t k = 1; k < sites.size(); ++k)
+        middles.push_back((sites[k - 1].angle + sites[k].angle) / 2);
     for (std::size_t k = 0; k < middles.size(); ++k) {
         std::string text = FragmentSizeText(layout.result.fragmentSizes[k], settings.sizeDecimals);
         const int32_t half = textWidth(text) / 2;
@@ -260,8 +261,8 @@ std::string FragmentSizeText(int32_t basePairs, int32_t decimals) {
     return std::string(shown.starts_with('0') ? shown.substr(1) : shown);
 }
 
-MapLayout LayOutMap(
-    const Molecule& molecule, MapSettings& settings, const MapHeading& heading, const MapTextWidth& textWidth) {
+MapLayout LayOutMap(const Molecule& molecule, MapSettings& settings, const MapHeading& heading,
+    const MapTextWidth& textWidth) {
     MapLayout layout;
     layout.circular = molecule.circular;
     layout.result = ComputeMapResult(settings, molecule);

@@ -89,7 +89,7 @@ std::string FragmentSizeText(int32_t basePairs, int32_t decimals);
 //
 // A linear map without a shown site has a single label of its whole length,
 // centred under the middle of the line (x 270).
-MapLayout LayOutMap(
-    const Molecule& molecule, MapSettings& settings, const MapHeading& heading, const MapTextWidth& textWidth);
+MapLayout LayOutMap(const Molecule& molecule, MapSettings& settings, const MapHeading& heading,
+    const MapTextWidth& textWidth);
 
 } // namespace bandex

@@ -39,8 +39,10 @@ TEST(MapDrawing, PaintsEveryPartOfTheLayoutOnThePicture) {
     const std::vector<DrawCall> lines = target.canvas->OfKind(DrawCall::Line);
     ASSERT_EQ(lines.size(), layout.ticks.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ((PolyPoint { lines[i].x1, lines[i].y1 }), (PolyPoint { layout.ticks[i].from.x - 8, layout.ticks[i].from.y - 8 }));
-        EXPECT_EQ((PolyPoint { lines[i].x2, lines[i].y2 }), (PolyPoint { layout.ticks[i].to.x - 8, layout.ticks[i].to.y - 8 }));
+        EXPECT_EQ((PolyPoint { lines[i].x1, lines[i].y1 }),
+            (PolyPoint { layout.ticks[i].from.x - 8, layout.ticks[i].from.y - 8 }));
+        EXPECT_EQ((PolyPoint { lines[i].x2, lines[i].y2 }),
+            (PolyPoint { layout.ticks[i].to.x - 8, layout.ticks[i].to.y - 8 }));
     }
 
     // Every text once, 7-point "MS Sans Serif" in black, its bottom edge at
@@ -53,7 +55,8 @@ TEST(MapDrawing, PaintsEveryPartOfTheLayoutOnThePicture) {
     ASSERT_EQ(texts.size(), expected.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].text, expected[i].text);
-        EXPECT_EQ((PolyPoint { texts[i].x1, texts[i].y1 }), (PolyPoint { expected[i].pen.x - 8, expected[i].pen.y - 8 - 13 }));
+        EXPECT_EQ((PolyPoint { texts[i].x1, texts[i].y1 }),
+            (PolyPoint { expected[i].pen.x - 8, expected[i].pen.y - 8 - 13 }));
         EXPECT_EQ(texts[i].settings.fontFamily, "MS Sans Serif");
         EXPECT_EQ(texts[i].settings.fontSize, 7);
         EXPECT_EQ(texts[i].textColour, (Rgb { 0, 0, 0 }));

@@ -3,10 +3,9 @@
 #include "core/graphics/map_layout.h"
 #include "core/graphics/map_origin.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace bandex {
@@ -116,8 +115,8 @@ TEST(MapLayout, FlipMirrorsACircleAroundItsCentreAndKeepsTheOrigin) {
 
 TEST(MapLayout, FlipMirrorsALineAroundX270) {
     // Sites at even pixel distances from both ends, so the fragment middles mirror exactly.
-    const Molecule line
-        = MakeMolecule(10000, false, { { 1000, kEcoRI }, { 4000, kBamHI }, { 6000, kEcoRI }, { 9000, kEcoRI } });
+    const Molecule line = MakeMolecule(
+        10000, false, { { 1000, kEcoRI }, { 4000, kBamHI }, { 6000, kEcoRI }, { 9000, kEcoRI } });
     MapSettings plain = Showing({ kBamHI, kEcoRI });
     MapSettings flipped = Showing({ kBamHI, kEcoRI }, -1);
     const MapLayout a = LayOut(line, plain);
@@ -177,7 +176,8 @@ TEST(MapLayout, OneShownSiteGivesTwoSizeLabelsOnALineAndOneOnACircle) {
     Molecule m = MakeMolecule(12000, true, { { 4000, kBamHI }, { 7000, kEcoRI } });
     EXPECT_EQ(Texts(LayOut(m, Showing({ kBamHI })).sizeLabels), (std::vector<std::string> { "12000" }));
     m.circular = false;
-    EXPECT_EQ(Texts(LayOut(m, Showing({ kBamHI })).sizeLabels), (std::vector<std::string> { "4000", "8000" }));
+    EXPECT_EQ(
+        Texts(LayOut(m, Showing({ kBamHI })).sizeLabels), (std::vector<std::string> { "4000", "8000" }));
 }
 
 TEST(MapLayout, WithoutShownSitesALineHasOneLabelUnderItsMiddleAndACircleNone) {
@@ -270,8 +270,8 @@ TEST(MapLayout, HeadingNamesTheTrialOrTheStudent) {
         return found;
     };
     using Texts = std::vector<std::pair<PolyPoint, std::string>>;
-    const std::pair<PolyPoint, std::string> length[] = { { { 160, 200 }, "Sequence length" },
-        { { 260, 200 }, "12000" } };
+    const std::pair<PolyPoint, std::string> length[]
+        = { { { 160, 200 }, "Sequence length" }, { { 260, 200 }, "12000" } };
     MapHeading trial;
     trial.trial = true;
     trial.studentName = "Ann";
@@ -301,9 +301,9 @@ TEST(MapLayout, EnzymeTableListsTheShownEnzymesAndTheirTotal) {
             { { 450, 160 }, "Total  " }, { { 490, 160 }, "3" } }));
     m.circular = false;
     EXPECT_EQ(table(),
-        (Texts { { { 55, 80 }, "ApaI" }, { { 58, 100 }, "  2" }, { { 90, 80 }, "EcoRI" }, { { 93, 100 }, "  0" },
-            { { 125, 80 }, "HindIII" }, { { 128, 100 }, "  1" }, { { 160, 80 }, "Total" },
-            { { 160, 100 }, "3" } }));
+        (Texts { { { 55, 80 }, "ApaI" }, { { 58, 100 }, "  2" }, { { 90, 80 }, "EcoRI" },
+            { { 93, 100 }, "  0" }, { { 125, 80 }, "HindIII" }, { { 128, 100 }, "  1" },
+            { { 160, 80 }, "Total" }, { { 160, 100 }, "3" } }));
 }
 
 // Independent of the layout's own checks: pixels x in [left, right), y in [top, bottom).
@@ -333,8 +333,8 @@ TEST(MapLayout, NoLabelLiesOverAnotherLabelOrATickOnGeneratedMolecules) {
         int32_t seeds;
     };
     // The usual exercise, and short crowded molecules with sites close together.
-    const Kind kinds[] = { { MoleculeParameters { 12, 50, 50, 0 }, 300 }, { MoleculeParameters { 4, 10, 50, 0 }, 150 },
-        { MoleculeParameters { 30, 50, 50, 0 }, 50 } };
+    const Kind kinds[] = { { MoleculeParameters { 12, 50, 50, 0 }, 300 },
+        { MoleculeParameters { 4, 10, 50, 0 }, 150 }, { MoleculeParameters { 30, 50, 50, 0 }, 50 } };
     int maps = 0;
     for (const Kind& kind : kinds) {
         for (int32_t seed = 1; seed <= kind.seeds; ++seed) {
