@@ -27,6 +27,8 @@ struct Piece {
     int32_t fromSite = 0;
     int32_t toSite = 0;
     bool circular = false;
+
+    friend bool operator==(const Piece&, const Piece&) = default;
 };
 
 struct Sample {
@@ -34,12 +36,16 @@ struct Sample {
     int32_t uses = 0; // tracks loaded from it; at 2 it is used up
     int32_t pieceCount = 0;
     std::array<Piece, kMaxPieces> pieces {};
+
+    friend bool operator==(const Sample&, const Sample&) = default;
 };
 
 // Entry 0 is the whole molecule, entries 1..sampleCount fragments cut out of gels.
 struct SampleTable {
     std::array<Sample, kMaxStoredSamples + 1> samples {};
     int32_t sampleCount = 0;
+
+    friend bool operator==(const SampleTable&, const SampleTable&) = default;
 };
 
 struct PipetteLoad {
