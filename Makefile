@@ -4,7 +4,7 @@ PRESET ?= default
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test gallery bench format clean
+.PHONY: deps configure build run test gallery bench fuzz format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,6 +27,15 @@ gallery: build
 bench: build
 	./$(BUILD_DIR)/benchmarks/bandex_benchmarks
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/benchmarks/bandex_gel_benchmarks
+
+# The work file reader under libFuzzer for FUZZ_SECONDS; a failing input is
+# left in build/fuzz/artifacts/ (keep it in tests/core/files/fuzz/regressions/).
+FUZZ_SECONDS ?= 120
+fuzz: configure
+	@cmake --build --preset $(PRESET) --target work_file_fuzzer work_file_seeds -j $(JOBS)
+	sh tests/core/files/fuzz/run_work_file_fuzzer.sh $(BUILD_DIR)/tests/core/files/fuzz/work_file_fuzzer \
+	    $(BUILD_DIR)/tests/core/files/fuzz/work_file_seeds $(BUILD_DIR)/fuzz tests/core/files/fuzz/regressions \
+	    -max_total_time=$(FUZZ_SECONDS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

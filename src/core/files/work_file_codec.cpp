@@ -70,8 +70,8 @@ public:
     }
 
     // A length of at most maxCharacters, then one code point per character.
-    bool Text(std::string& text, const Field& lengthField, std::string_view characterLabel,
-        int32_t maxCharacters) {
+    bool Text(
+        std::string& text, const Field& lengthField, std::string_view characterLabel, int32_t maxCharacters) {
         int32_t length = 0;
         if (!Ranged(length, lengthField, 0, maxCharacters)) return false;
         text.clear();
@@ -144,7 +144,8 @@ bool ReadSample(Reader& in, Sample& sample) {
         const bool used = i <= sample.pieceCount;
         if (used ? !in.Ranged(piece.fromSite, from, 0, kLargestSiteIndex) : !in.Int(piece.fromSite, from))
             return false;
-        if (used ? !in.Ranged(piece.toSite, to, 0, kLargestSiteIndex) : !in.Int(piece.toSite, to)) return false;
+        if (used ? !in.Ranged(piece.toSite, to, 0, kLargestSiteIndex) : !in.Int(piece.toSite, to))
+            return false;
         if (!in.Flag(piece.circular, { "piece", i, " circular flag" })) return false;
     }
     return in.Ranged(sample.uses, { "uses" }, 0, kMaxSampleUses)
@@ -208,7 +209,8 @@ EncodedWorkFile Refused(std::string message) {
 
 std::size_t IntsOf(const WorkFileContents& contents) {
     std::size_t ints = 7 + contents.studentName.size();
-    for (const WorkFilePhoto& photo : contents.photos) ints += 3 + 2 * kMaxPhotoTracks + photo.positions.size();
+    for (const WorkFilePhoto& photo : contents.photos)
+        ints += 3 + 2 * kMaxPhotoTracks + photo.positions.size();
     return ints + (kMaxStoredSamples + 1) * (18 + kMaxSampleNameCharacters);
 }
 

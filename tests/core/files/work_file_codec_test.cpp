@@ -2,9 +2,9 @@
 #include "core/files/work_file_codec.h"
 #include "files/work_file_examples.h"
 
-#include <gtest/gtest.h>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -86,7 +86,8 @@ TEST(WorkFileCodec, StudentNamesRoundTripAsCodePoints) {
     };
     const std::vector<Case> cases = {
         { "", {} },
-        { "O'Brien-Smith 3rd", { 79, 39, 66, 114, 105, 101, 110, 45, 83, 109, 105, 116, 104, 32, 51, 114, 100 } },
+        { "O'Brien-Smith 3rd",
+            { 79, 39, 66, 114, 105, 101, 110, 45, 83, 109, 105, 116, 104, 32, 51, 114, 100 } },
         { "Zoë Ångström", { 90, 111, 235, 32, 197, 110, 103, 115, 116, 114, 246, 109 } },
         { "Łukasz Żółć", { 0x141, 117, 107, 97, 115, 122, 32, 0x17B, 0xF3, 0x142, 0x107 } },
         { "Дмитрий", { 0x414, 0x43C, 0x438, 0x442, 0x440, 0x438, 0x439 } },
@@ -104,7 +105,8 @@ TEST(WorkFileCodec, StudentNamesRoundTripAsCodePoints) {
         nameInts.insert(nameInts.end(), c.codes.begin(), c.codes.end());
         const std::vector<std::uint8_t> nameBytes = LittleEndian(nameInts);
         ASSERT_GE(encoded.bytes.size(), 84 + nameBytes.size());
-        EXPECT_EQ(std::vector<std::uint8_t>(encoded.bytes.begin() + 84, encoded.bytes.begin() + 84 + nameBytes.size()),
+        EXPECT_EQ(std::vector<std::uint8_t>(
+                      encoded.bytes.begin() + 84, encoded.bytes.begin() + 84 + nameBytes.size()),
             nameBytes);
 
         const DecodedWorkFile decoded = DecodeWorkFile(encoded.bytes);
@@ -115,7 +117,8 @@ TEST(WorkFileCodec, StudentNamesRoundTripAsCodePoints) {
 
 TEST(WorkFileCodec, SampleNamesRoundTrip) {
     WorkFileContents contents = AnnContents();
-    const std::vector<std::string> names = { "1.1", "", "Frag é", "断片 2", "ééééééééééééééééééé€", "12.10 ✓" };
+    const std::vector<std::string> names
+        = { "1.1", "", "Frag é", "断片 2", "ééééééééééééééééééé€", "12.10 ✓" };
     contents.samples.sampleCount = static_cast<int32_t>(names.size());
     for (std::size_t s = 0; s < names.size(); ++s) {
         Sample& sample = contents.samples.samples[s + 1];
@@ -170,10 +173,12 @@ TEST(WorkFileCodec, FileCutShortAnywhereIsRefusedNamingTheMissingField) {
         std::string name = names[field];
         name[0] = static_cast<char>(std::toupper(name[0]));
         const std::vector<std::uint8_t> atBoundary(whole.begin(), whole.begin() + at);
-        EXPECT_EQ(RefusalOf(atBoundary), "The file ends before " + names[field] + " (byte " + std::to_string(at) + ").");
+        EXPECT_EQ(RefusalOf(atBoundary),
+            "The file ends before " + names[field] + " (byte " + std::to_string(at) + ").");
         for (std::size_t extra = 1; extra < 4; ++extra) {
             const std::vector<std::uint8_t> inside(whole.begin(), whole.begin() + at + extra);
-            EXPECT_EQ(RefusalOf(inside), "The file ends inside " + names[field] + " (byte " + std::to_string(at) + ").");
+            EXPECT_EQ(RefusalOf(inside),
+                "The file ends inside " + names[field] + " (byte " + std::to_string(at) + ").");
         }
     }
 }
@@ -191,42 +196,57 @@ std::function<void(std::vector<int32_t>&)> Set(std::size_t index, int32_t value)
 TEST(WorkFileCodec, DamagedFilesAreRefusedWithTheFirstProblem) {
     const std::vector<DamageCase> cases = {
         { "negative gel number", Set(0, -1), "Gel number is -1; it must be 0 to 2147483646 (byte 0)." },
-        { "gel number with no next", Set(0, kIntMax), "Gel number is 2147483647; it must be 0 to 2147483646 (byte 0)." },
+        { "gel number with no next", Set(0, kIntMax),
+            "Gel number is 2147483647; it must be 0 to 2147483646 (byte 0)." },
         { "21 photographs", Set(1, 21), "Photograph count is 21; it must be 0 to 20 (byte 4)." },
         { "negative photograph count", Set(1, -1), "Photograph count is -1; it must be 0 to 20 (byte 4)." },
         { "3 tracks", Set(2, 3), "Photograph 1, track count is 3; it must be 4 to 7 (byte 8)." },
         { "8 tracks", Set(2, 8), "Photograph 1, track count is 8; it must be 4 to 7 (byte 8)." },
-        { "band total 1200", Set(3, 1200), "Photograph 1, band total is 1200; it must be 0 to 1199 (byte 12)." },
-        { "negative band total", Set(3, -1), "Photograph 1, band total is -1; it must be 0 to 1199 (byte 12)." },
+        { "band total 1200", Set(3, 1200),
+            "Photograph 1, band total is 1200; it must be 0 to 1199 (byte 12)." },
+        { "negative band total", Set(3, -1),
+            "Photograph 1, band total is -1; it must be 0 to 1199 (byte 12)." },
         { "band total short of the band counts", Set(3, 4),
             "Photograph 1, band total is 4 but the band counts of its loaded tracks call for 5 (byte 12)." },
-        { "negative photograph gel number", Set(4, -3), "Photograph 1, gel number is -3; it must be at least 0 (byte 16)." },
-        { "negative band count", Set(5, -1), "Photograph 1, track 1 band count is -1; it must be 0 to 600 (byte 20)." },
-        { "band count beyond a lane", Set(9, 601), "Photograph 1, track 3 band count is 601; it must be 0 to 600 (byte 36)." },
+        { "negative photograph gel number", Set(4, -3),
+            "Photograph 1, gel number is -3; it must be at least 0 (byte 16)." },
+        { "negative band count", Set(5, -1),
+            "Photograph 1, track 1 band count is -1; it must be 0 to 600 (byte 20)." },
+        { "band count beyond a lane", Set(9, 601),
+            "Photograph 1, track 3 band count is 601; it must be 0 to 600 (byte 36)." },
         { "loaded flag 2 reads as not loaded", Set(6, 2),
             "Photograph 1, band total is 5 but the band counts of its loaded tracks call for 3 (byte 12)." },
-        { "negative band position", Set(14, -5), "Photograph 1, band position 2 is -5; it must be at least 0 (byte 56)." },
-        { "name of 256 characters", Set(21, 256), "Student name length is 256; it must be 0 to 255 (byte 84)." },
+        { "negative band position", Set(14, -5),
+            "Photograph 1, band position 2 is -5; it must be at least 0 (byte 56)." },
+        { "name of 256 characters", Set(21, 256),
+            "Student name length is 256; it must be 0 to 255 (byte 84)." },
         { "negative name length", Set(21, -1), "Student name length is -1; it must be 0 to 255 (byte 84)." },
-        { "huge name length", Set(21, kIntMax), "Student name length is 2147483647; it must be 0 to 255 (byte 84)." },
+        { "huge name length", Set(21, kIntMax),
+            "Student name length is 2147483647; it must be 0 to 255 (byte 84)." },
         { "surrogate code", Set(22, 0xD800),
             "Student name character 1 is 55296, which is not a Unicode character (byte 88)." },
         { "code beyond Unicode", Set(24, 0x110000),
             "Student name character 3 is 1114112, which is not a Unicode character (byte 96)." },
-        { "negative code", Set(23, -65), "Student name character 2 is -65, which is not a Unicode character (byte 92)." },
+        { "negative code", Set(23, -65),
+            "Student name character 2 is -65, which is not a Unicode character (byte 92)." },
         { "20 stored samples", Set(25, 20), "Sample count is 20; it must be 0 to 19 (byte 100)." },
         { "negative sample count", Set(25, -1), "Sample count is -1; it must be 0 to 19 (byte 100)." },
-        { "a sample the file does not hold", Set(25, 1), "The file ends before sample 1, piece count (byte 176)." },
+        { "a sample the file does not hold", Set(25, 1),
+            "The file ends before sample 1, piece count (byte 176)." },
         { "6 pieces", Set(26, 6), "Sample 0, piece count is 6; it must be 0 to 5 (byte 104)." },
         { "negative piece count", Set(26, -2), "Sample 0, piece count is -2; it must be 0 to 5 (byte 104)." },
-        { "negative from-site", Set(27, -1), "Sample 0, piece 1 from-site is -1; it must be 0 to 193 (byte 108)." },
-        { "to-site beyond any molecule", Set(28, 194), "Sample 0, piece 1 to-site is 194; it must be 0 to 193 (byte 112)." },
+        { "negative from-site", Set(27, -1),
+            "Sample 0, piece 1 from-site is -1; it must be 0 to 193 (byte 108)." },
+        { "to-site beyond any molecule", Set(28, 194),
+            "Sample 0, piece 1 to-site is 194; it must be 0 to 193 (byte 112)." },
         { "3 uses", Set(42, 3), "Sample 0, uses is 3; it must be 0 to 2 (byte 168)." },
         { "negative uses", Set(42, -1), "Sample 0, uses is -1; it must be 0 to 2 (byte 168)." },
-        { "sample name of 21 characters", Set(43, 21), "Sample 0, name length is 21; it must be 0 to 20 (byte 172)." },
+        { "sample name of 21 characters", Set(43, 21),
+            "Sample 0, name length is 21; it must be 0 to 20 (byte 172)." },
         { "huge sample name length", Set(43, kIntMax),
             "Sample 0, name length is 2147483647; it must be 0 to 20 (byte 172)." },
-        { "sample name the file does not hold", Set(43, 1), "The file ends before sample 0, name character 1 (byte 176)." },
+        { "sample name the file does not hold", Set(43, 1),
+            "The file ends before sample 0, name character 1 (byte 176)." },
         { "one integer too many", [](std::vector<int32_t>& ints) { ints.push_back(0); },
             "The file goes on for 4 bytes after the last sample (byte 176)." },
         { "two problems: the first is reported",
@@ -291,11 +311,13 @@ TEST(WorkFileCodec, ContentsThatCouldNotBeOpenedAgainAreNotEncoded) {
     const std::vector<Case> cases = {
         { "student name not UTF-8", [](WorkFileContents& c) { c.studentName = "Ann\xC3("; },
             "Student name is not UTF-8 text." },
-        { "student name of 256 characters", [](WorkFileContents& c) { c.studentName = std::string(256, 'a'); },
+        { "student name of 256 characters",
+            [](WorkFileContents& c) { c.studentName = std::string(256, 'a'); },
             "Student name length is 256; it must be 0 to 255." },
         { "sample name not UTF-8", [](WorkFileContents& c) { c.samples.samples[0].name = "\xFF"; },
             "Sample 0, name is not UTF-8 text." },
-        { "sample name of 21 characters", [](WorkFileContents& c) { c.samples.samples[0].name = std::string(21, 'x'); },
+        { "sample name of 21 characters",
+            [](WorkFileContents& c) { c.samples.samples[0].name = std::string(21, 'x'); },
             "Sample 0, name length is 21; it must be 0 to 20." },
         { "21 photographs", [](WorkFileContents& c) { c.photos.resize(21, c.photos[0]); },
             "Photograph count is 21; it must be 0 to 20." },
@@ -329,7 +351,8 @@ TEST(WorkFileCodec, StoredSamplesAreCheckedAgainstTheRegeneratedMolecule) {
     EXPECT_FALSE(CheckSitesAgainst(contents, 9)); // sites 0..10
     const auto problem = CheckSitesAgainst(contents, 8); // sites 0..9
     ASSERT_TRUE(problem);
-    EXPECT_EQ(WorkFileProblemText(*problem), "Sample 2, piece 2 to-site is 10 but the molecule's sites run 0 to 9.");
+    EXPECT_EQ(WorkFileProblemText(*problem),
+        "Sample 2, piece 2 to-site is 10 but the molecule's sites run 0 to 9.");
 
     // Entry 0 is rebuilt from the molecule, so its stale pieces are no reason to refuse.
     contents.samples.samples[0].pieces[0] = { 0, 40, false };
@@ -348,7 +371,8 @@ TEST(UnicodeText, Utf8ThatIsNotWellFormedHasNoCodePoints) {
         "\xF4\x90\x80\x80", // above 10FFFF
         "\xFE",
     };
-    for (const std::string& text : broken) EXPECT_FALSE(CodePointsOfUtf8(text)) << ::testing::PrintToString(text);
+    for (const std::string& text : broken)
+        EXPECT_FALSE(CodePointsOfUtf8(text)) << ::testing::PrintToString(text);
 
     const auto codes = CodePointsOfUtf8("a\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
     ASSERT_TRUE(codes);

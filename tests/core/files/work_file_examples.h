@@ -56,7 +56,8 @@ inline WorkFileContents LargestContents() {
         sample.pieceCount = s == 0 ? 1 : kMaxPieces;
         for (int32_t i = 0; i < kMaxPieces; ++i) sample.pieces[i] = { s + i, s + i + 3, i == 0 };
         sample.uses = s % 2;
-        if (s > 0) sample.name = "Fragment " + std::string(s < 10 ? "0" : "") + std::to_string(s) + " ñ€-断片...";
+        if (s > 0)
+            sample.name = "Fragment " + std::string(s < 10 ? "0" : "") + std::to_string(s) + " ñ€-断片...";
     }
     return c;
 }

@@ -1,0 +1,71 @@
+// Writes valid work files into the folder given, as the fuzzer's starting corpus.
+
+#include "core/files/work_file_codec.h"
+#include "files/work_file_examples.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace bandex;
+
+std::vector<std::pair<std::string, WorkFileContents>> Seeds() {
+    std::vector<std::pair<std::string, WorkFileContents>> seeds;
+    WorkFileContents empty;
+    seeds.emplace_back("nothing-yet", empty);
+    seeds.emplace_back("ann", testing::AnnContents());
+
+    WorkFileContents samples = testing::AnnContents();
+    samples.studentName = "Zoë 张";
+    samples.samples.sampleCount = 3;
+    samples.samples.samples[1] = { "1.1", 0, 1, { Piece { 2, 9, false } } };
+    samples.samples.samples[2] = { "断片 é", 1, 2, { Piece { 0, 3, false }, Piece { 4, 4, true } } };
+    samples.samples.samples[3] = { "3.2", 2, 5, {} };
+    seeds.emplace_back("samples", samples);
+
+    WorkFileContents photos = testing::AnnContents();
+    for (int32_t tracks = kMinPhotoTracks; tracks <= kMaxPhotoTracks; ++tracks) {
+        WorkFilePhoto photo;
+        photo.trackCount = tracks;
+        photo.gelNumber = tracks;
+        for (int32_t k = 0; k < tracks; k += 2) {
+            photo.loaded[k] = true;
+            photo.bandCount[k] = k + 1;
+            for (int32_t j = 0; j <= k; ++j) photo.positions.push_back(30 * j + k);
+        }
+        photo.bandTotal = static_cast<int32_t>(photo.positions.size());
+        photos.photos.push_back(photo);
+    }
+    seeds.emplace_back("photos", photos);
+    seeds.emplace_back("largest", testing::LargestContents());
+    return seeds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    for (const auto& [name, contents] : Seeds()) {
+        const EncodedWorkFile encoded = EncodeWorkFile(contents);
+        if (encoded.problem) {
+            std::fprintf(
+                stderr, "seed %s: %s\n", name.c_str(), WorkFileProblemText(*encoded.problem).c_str());
+            return 1;
+        }
+        std::ofstream out(std::string(argv[1]) + "/" + name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(encoded.bytes.data()),
+            static_cast<std::streamsize>(encoded.bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "cannot write seed %s\n", name.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
