@@ -107,23 +107,23 @@ private:
     std::optional<WorkFileProblem> problem_;
 };
 
-bool ReadPhoto(Reader& in, WorkFilePhoto& photo) {
+bool ReadPhoto(Reader& in, Photo& photo) {
     const std::size_t totalOffset = in.Offset() + kIntBytes;
     if (!in.Ranged(photo.trackCount, { "track count" }, kMinPhotoTracks, kMaxPhotoTracks)
-        || !in.Ranged(photo.bandTotal, { "band total" }, 0, kMaxBandPositions)
+        || !in.Ranged(photo.bandTotal, { "band total" }, 0, kMaxPhotoPositions)
         || !in.Ranged(photo.gelNumber, { "gel number" }, 0, kIntMax))
         return false;
     int32_t counted = 0;
     for (int32_t k = 1; k <= photo.trackCount; ++k) {
-        int32_t& bands = photo.bandCount[k - 1];
-        bool& loaded = photo.loaded[k - 1];
+        int32_t& bands = photo.bandCount[k];
+        bool& loaded = photo.loaded[k];
         if (!in.Ranged(bands, { "track", k, " band count" }, 0, kMaxTrackBands)
             || !in.Flag(loaded, { "track", k, " loaded flag" }))
             return false;
         if (loaded) counted += bands;
     }
     // The photograph keeps the bands of its loaded tracks, as far as it has room.
-    const int32_t expected = std::min(counted, kMaxBandPositions);
+    const int32_t expected = std::min(counted, kMaxPhotoPositions);
     if (photo.bandTotal != expected)
         return in.Fail(totalOffset,
             in.Name({ "band total" }) + " is " + std::to_string(photo.bandTotal)
@@ -209,8 +209,7 @@ EncodedWorkFile Refused(std::string message) {
 
 std::size_t IntsOf(const WorkFileContents& contents) {
     std::size_t ints = 7 + contents.studentName.size();
-    for (const WorkFilePhoto& photo : contents.photos)
-        ints += 3 + 2 * kMaxPhotoTracks + photo.positions.size();
+    for (const Photo& photo : contents.photos) ints += 3 + 2 * kMaxPhotoTracks + photo.positions.size();
     return ints + (kMaxStoredSamples + 1) * (18 + kMaxSampleNameCharacters);
 }
 
@@ -238,7 +237,7 @@ EncodedWorkFile EncodeWorkFile(const WorkFileContents& contents) {
     out.Int(contents.gelNumber);
     out.Int(static_cast<int32_t>(std::min<std::size_t>(contents.photos.size(), kIntMax)));
     for (std::size_t p = 0; p < contents.photos.size(); ++p) {
-        const WorkFilePhoto& photo = contents.photos[p];
+        const Photo& photo = contents.photos[p];
         const std::string which = "photograph " + std::to_string(p + 1);
         if (photo.trackCount < kMinPhotoTracks || photo.trackCount > kMaxPhotoTracks)
             return Refused(which + ", track count is " + std::to_string(photo.trackCount) + "; it must be "
@@ -249,7 +248,7 @@ EncodedWorkFile EncodeWorkFile(const WorkFileContents& contents) {
         out.Int(photo.trackCount);
         out.Int(photo.bandTotal);
         out.Int(photo.gelNumber);
-        for (int32_t k = 0; k < photo.trackCount; ++k) {
+        for (int32_t k = 1; k <= photo.trackCount; ++k) {
             out.Int(photo.bandCount[k]);
             out.Flag(photo.loaded[k]);
         }

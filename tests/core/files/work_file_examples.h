@@ -14,11 +14,11 @@ namespace bandex::testing {
 inline WorkFileContents AnnContents() {
     WorkFileContents c;
     c.gelNumber = 2;
-    WorkFilePhoto photo;
+    Photo photo;
     photo.trackCount = 4;
     photo.gelNumber = 2;
-    photo.loaded = { true, false, true, false, false, false, false };
-    photo.bandCount = { 2, 0, 3, 0, 0, 0, 0 };
+    photo.loaded = { false, true, false, true, false, false, false, false }; // tracks 1..7
+    photo.bandCount = { 0, 2, 0, 3, 0, 0, 0, 0 };
     photo.positions = { 41, 97, 150, 233, 362 };
     photo.bandTotal = 5;
     c.photos.push_back(photo);
@@ -37,13 +37,13 @@ inline WorkFileContents LargestContents() {
     WorkFileContents c;
     c.gelNumber = 40;
     for (int32_t p = 1; p <= kMaxPhotos; ++p) {
-        WorkFilePhoto photo;
+        Photo photo;
         photo.trackCount = kMaxPhotoTracks;
         photo.gelNumber = 2 * p;
-        photo.loaded.fill(true);
-        photo.bandCount = { 200, 200, 200, 200, 200, 199, 250 }; // 1449 bands, 1199 kept
-        photo.bandTotal = kMaxBandPositions;
-        for (int32_t j = 0; j < kMaxBandPositions; ++j) photo.positions.push_back((j * 7 + p) % 420);
+        photo.loaded = { false, true, true, true, true, true, true, true };
+        photo.bandCount = { 0, 200, 200, 200, 200, 200, 199, 250 }; // 1449 bands, 1199 kept
+        photo.bandTotal = kMaxPhotoPositions;
+        for (int32_t j = 0; j < kMaxPhotoPositions; ++j) photo.positions.push_back((j * 7 + p) % 420);
         c.photos.push_back(photo);
     }
     c.trial = true;

@@ -29,13 +29,13 @@ std::vector<std::pair<std::string, WorkFileContents>> Seeds() {
 
     WorkFileContents photos = testing::AnnContents();
     for (int32_t tracks = kMinPhotoTracks; tracks <= kMaxPhotoTracks; ++tracks) {
-        WorkFilePhoto photo;
+        Photo photo;
         photo.trackCount = tracks;
         photo.gelNumber = tracks;
-        for (int32_t k = 0; k < tracks; k += 2) {
+        for (int32_t k = 1; k <= tracks; k += 2) {
             photo.loaded[k] = true;
-            photo.bandCount[k] = k + 1;
-            for (int32_t j = 0; j <= k; ++j) photo.positions.push_back(30 * j + k);
+            photo.bandCount[k] = k;
+            for (int32_t j = 0; j < k; ++j) photo.positions.push_back(30 * j + k);
         }
         photo.bandTotal = static_cast<int32_t>(photo.positions.size());
         photos.photos.push_back(photo);
