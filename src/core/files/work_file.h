@@ -4,6 +4,7 @@
 // samples, the molecule's identity, the student's name and the gel counter.
 // The current gel is not kept; the molecule is regenerated from the identity.
 
+#include "core/bench/cut_out.h"
 #include "core/bench/samples.h"
 #include "core/graphics/photo_store.h"
 
@@ -18,7 +19,7 @@ constexpr int32_t kMaxPhotoTracks = kLaneCount;
 // A lane has room for 600 fragments, so no track shows more bands.
 constexpr int32_t kMaxTrackBands = 600;
 constexpr int32_t kMaxSampleUses = 2;
-constexpr int32_t kMaxSampleNameCharacters = 20;
+constexpr int32_t kMaxSampleNameCharacters = static_cast<int32_t>(kSampleNameLimit);
 constexpr int32_t kMaxStudentNameCharacters = 255;
 
 struct WorkFileContents {
