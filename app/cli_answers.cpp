@@ -111,25 +111,43 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
     if (options->operands.empty() && !options->trialNumber)
         return BadInput(err, kCommand, "no student given");
 
-    std::vector<StudentEntry> students;
-    if (!CollectStudents(options->operands, students, error)) return BadInput(err, kCommand, error);
+    // Every student is checked before the first block is written, so bad
+    // input writes nothing; the lists are then read again as the blocks go
+    // out, and memory stays the same however long they are.
+    if (!ForEachStudent(options->operands, [](const StudentEntry&) { return true; }, error))
+        return BadInput(err, kCommand, error);
 
     std::string warning;
     const std::optional<ClassSetup> setup = LoadClassSetup(options->setupPath, error, warning);
     if (!setup) return BadInput(err, kCommand, error);
     if (!warning.empty()) err << "bandex " << kCommand << ": " << warning << "\n";
 
+    constexpr std::size_t kWriteChunk = 1 << 16;
     std::string text;
-    text.reserve(700 * (students.size() + 1));
+    text.reserve(kWriteChunk + 4096);
+    bool written = true;
+    const auto flush = [&](std::size_t atLeast) {
+        if (text.size() < atLeast) return true;
+        written = WriteAll(out, text);
+        text.clear();
+        return written;
+    };
     if (options->trialNumber) AppendBlock(text, *setup, *options, *options->trialNumber, { true, "", 0 });
-    for (const StudentEntry& student : students) {
-        AppendBlock(text, *setup, *options, student.studentNumber,
-            { false, student.studentName, student.studentNumber });
-    }
-    if (!WriteAll(out, text)) {
+    const bool listed = ForEachStudent(
+        options->operands,
+        [&](const StudentEntry& student) {
+            AppendBlock(text, *setup, *options, student.studentNumber,
+                { false, student.studentName, student.studentNumber });
+            return flush(kWriteChunk);
+        },
+        error);
+    if (written) flush(0);
+    if (!written) {
         err << "bandex " << kCommand << ": the answers could not be written\n";
         return kExitOutputFailed;
     }
+    // Only a list changed between its two readings gets here.
+    if (!listed) return BadInput(err, kCommand, error);
     return kExitDone;
 }
 

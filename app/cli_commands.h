@@ -22,6 +22,7 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
 int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err);
 
 extern const std::string_view kCommandLineHelp;
+extern const std::string_view kVersionText;
 extern const std::string_view kAnswersHelp;
 extern const std::string_view kDigestHelp;
 

@@ -3,13 +3,25 @@
 namespace bandex {
 
 const std::string_view kCommandLineHelp
-    = "Usage: bandex [COMMAND ...]\n"
+    = "Usage: bandex [--setup FILE]\n"
+      "       bandex COMMAND [OPTIONS] ...\n"
       "\n"
-      "Without a command the workbench opens. Commands for the instructor:\n"
+      "Without a command the workbench opens, with the class's set-up file FILE\n"
+      "when one is given (otherwise the usual places are searched).\n"
+      "\n"
+      "Commands for the instructor:\n"
       "  answers   print the answers-file block of each student's map\n"
       "  digest    print the gel lane a student would see for a digest\n"
       "\n"
-      "\"bandex COMMAND --help\" describes each command.\n";
+      "\"bandex COMMAND --help\" describes each command.\n"
+      "  -h, --help   show this help\n"
+      "  --version    show the program's version\n"
+      "\n"
+      "Exit status: 0 done, 1 the output could not be written, 2 bad input\n"
+      "(a message says what; nothing is printed on the standard output). The\n"
+      "workbench ends with status 2 when it refuses its set-up file.\n";
+
+const std::string_view kVersionText = "bandex " BANDEX_VERSION "\n";
 
 bool ParseEnzymeList(std::string_view list, std::array<bool, kEnzymeCount>& enzymes, std::string& error) {
     enzymes.fill(false);

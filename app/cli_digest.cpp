@@ -144,7 +144,12 @@ int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostrea
     if (ticked > 2) return BadInput(err, kCommand, "No more than 2 enzymes");
     if (options->time.has_value() != options->voltage.has_value())
         return BadInput(err, kCommand, "--time and --voltage go together");
+    if (options->partial && ticked == 0)
+        return BadInput(err, kCommand, "--partial needs the enzymes of the digest (--enzymes)");
     if (options->operands.size() != 1) return BadInput(err, kCommand, "give exactly one student");
+    if (IsStudentList(options->operands.front())) {
+        return BadInput(err, kCommand, "give one student, not a list (" + options->operands.front() + ")");
+    }
 
     const StudentEntry student = StudentFromText(options->operands.front());
     if (!student.complete) {

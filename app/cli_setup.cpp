@@ -4,10 +4,9 @@
 #include "core/strings/indexed_strings.h"
 #include "core/strings/number_text.h"
 #include "core/strings/setup_store_codec.h"
+#include "core/strings/setup_store_reader.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 namespace bandex {
 
@@ -17,34 +16,15 @@ constexpr int32_t kParameterGroup = 1041;
 constexpr int32_t kMarkerGroup = 1038;
 constexpr int32_t kChecksumIndex = 3;
 
+// The same reading and the same checks as the workbench at start, so the
+// command line answers for exactly the set-up files the program runs with.
 bool ReadStore(const std::string& path, IndexedStrings& strings, std::string& error, std::string& warning) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the set-up store " + path;
+    const SetupStoreRead read = ReadSetupStoreText(path);
+    if (read.status != SetupStoreRead::Status::Read) {
+        error = "the set-up file " + path + " " + read.problem;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        error = "cannot read the set-up store " + path;
-        return false;
-    }
-    const std::string content = text.str();
-    std::string_view rest = content;
-    bool refused = false;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view {} : rest.substr(end + 1);
-        std::optional<StringOverride> record = ParseSetupStoreLine(line);
-        if (!record) continue;
-        if (!AddOverrideRecord(strings)) {
-            refused = true;
-            continue;
-        }
-        strings.overrides.back() = std::move(*record);
-    }
-    if (refused) warning = std::string(kStoreFullMessage);
+    if (LoadSetupStore(strings, read.text).refusedLines > 0) warning = std::string(kStoreFullMessage);
     return true;
 }
 

@@ -16,9 +16,10 @@ struct ClassSetup {
 };
 
 // Reads the set-up store at path (none: the defaults). Fills error and returns
-// nothing when the file cannot be read or its checksum does not match (the
-// program would refuse to start with it); a full record store is reported in
-// warning, as the program reports it, and reading goes on.
+// nothing when the reader the workbench uses refuses the file (see
+// ReadSetupStoreText) or its checksum does not match: the program would refuse
+// to start with it. A full record store is reported in warning, as the
+// program reports it, and reading goes on.
 std::optional<ClassSetup> LoadClassSetup(
     const std::optional<std::string>& path, std::string& error, std::string& warning);
 

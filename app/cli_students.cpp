@@ -2,41 +2,121 @@
 
 #include "core/strings/number_text.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bandex {
 
+bool IsStudentList(std::string_view operand) {
+    return operand.size() > 1 && operand.front() == '@';
+}
+
 StudentEntry StudentFromText(std::string_view text) {
-    if (ParseWholeNumber(text)) return NameToNumber("", text);
-    return NameToNumber(text.substr(0, kNameFieldMax), "");
+    const bool allDigits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (allDigits || ParseWholeNumber(text)) return NameToNumber("", text);
+    std::string name(text.substr(0, kNameFieldMax));
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return NameToNumber(name, "");
 }
 
 namespace {
 
-bool AddStudent(std::string_view text, std::vector<StudentEntry>& students, std::string& error) {
-    StudentEntry entry = StudentFromText(text);
+using Take = std::function<bool(const StudentEntry&)>;
+
+bool TakeStudent(std::string_view text, const Take& take, std::string& error) {
+    const StudentEntry entry = StudentFromText(text);
     if (!entry.complete) {
         error = "student \"" + std::string(text) + "\": " + std::string(entry.warning);
         return false;
     }
-    students.push_back(std::move(entry));
-    return true;
+    return take(entry);
 }
 
-bool AddStudentsOfFile(const std::string& path, std::vector<StudentEntry>& students, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the student list " + path;
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : fd_(fd) { }
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// One line of a list: the trailing carriage returns dropped.
+std::string_view WithoutLineEnd(std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool TakeStudentsOfFile(const std::string& path, const Take& take, std::string& error) {
+    const std::string list = "the student list " + path;
+    // Not blocking: a pipe with no writer is refused below instead of waited for.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+        error = "cannot read " + list;
         return false;
     }
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        if (!AddStudent(line, students, error)) return false;
+    // A list is read twice (checked whole before the first block is written),
+    // which only a regular file allows; devices such as /dev/zero never end.
+    if (!S_ISREG(status.st_mode)) {
+        error = list + " is not a regular file";
+        return false;
     }
-    if (file.bad()) {
-        error = "cannot read the student list " + path;
+
+    char buffer[65536];
+    std::string line; // the line being read: at most kStudentLineMax characters
+    long lineNumber = 0;
+    long students = 0;
+    bool first = true;
+    const auto endLine = [&]() {
+        ++lineNumber;
+        std::string_view text = WithoutLineEnd(line);
+        if (first && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        first = false;
+        if (IsBlank(text)) return true;
+        ++students;
+        return TakeStudent(text, take, error);
+    };
+    while (true) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot read " + list;
+            return false;
+        }
+        if (n == 0) break;
+        for (std::string_view rest(buffer, static_cast<std::size_t>(n)); !rest.empty();) {
+            const std::size_t end = rest.find('\n');
+            line.append(rest.substr(0, end));
+            if (line.size() > kStudentLineMax) {
+                error = "line " + std::to_string(lineNumber + 1) + " of " + list + " is longer than "
+                    + std::to_string(kStudentLineMax) + " characters";
+                return false;
+            }
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + 1);
+            if (!endLine()) return false;
+            line.clear();
+        }
+    }
+    if (!line.empty() && !endLine()) return false;
+    if (students == 0) {
+        error = list + " holds no student";
         return false;
     }
     return true;
@@ -44,12 +124,10 @@ bool AddStudentsOfFile(const std::string& path, std::vector<StudentEntry>& stude
 
 } // namespace
 
-bool CollectStudents(
-    const std::vector<std::string>& operands, std::vector<StudentEntry>& students, std::string& error) {
+bool ForEachStudent(const std::vector<std::string>& operands, const Take& take, std::string& error) {
     for (const std::string& operand : operands) {
-        const bool ok = operand.size() > 1 && operand.front() == '@'
-            ? AddStudentsOfFile(operand.substr(1), students, error)
-            : AddStudent(operand, students, error);
+        const bool ok = IsStudentList(operand) ? TakeStudentsOfFile(operand.substr(1), take, error)
+                                               : TakeStudent(operand, take, error);
         if (!ok) return false;
     }
     return true;

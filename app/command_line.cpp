@@ -1,26 +1,70 @@
 #include "command_line.h"
 
+#include "cli_arguments.h"
 #include "cli_commands.h"
 
 #include <string_view>
 #include <vector>
 
 namespace bandex {
+namespace {
 
-std::optional<int> RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    if (argc < 2 || argv == nullptr || argv[1] == nullptr) return std::nullopt;
-    const std::string_view command = argv[1];
-    std::vector<std::string_view> arguments;
-    for (int i = 2; i < argc && argv[i] != nullptr; ++i) arguments.emplace_back(argv[i]);
+CommandLineOutcome Exit(int status) {
+    return { status, std::nullopt };
+}
 
-    if (command == "answers") return RunAnswersCommand(arguments, out, err);
-    if (command == "digest") return RunDigestCommand(arguments, out, err);
-    if (command == "--help" || command == "-h") {
-        out << kCommandLineHelp;
-        out.flush();
-        return out ? kExitDone : kExitOutputFailed;
+CommandLineOutcome Refuse(std::ostream& err, const std::string& message) {
+    err << "bandex: " << message << "\n"
+        << "Try \"bandex --help\".\n";
+    return Exit(kExitBadInput);
+}
+
+bool IsCommand(std::string_view argument) {
+    return argument == "answers" || argument == "digest";
+}
+
+// Without a sub-command the only argument is the workbench's set-up file.
+CommandLineOutcome WindowArguments(const std::vector<std::string_view>& arguments, std::ostream& err) {
+    CommandLineOutcome outcome;
+    CliArguments args(arguments);
+    while (args.More()) {
+        const std::string_view argument = args.Next();
+        if (!args.IsOption()) {
+            if (IsCommand(argument)) {
+                return Refuse(err,
+                    "the command " + std::string(argument) + " comes first: bandex " + std::string(argument)
+                        + " [OPTIONS] ...");
+            }
+            return Refuse(err, "unknown command \"" + std::string(argument) + "\"");
+        }
+        if (argument != "--setup") return Refuse(err, "unknown option " + std::string(argument));
+        std::string error;
+        const std::optional<std::string> path = args.Value(argument, error);
+        if (!path) return Refuse(err, error);
+        if (path->empty()) return Refuse(err, "--setup needs the set-up file's name");
+        if (outcome.setupPath) return Refuse(err, "--setup is given twice");
+        outcome.setupPath = *path;
     }
-    return std::nullopt;
+    return outcome;
+}
+
+} // namespace
+
+CommandLineOutcome RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc && argv != nullptr && argv[i] != nullptr; ++i) arguments.emplace_back(argv[i]);
+    if (arguments.empty()) return {};
+
+    const std::string_view command = arguments.front();
+    const std::vector<std::string_view> rest(arguments.begin() + 1, arguments.end());
+    if (command == "answers") return Exit(RunAnswersCommand(rest, out, err));
+    if (command == "digest") return Exit(RunDigestCommand(rest, out, err));
+    if (command == "--help" || command == "-h" || command == "--version") {
+        if (!rest.empty()) return Refuse(err, std::string(command) + " takes no other argument");
+        return Exit(WriteAll(out, command == "--version" ? kVersionText : kCommandLineHelp) ? kExitDone
+                                                                                            : kExitOutputFailed);
+    }
+    return WindowArguments(arguments, err);
 }
 
 } // namespace bandex

@@ -1,15 +1,24 @@
 #pragma once
 
 // The instructor's command line: the same executable, given a sub-command,
-// prints answers or a digest without opening a window.
+// prints answers or a digest without opening a window. Every argument is
+// decided here, before any window exists, so that a mistyped command gets a
+// message instead of a workbench that ignores it.
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace bandex {
 
-// The exit status of a sub-command (0 done, 1 output failed, 2 bad input), or
-// nothing when argv[1] is no sub-command and the windowed program should start.
-std::optional<int> RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
+struct CommandLineOutcome {
+    // Set when the command line has done all there is to do: the exit status
+    // (0 done, 1 output failed, 2 bad input).
+    std::optional<int> exitStatus;
+    // Otherwise the workbench starts, with this set-up file ("--setup FILE").
+    std::optional<std::string> setupPath;
+};
+
+CommandLineOutcome RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 } // namespace bandex

@@ -9,7 +9,8 @@ namespace bandex {
 // Start-up and session
 void RunStartup();
 void NewExerciseCommand();
-void Quit();
+// Ends the program; a non-zero status says it refused to run (a refused set-up).
+void Quit(int exitStatus = 0);
 // The instructor's way into the set-up from the welcome window (Alt held).
 void ControlModeEntry();
 // The instructor's set-up: ends the program unless "Answers" is chosen.

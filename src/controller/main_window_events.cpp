@@ -82,9 +82,9 @@ void FormCreate() {
     if (Session().AnswerStep) HandleEvent();
 }
 
-void Quit() {
+void Quit(int exitStatus) {
     if (Session().AnswersFileOpen) CloseAnswersFile();
-    QuitProgram();
+    QuitProgram(exitStatus);
 }
 
 void FindSlotUnderTip() {

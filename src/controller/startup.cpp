@@ -30,6 +30,8 @@ constexpr int32_t kLargeFontsDotsPerInch = 120;
 constexpr int32_t kChecksumGroup = 1038;
 constexpr int32_t kChecksumIndex = 3;
 constexpr int32_t kPasswordHashIndex = 10;
+// The exit status of a start refused for its set-up, as the command line's bad input.
+constexpr int kSetupRefusedStatus = 2;
 
 // Main-window controls that stay hidden until the workbench needs them.
 constexpr int32_t kHiddenAtStart[] = { 47, 48, 49, 50, 51, 52, 61, 62, 231, 232, 233, 234 };
@@ -50,12 +52,12 @@ void ShowError(std::string text) {
 
 void LoadSetupStoreAtStart() {
     const SetupStoreText file = ReadSetupStoreFile();
-    if (file.status == SetupStoreText::Status::Unreadable) {
+    if (file.status == SetupStoreText::Status::Refused) {
         // Running on the defaults would give every student a molecule the
         // instructor's answers do not match.
         Strings().overrides.clear();
-        ShowError("The set-up file " + file.path + " cannot be read.  Bandex will close now.");
-        Quit();
+        ShowError("The set-up file " + file.path + " " + file.problem + ".  Bandex will close now.");
+        Quit(kSetupRefusedStatus);
         return;
     }
     const LoadSetupStoreResult result = LoadSetupStore(Strings(), file.text);
@@ -101,7 +103,7 @@ void RunStartup() {
     SetWindowTitleEntry(2, 766, "The map");
 
     // Set-up values edited by hand end the program without a word.
-    if (!SetupValuesMatch()) Quit();
+    if (!SetupValuesMatch()) Quit(kSetupRefusedStatus);
     GetIndexedString(kEventCodes.parameterGroup, kPasswordHashIndex);
     if (Shared().TextBuffer.size() < 2) SetupFlow();
 

@@ -222,7 +222,10 @@ void SetMenuItem(int32_t group, int32_t item, int32_t attribute, int32_t value);
 int32_t Ticks();
 Point MouseInWindow();
 bool FileMissing(std::string_view fileName);
-void QuitProgram();
+// Ends the program with this exit status (non-zero when it refuses to run).
+void QuitProgram(int exitStatus = 0);
+// The exit status the last QuitProgram asked for (tests, whose quit handler records instead of exiting).
+int RequestedExitStatus();
 
 // Thrown by QuitProgram when a quit handler is installed (tests): it unwinds
 // the logic that asked to quit up to the facade's event entry, which stops there.

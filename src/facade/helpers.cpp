@@ -17,6 +17,7 @@ namespace {
 
 std::optional<std::pair<int32_t, int32_t>> screenOverride;
 std::function<void()> quitHandler;
+int requestedExitStatus = 0;
 
 } // namespace
 
@@ -47,13 +48,18 @@ void SetQuitHandler(std::function<void()> handler) {
     quitHandler = std::move(handler);
 }
 
-void QuitProgram() {
+int RequestedExitStatus() {
+    return requestedExitStatus;
+}
+
+void QuitProgram(int exitStatus) {
+    requestedExitStatus = exitStatus;
     if (quitHandler) {
         quitHandler();
         throw ProgramQuit {};
     }
     if (auto* main = WindowRegistry::instance().mainWindow()) main->widget->hide();
-    std::exit(0);
+    std::exit(exitStatus);
 }
 
 void SetScreenSizeOverride(std::optional<std::pair<int32_t, int32_t>> size) {

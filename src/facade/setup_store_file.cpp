@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -32,8 +31,10 @@ void SetSetupStoreOverride(std::optional<std::string> path) {
 
 std::optional<std::string> FindSetupStoreFile() {
     if (Override()) return Override();
-    for (const QString& candidate : SearchOrder())
-        if (QFileInfo(candidate).isFile()) return candidate.toStdString();
+    for (const QString& candidate : SearchOrder()) {
+        const QFileInfo info(candidate);
+        if (info.exists() || info.isSymLink()) return candidate.toStdString();
+    }
     return std::nullopt;
 }
 
@@ -49,15 +50,13 @@ SetupStoreText ReadSetupStoreFile() {
     std::optional<std::string> path = FindSetupStoreFile();
     if (!path) return result;
     result.path = *path;
-    result.status = SetupStoreText::Status::Unreadable;
-
-    QFile file(QString::fromStdString(*path));
-    if (!QFileInfo(file).isFile() || file.size() > static_cast<qint64>(kSetupStoreMaxBytes)) return result;
-    if (!file.open(QIODevice::ReadOnly)) return result;
-    const QByteArray content = file.readAll();
-    // A read cut short leaves the store as it was rather than half loaded.
-    if (file.error() != QFileDevice::NoError || content.size() != file.size()) return result;
-    result.text.assign(content.constData(), static_cast<std::size_t>(content.size()));
+    SetupStoreRead read = ReadSetupStoreText(*path);
+    if (read.status != SetupStoreRead::Status::Read) {
+        result.status = SetupStoreText::Status::Refused;
+        result.problem = std::move(read.problem);
+        return result;
+    }
+    result.text = std::move(read.text);
     result.status = SetupStoreText::Status::Read;
     return result;
 }

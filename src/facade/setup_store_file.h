@@ -8,7 +8,8 @@
 //   4. bandex-setup.txt beside the executable.
 // Qt-free: the logic includes it; the source uses Qt's standard paths.
 
-#include <cstddef>
+#include "core/strings/setup_store_reader.h"
+
 #include <optional>
 #include <string>
 
@@ -16,15 +17,12 @@ namespace bandex {
 
 inline constexpr const char* kSetupStoreFileName = "bandex-setup.txt";
 
-// A set-up store file larger than this is not one the program wrote (200
-// records of at most 255 characters each), and is refused unread.
-constexpr std::size_t kSetupStoreMaxBytes = 1 << 20;
-
 // The file named with --setup; nothing to search the usual places again.
 void SetSetupStoreOverride(std::optional<std::string> path);
 
 // The set-up store file in use: the --setup file (whether or not it exists),
-// else the first existing file of the search order; nothing when none exists.
+// else the first name of the search order that something stands at (a folder
+// there is in use too, and refused when read); nothing when none exists.
 std::optional<std::string> FindSetupStoreFile();
 
 // Where the set-up writes the store: the file in use, else the user's
@@ -32,14 +30,15 @@ std::optional<std::string> FindSetupStoreFile();
 std::string SetupStoreFileForWriting();
 
 struct SetupStoreText {
-    enum class Status { Missing, Read, Unreadable };
+    enum class Status { Missing, Read, Refused };
     Status status = Status::Missing;
     std::string path; // the file found (empty when missing)
     std::string text; // its whole content when read
+    std::string problem; // when refused: what is wrong with it (see ReadSetupStoreText)
 };
 
-// Finds and reads the whole set-up store. A --setup file that cannot be
-// read, or any file that cannot be read in full, is Unreadable.
+// Finds and reads the whole set-up store with ReadSetupStoreText. A --setup
+// file that is missing, and any file that the reader refuses, is Refused.
 SetupStoreText ReadSetupStoreFile();
 
 } // namespace bandex

@@ -1,11 +1,15 @@
 #include "command_line.h"
+#include "core/identity/name_to_number.h"
 #include "core/identity/setup_checksum.h"
+#include "core/strings/setup_store_reader.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace bandex {
@@ -15,6 +19,7 @@ struct Result {
     std::optional<int> status;
     std::string out;
     std::string err;
+    std::optional<std::string> setupPath; // the window's set-up file, when the window starts
 };
 
 Result RunBandex(std::vector<std::string> arguments) {
@@ -24,9 +29,9 @@ Result RunBandex(std::vector<std::string> arguments) {
     argv.push_back(nullptr);
     std::ostringstream out;
     std::ostringstream err;
-    const std::optional<int> status
+    const CommandLineOutcome outcome
         = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err);
-    return { status, out.str(), err.str() };
+    return { outcome.exitStatus, out.str(), err.str(), outcome.setupPath };
 }
 
 class TempDir : public ::testing::Test {
@@ -47,14 +52,31 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST(CommandLine, OtherArgumentsStartTheWindowedProgram) {
-    EXPECT_EQ(RunBandex({}).status, std::nullopt);
-    EXPECT_EQ(RunBandex({ "-platform", "offscreen" }).status, std::nullopt);
-    EXPECT_EQ(RunBandex({ "somefile.bdx" }).status, std::nullopt);
+TEST(CommandLine, NoArgumentsOrASetUpFileStartTheWindowedProgram) {
+    const Result none = RunBandex({});
+    EXPECT_EQ(none.status, std::nullopt);
+    EXPECT_EQ(none.setupPath, std::nullopt);
+    for (const std::vector<std::string>& arguments :
+        { std::vector<std::string> { "--setup", "class.txt" }, { "--setup=class.txt" } }) {
+        const Result result = RunBandex(arguments);
+        EXPECT_EQ(result.status, std::nullopt) << arguments.front();
+        EXPECT_EQ(result.setupPath, "class.txt");
+        EXPECT_TRUE(result.out.empty() && result.err.empty());
+    }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
     const Result help = RunBandex({ "--help" });
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("answers"), std::string::npos);
     EXPECT_NE(help.out.find("digest"), std::string::npos);
+    EXPECT_NE(help.out.find("--setup FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+    EXPECT_TRUE(help.err.empty());
+    const Result version = RunBandex({ "--version" });
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("bandex ")) << version.out;
+    EXPECT_TRUE(version.err.empty());
 }
 
 TEST(CommandLine, SubcommandHelp) {
@@ -150,14 +172,51 @@ TEST_F(TempDir, AnEditedSetUpStoreIsRefusedAsTheProgramRefusesIt) {
 
 struct BadCase {
     const char* name;
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments; // "{dir}" stands for a folder of the files below
     const char* message;
 };
 
-class BadInput : public ::testing::TestWithParam<BadCase> { };
+// Files that are not what they should be, for the table below: a folder, a
+// pipe with no writer, an oversized store, a store with a line that is no
+// record, and student lists that are empty, hold only a byte-order mark, or
+// end in a bad student.
+class BadInput : public ::testing::TestWithParam<BadCase> {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = std::filesystem::temp_directory_path() / "bandex_cli_bad_input";
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "folder");
+        ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+        std::string big;
+        while (big.size() <= kSetupStoreMaxBytes) big += "T5000/1/" + std::string(100, 'x') + "\n";
+        Write("big.txt", big);
+        Write("notes.txt", "S1041/3/100\r\n\r\nRemember to set the password\r\nS1038/3/1\r\n");
+        Write("bad-group.txt", "S0/1/x\n");
+        Write("empty.txt", "");
+        Write("blank.txt", "\xEF\xBB\xBF\r\n  \n\n");
+        Write("late-bad.txt", "abc\n2309\nZoe\n0999\n");
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+
+    static void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+
+    static std::vector<std::string> Arguments(std::vector<std::string> arguments) {
+        for (std::string& argument : arguments) {
+            const std::size_t at = argument.find("{dir}");
+            if (at != std::string::npos) argument.replace(at, 5, dir_.string());
+        }
+        return arguments;
+    }
+
+    static std::filesystem::path dir_;
+};
+
+std::filesystem::path BadInput::dir_;
 
 TEST_P(BadInput, GivesAMessageAndStatusTwoAndWritesNothing) {
-    const Result result = RunBandex(GetParam().arguments);
+    const Result result = RunBandex(Arguments(GetParam().arguments));
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(result.out.empty());
     EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
@@ -165,21 +224,111 @@ TEST_P(BadInput, GivesAMessageAndStatusTwoAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInput,
     ::testing::Values(
+        // Options and students
         BadCase { "UnknownOption", { "answers", "--colour", "abc" }, "unknown option --colour" },
         BadCase { "BadNumber", { "answers", "abc", "0999" }, "Need a name or valid number" },
         BadCase { "NumberTooLarge", { "answers", "10000" }, "Need a name or valid number" },
+        BadCase { "NumberBeyond32Bits", { "answers", "2147483648" }, "Need a name or valid number" },
+        BadCase { "LongDigitString", { "answers", "123456789012345678901234567890" }, "valid number" },
         BadCase { "NoStudent", { "answers" }, "no student given" },
         BadCase { "MissingValue", { "answers", "abc", "--setup" }, "needs a value" },
         BadCase { "UnknownEnzyme", { "answers", "--enzymes", "EcoRI,Foo", "abc" }, "unknown enzyme" },
         BadCase { "TrialOutOfRange", { "answers", "--trial", "32767" }, "0..32766" },
-        BadCase { "UnreadableSetUp", { "answers", "--setup", "no/such/file", "abc" }, "cannot read" },
-        BadCase { "UnreadableList", { "answers", "@no/such/list" }, "cannot read" },
         BadCase { "ThreeEnzymes", { "digest", "abc", "--enzymes", "E,B,H" }, "No more than 2 enzymes" },
         BadCase { "TimeWithoutVoltage", { "digest", "abc", "--time", "60" }, "go together" },
         BadCase { "VoltageOutOfRange", { "digest", "abc", "--time", "60", "--voltage", "500" }, "25..400" },
         BadCase { "TwoStudents", { "digest", "abc", "def" }, "exactly one student" },
-        BadCase { "FlagWithValue", { "digest", "abc", "--partial=yes" }, "takes no value" }),
+        BadCase { "FlagWithValue", { "digest", "abc", "--partial=yes" }, "takes no value" },
+        BadCase { "DigestOfAList", { "digest", "@{dir}/late-bad.txt" }, "not a list (@" },
+        BadCase { "PartialWithoutEnzymes", { "digest", "abc", "--partial" }, "--partial needs" },
+        BadCase { "DigestNumberBeyond32Bits", { "digest", "4294967296" }, "Need a name or valid number" },
+        // Student lists
+        BadCase { "UnreadableList", { "answers", "@no/such/list" }, "cannot read" },
+        BadCase { "EmptyList", { "answers", "@{dir}/empty.txt" }, "holds no student" },
+        BadCase { "BlankList", { "answers", "@{dir}/blank.txt" }, "holds no student" },
+        BadCase { "EmptyListWithATrial", { "answers", "--trial", "7", "@{dir}/empty.txt" }, "holds no student" },
+        BadCase { "BadStudentLateInAList", { "answers", "@{dir}/late-bad.txt" }, "student \"0999\"" },
+        BadCase { "ListOfZeros", { "answers", "@/dev/zero" }, "/dev/zero is not a regular file" },
+        BadCase { "ListThatIsAPipe", { "answers", "@{dir}/fifo" }, "not a regular file" },
+        BadCase { "ListThatIsAFolder", { "answers", "@{dir}/folder" }, "not a regular file" },
+        // Set-up files, refused by the same reader and checks as the workbench
+        BadCase { "MissingSetUp", { "answers", "--setup", "no/such/file", "abc" }, "does not exist" },
+        BadCase { "SetUpFolder", { "answers", "--setup", "{dir}/folder", "abc" }, "is a folder" },
+        BadCase { "SetUpDevNull", { "answers", "--setup", "/dev/null", "abc" }, "not a regular file" },
+        BadCase { "SetUpZeros", { "digest", "--setup", "/dev/zero", "abc" }, "not a regular file" },
+        BadCase { "SetUpPipe", { "answers", "--setup", "{dir}/fifo", "abc" }, "not a regular file" },
+        BadCase { "SetUpTooLarge", { "answers", "--setup", "{dir}/big.txt", "abc" }, "too large" },
+        BadCase { "SetUpWithANote", { "answers", "--setup", "{dir}/notes.txt", "abc" },
+            "notes.txt is not a set-up file: line 3, \"Remember to set the password\", is not a set-up "
+            "record" },
+        BadCase { "SetUpRecordOfGroupZero", { "digest", "--setup={dir}/bad-group.txt", "abc" }, "line 1" },
+        // The window's arguments
+        BadCase { "MistypedCommand", { "anwsers", "Alice" }, "bandex: unknown command \"anwsers\"" },
+        BadCase { "CommandAfterSetUp", { "--setup", "F", "answers", "Alice" }, "the command answers comes first" },
+        BadCase { "QtOption", { "-platform", "offscreen" }, "unknown option -platform" },
+        BadCase { "FileToOpen", { "somefile.bdx" }, "unknown command \"somefile.bdx\"" },
+        BadCase { "SetUpWithoutItsFile", { "--setup" }, "needs a value" },
+        BadCase { "SetUpWithAnEmptyName", { "--setup=" }, "needs the set-up file's name" },
+        BadCase { "SetUpTwice", { "--setup", "a", "--setup", "b" }, "given twice" },
+        BadCase { "HelpWithMore", { "--help", "answers" }, "takes no other argument" },
+        BadCase { "VersionWithMore", { "--version", "x" }, "takes no other argument" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TempDir, ListsMayStartWithAByteOrderMarkAndHoldBlankLines) {
+    const std::string list = Write("names.txt", "\xEF\xBB\xBF" "1234\r\n\r\n   \r\nabc");
+    const Result result = RunBandex({ "answers", "@" + list });
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, RunBandex({ "answers", "1234", "abc" }).out);
+}
+
+TEST_F(TempDir, NamesWithLineBreaksStayOnTheirLine) {
+    const std::string list = Write("names.txt", "Ann\rBob\r\n");
+    for (const std::vector<std::string>& arguments :
+        { std::vector<std::string> { "answers", "Ann\nBob" }, { "answers", "@" + list } }) {
+        const Result result = RunBandex(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find("\r\nStudent Name:  Ann Bob\r\nStudent No.    " + std::to_string(NumberOfName("Ann Bob"))),
+            std::string::npos);
+        for (std::size_t at = 0; (at = result.out.find_first_of("\r\n", at)) != std::string::npos; at += 2)
+            ASSERT_EQ(result.out.compare(at, 2, "\r\n"), 0) << "a bare line end at " << at;
+    }
+    const Result digest = RunBandex({ "digest", "Ann\nBob" });
+    ASSERT_EQ(digest.status, 0);
+    EXPECT_TRUE(digest.out.starts_with("Student Name:  Ann Bob\n"));
+}
+
+TEST_F(TempDir, ASetUpFileMayHoldBlankLinesAndEndWithOrWithoutALineEnd) {
+    const std::array<int32_t, kSetupValueCount> values = { 12, 50, 100, 0, 0, 0, 0, 1, 0, 123456 };
+    const std::string records = "S1041/3/100\r\n\r\nS1041/8/1\n  \nS1041/10/123456\r\nS1038/3/"
+        + std::to_string(SetupChecksum(values));
+    const std::string withEnd = Write("with-end.txt", records + "\r\n\r\n");
+    const std::string withoutEnd = Write("without-end.txt", "\xEF\xBB\xBF" + records);
+    const Result a = RunBandex({ "answers", "--setup", withEnd, "1000" });
+    const Result b = RunBandex({ "answers", "--setup", withoutEnd, "1000" });
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("\r\nCIRCULAR\r\n"), std::string::npos);
+}
+
+TEST_F(TempDir, SetUpValuesAtTheEdgesOf32BitsGiveAnswers) {
+    // From 2147484 on a value times 1000 no longer fits; every value must
+    // still give a defined molecule (the sanitizer build checks the arithmetic).
+    for (const int32_t v : { 2147484, -2147484, INT32_MAX, INT32_MIN }) {
+        std::array<int32_t, kSetupValueCount> values {};
+        values.fill(v);
+        std::string text;
+        for (int32_t i = 1; i <= kSetupValueCount; ++i)
+            text += "S1041/" + std::to_string(i) + "/" + std::to_string(v) + "\n";
+        text += "S1038/3/" + std::to_string(SetupChecksum(values)) + "\n";
+        const std::string store = Write("edge.txt", text);
+        for (const char* command : { "answers", "digest" }) {
+            const Result result = RunBandex({ command, "--setup", store, "1000", "--enzymes", "E" });
+            EXPECT_EQ(result.status, 0) << command << " " << v << ": " << result.err;
+            EXPECT_NE(result.out.find("Length ="), std::string::npos);
+        }
+    }
+}
 
 TEST(Digest, CompleteDigestListsFragmentsLargestFirstSummingToTheLength) {
     const Result result = RunBandex({ "digest", "2309", "--enzymes", "EcoRI,HindIII" });
@@ -235,6 +384,33 @@ TEST(Digest, PartialDigestOfACircleGainsTheUncutCirclesWhenRun) {
         return;
     }
     FAIL() << "no circular molecule among the first hundred students";
+}
+
+// The executable itself decides its arguments before the windowing system
+// starts: without a display a mistake still gets its message and status 2.
+TEST_F(TempDir, TheExecutableRefusesBadArgumentsWithoutEverStartingAWindow) {
+    const std::string out = (dir_ / "out.txt").string();
+    const std::string err = (dir_ / "err.txt").string();
+    const auto run = [&](const std::string& arguments) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" BANDEX_EXECUTABLE
+                                    "' "
+            + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const auto text = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    for (const char* arguments : { "anwsers Alice", "--setup F answers Alice", "-platform offscreen" }) {
+        EXPECT_EQ(run(arguments), 2) << arguments;
+        EXPECT_TRUE(text(out).empty()) << arguments;
+        EXPECT_TRUE(text(err).starts_with("bandex: ")) << arguments << ": " << text(err);
+    }
+    EXPECT_EQ(run("--version"), 0);
+    EXPECT_TRUE(text(out).starts_with("bandex ")) << text(out);
+    EXPECT_EQ(run("answers --setup /dev/zero 1000"), 2);
+    EXPECT_NE(text(err).find("not a regular file"), std::string::npos);
 }
 
 } // namespace

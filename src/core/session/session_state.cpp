@@ -1,11 +1,17 @@
 #include "core/session/session_state.h"
 
+#include "core/bench/molecule_generation.h"
+
+#include <algorithm>
+
 namespace bandex {
 
 void ApplyParameter(SessionState& session, int32_t i, int32_t v) {
     switch (i) {
     case 1:
-        session.SequenceLengthBase = v * 1000;
+        // The length molecules are built from: kept to the range generation
+        // uses, so a hand-edited value cannot overflow the product.
+        session.SequenceLengthBase = std::clamp(v, 0, kMaxLengthKb) * 1000;
         break;
     case 2:
         session.MinSiteSpacing = v;

@@ -15,7 +15,40 @@ bool ParseDecimal(std::string_view text, int32_t& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+bool IsBlankLine(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Calls take(line) for each line of text, without its "\n"; a final "\n" ends
+// the last line rather than starting an empty one.
+template <typename Take> void ForEachLine(std::string_view text, Take&& take) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (!take(text.substr(0, end))) return;
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+}
+
 } // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+    return text;
+}
+
+std::optional<SetupStoreBadLine> FirstBadSetupStoreLine(std::string_view fileText) {
+    std::optional<SetupStoreBadLine> bad;
+    int lineNumber = 0;
+    ForEachLine(WithoutByteOrderMark(fileText), [&](std::string_view line) {
+        ++lineNumber;
+        if (IsBlankLine(line) || ParseSetupStoreLine(line)) return true;
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        bad = SetupStoreBadLine { lineNumber, std::string(line) };
+        return false;
+    });
+    return bad;
+}
 
 std::optional<StringOverride> ParseSetupStoreLine(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -56,22 +89,18 @@ std::vector<std::string> SetupStoreLines(const IndexedStrings& strings) {
 LoadSetupStoreResult LoadSetupStore(IndexedStrings& strings, std::string_view fileText) {
     LoadSetupStoreResult result;
     strings.overrides.clear();
-    while (!fileText.empty()) {
-        const std::size_t end = fileText.find('\n');
-        const std::string_view line = fileText.substr(0, end);
-        fileText = end == std::string_view::npos ? std::string_view() : fileText.substr(end + 1);
+    ForEachLine(WithoutByteOrderMark(fileText), [&](std::string_view line) {
         std::optional<StringOverride> record = ParseSetupStoreLine(line);
         if (!record) {
             ++result.ignoredLines;
-            continue;
-        }
-        if (!AddOverrideRecord(strings)) {
+        } else if (!AddOverrideRecord(strings)) {
             ++result.refusedLines;
-            continue;
+        } else {
+            strings.overrides.back() = std::move(*record);
+            ++result.loadedRecords;
         }
-        strings.overrides.back() = std::move(*record);
-        ++result.loadedRecords;
-    }
+        return true;
+    });
     return result;
 }
 

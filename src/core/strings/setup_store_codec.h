@@ -22,6 +22,17 @@ std::string FormatSetupStoreLine(const StringOverride& record);
 // The lines the set-up store writes: every record with group > 0 and keep set, in store order.
 std::vector<std::string> SetupStoreLines(const IndexedStrings& strings);
 
+// The first line of a set-up store's text that is neither a record nor
+// blank (blanks, tabs and a carriage return only); lines count from 1.
+struct SetupStoreBadLine {
+    int lineNumber = 0;
+    std::string text;
+};
+std::optional<SetupStoreBadLine> FirstBadSetupStoreLine(std::string_view fileText);
+
+// The text without the UTF-8 byte-order mark some editors put at its start.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 struct LoadSetupStoreResult {
     int loadedRecords = 0;
     int ignoredLines = 0; // lines that are not "S"/"T" records
@@ -29,7 +40,8 @@ struct LoadSetupStoreResult {
 };
 
 // Empties the override store and loads every record line of a set-up store's
-// text, in line order, as far as the store has room.
+// text, in line order, as far as the store has room (a byte-order mark at the
+// start is not part of the first line).
 LoadSetupStoreResult LoadSetupStore(IndexedStrings& strings, std::string_view fileText);
 
 } // namespace bandex

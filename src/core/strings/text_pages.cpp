@@ -11,13 +11,21 @@ bool IsPageRecord(const StringOverride& record, int32_t page, int32_t index) {
     return !record.active && record.group == page && record.index == index;
 }
 
-// A line of a page supplied by the set-up: a record between the page's
-// layout record and the next layout of the same page, so that a page
-// supplied twice reads its own lines only. Index 1 is the layout itself.
+// A line of a page supplied by the set-up. The lines belonging to a layout
+// record are those between the page's previous layout record and its next
+// one, so that a page supplied twice reads its own lines only; within that
+// stretch a line after the layout wins, else the nearest one before it (an
+// edited store may hold a page's lines ahead of its layout). Index 1 is the
+// layout itself.
 const StringOverride* PageRecord(
     const IndexedStrings& strings, std::size_t anchor, int32_t page, int32_t index) {
     if (index == 1) return &strings.overrides[anchor];
     for (std::size_t i = anchor + 1; i < strings.overrides.size(); ++i) {
+        const StringOverride& record = strings.overrides[i];
+        if (IsPageRecord(record, page, 1)) break;
+        if (IsPageRecord(record, page, index)) return &record;
+    }
+    for (std::size_t i = anchor; i-- > 0;) {
         const StringOverride& record = strings.overrides[i];
         if (IsPageRecord(record, page, 1)) break;
         if (IsPageRecord(record, page, index)) return &record;

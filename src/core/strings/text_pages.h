@@ -27,9 +27,9 @@ struct PageSource {
     int32_t contentGroup = 0; // string table: group 800 + k
 };
 
-// The override records first (the first layout record whose lines all follow
-// it in the store), then the group-800 directory; nothing when neither holds
-// the page.
+// The override records first (the first layout record whose lines are all in
+// the store, before or after it, up to the page's neighbouring layout
+// records), then the group-800 directory; nothing when neither holds the page.
 std::optional<PageSource> FindPage(const IndexedStrings& strings, int32_t page);
 
 // The page's text: each line followed by its layout digit's line breaks

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <array>
+#include <cstdint>
+#include <sys/stat.h>
 
 namespace bandex {
 namespace {
@@ -100,6 +102,7 @@ TEST_F(StartupTest, SetUpValuesThatDoNotMatchTheirChecksumEndTheProgramSilently)
     UseSetupStore(edited);
     EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
     EXPECT_EQ(quitRequests, 1);
+    EXPECT_EQ(RequestedExitStatus(), 2);
     EXPECT_TRUE(script.modalRuns().empty());
     EXPECT_TRUE(script.messages().empty());
 }
@@ -110,6 +113,7 @@ TEST_F(StartupTest, ASetUpFileThatCannotBeReadIsReportedAndEndsTheProgram) {
         SetSetupStoreOverride(path);
         script.clearMessages();
         EXPECT_TRUE(RunsToQuit([] { FormCreate(); })) << path;
+        EXPECT_EQ(RequestedExitStatus(), 2) << path;
         ASSERT_EQ(script.messages().size(), 1u);
         EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
         EXPECT_NE(script.messages()[0].text.find(path), std::string::npos);
@@ -118,6 +122,91 @@ TEST_F(StartupTest, ASetUpFileThatCannotBeReadIsReportedAndEndsTheProgram) {
     }
     EXPECT_TRUE(script.modalRuns().empty());
 }
+
+TEST_F(StartupTest, ASetUpFileWithLinesThatAreNoRecordsIsReportedAndEndsTheProgram) {
+    std::string text = SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 });
+    text.insert(text.find("S1041/3/"), "\n   \ncircular: half of them\n");
+    const std::string path = UseSetupStore(text);
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_EQ(RequestedExitStatus(), 2);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(script.messages()[0].text,
+        "The set-up file " + path
+            + " is not a set-up file: line 5, \"circular: half of them\", is not a set-up record.  Bandex "
+              "will close now.");
+    EXPECT_TRUE(Strings().overrides.empty());
+    EXPECT_TRUE(script.modalRuns().empty());
+}
+
+TEST_F(StartupTest, BlankLinesAndTheLastLineEndAreNoReasonToRefuseASetUpFile) {
+    std::string text = SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 });
+    text.insert(text.find("S1041/3/"), "\r\n \t\n");
+    text.pop_back(); // no line end after the last record
+    UseSetupStore("\n" + text);
+    LoadSetupStoreAtStart();
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(quitRequests, 0);
+    EXPECT_EQ(Strings().overrides.size(), 11u);
+    EXPECT_TRUE(SetupValuesMatch());
+}
+
+TEST_F(StartupTest, AFolderWhereTheUsersSetUpFileBelongsIsReportedNotSkipped) {
+    const QString app = QCoreApplication::applicationName();
+    const QString userFile = QDir(folder.filePath("user/" + app)).filePath("bandex-setup.txt");
+    const QString systemFolder = folder.filePath("system/" + app);
+    ASSERT_TRUE(QDir().mkpath(userFile));
+    ASSERT_TRUE(QDir().mkpath(systemFolder));
+    std::ofstream(QDir(systemFolder).filePath("bandex-setup.txt").toStdString())
+        << SetupStoreText({ 12, 50, 50, 0, 0, 0, 0, 1, 0, 1234567 });
+    EXPECT_EQ(FindSetupStoreFile(), userFile.toStdString());
+    EXPECT_TRUE(RunsToQuit([] { LoadSetupStoreAtStart(); }));
+    EXPECT_EQ(RequestedExitStatus(), 2);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text,
+        "The set-up file " + userFile.toStdString() + " is a folder, not a set-up file.  Bandex will close now.");
+}
+
+TEST_F(StartupTest, SetUpFilesThatAreNoFilesOrTooLargeAreRefusedWithoutWaiting) {
+    const std::string fifo = folder.filePath("fifo").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string big;
+    while (big.size() <= kSetupStoreMaxBytes) big += "T5000/1/" + std::string(200, 'x') + "\n";
+    const std::string large = UseSetupStore(big);
+    for (const std::string& path : { fifo, std::string("/dev/null"), std::string("/dev/zero"), large }) {
+        SetSetupStoreOverride(path);
+        script.clearMessages();
+        EXPECT_TRUE(RunsToQuit([] { LoadSetupStoreAtStart(); })) << path;
+        EXPECT_EQ(RequestedExitStatus(), 2);
+        ASSERT_EQ(script.messages().size(), 1u) << path;
+        EXPECT_NE(script.messages()[0].text.find(path), std::string::npos);
+        EXPECT_TRUE(Strings().overrides.empty());
+    }
+}
+
+class SetUpValuesAtTheEdgesOf32Bits : public StartupTest, public ::testing::WithParamInterface<int32_t> { };
+
+TEST_P(SetUpValuesAtTheEdgesOf32Bits, StartTheProgram) {
+    // Any set-up value with its checksum runs: the arithmetic on the values
+    // stays defined (the sanitizer build checks it) and lengths stay in range.
+    const int32_t v = GetParam();
+    std::array<int32_t, kSetupValueCount> values {};
+    values.fill(v);
+    values[9] = 1234567; // a password hash, so the set-up flow does not start
+    UseSetupStore(SetupStoreText(values));
+    script.inWindow(400).pressWindow();
+    script.inWindow(410).type(12, "4321").press(1000);
+    script.inWindow(730).press(990);
+    ASSERT_FALSE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(Session().SequenceLengthBase, v > 0 ? kMaxLengthKb * 1000 : 0);
+    EXPECT_GE(Bench().molecule.length, 500);
+    EXPECT_LE(Bench().molecule.length, kMaxLengthKb * 1000 + 999);
+}
+
+// From 2147484 on a value times 1000 leaves 32 bits.
+INSTANTIATE_TEST_SUITE_P(Table, SetUpValuesAtTheEdgesOf32Bits,
+    ::testing::Values(2147484, -2147484, INT32_MAX, INT32_MIN));
 
 TEST_F(StartupTest, WithoutASetUpFileTheDefaultsApply) {
     EXPECT_FALSE(FindSetupStoreFile());
@@ -155,7 +244,6 @@ TEST_F(StartupTest, TheSetUpFileIsTheUsersThenTheSystemsUnlessOneIsNamed) {
 TEST_F(StartupTest, AFullStoreIsReportedOnceAndStartUpGoesOn) {
     std::string text;
     for (int i = 1; i <= 205; ++i) text += "T5000/" + std::to_string(i) + "/line\r\n";
-    text += "not a record\n";
     UseSetupStore(text);
     LoadSetupStoreAtStart();
     EXPECT_EQ(Strings().overrides.size(), kOverrideCapacity);

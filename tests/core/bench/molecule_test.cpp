@@ -160,7 +160,12 @@ TEST(Molecule, NonsenseParametersFromAHandEditedStoreStaySafe) {
     for (const MoleculeParameters p :
         { MoleculeParameters { -50, -5, 200, -3 }, MoleculeParameters { 0, 0, 50, 0 },
             MoleculeParameters {
-                std::numeric_limits<int32_t>::max(), 10, 50, std::numeric_limits<int32_t>::max() } }) {
+                std::numeric_limits<int32_t>::max(), 10, 50, std::numeric_limits<int32_t>::max() },
+            // From 2147484 on a value times 1000 leaves 32 bits.
+            MoleculeParameters { 2147484, 2147484, 2147484, 2147484 },
+            MoleculeParameters { -2147484, -2147484, -2147484, -2147484 },
+            MoleculeParameters { std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min(),
+                std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min() } }) {
         const Molecule m = GenerateMoleculeFromSeed(1000, p);
         EXPECT_GE(m.length, 500);
         EXPECT_LE(m.length, kMaxLengthKb * 1000 + 999);

@@ -1,5 +1,8 @@
 #include "core/session/session_state.h"
 
+#include "core/bench/molecule_generation.h"
+
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -26,6 +29,11 @@ TEST(SessionState, ParametersAndWhatDerivesFromThem) {
     for (const Case& c : std::initializer_list<Case> {
              { 1, 20, [](auto& s) { return s.SequenceLengthBase == 20000; } },
              { 1, 0, [](auto& s) { return s.SequenceLengthBase == 0; } }, // text that is no number reads 0
+             // Hand-edited values: kept to the lengths molecules are built with.
+             { 1, 2147484, [](auto& s) { return s.SequenceLengthBase == kMaxLengthKb * 1000; } },
+             { 1, INT32_MAX, [](auto& s) { return s.SequenceLengthBase == kMaxLengthKb * 1000; } },
+             { 1, -2147484, [](auto& s) { return s.SequenceLengthBase == 0; } },
+             { 1, INT32_MIN, [](auto& s) { return s.SequenceLengthBase == 0; } },
              { 2, 6, [](auto& s) { return s.MinSiteSpacing == 6; } },
              { 3, 100, [](auto& s) { return s.CircularPercent == 100; } },
              { 4, 20, [](auto& s) { return s.RunVariability == 20; } },

@@ -44,6 +44,44 @@ TEST(SetupStoreCodec, IgnoresLinesThatAreNotRecords) {
         EXPECT_FALSE(ParseSetupStoreLine(line).has_value()) << '"' << line << '"';
 }
 
+TEST(SetupStoreCodec, TheFirstLineThatIsNeitherARecordNorBlankIsFound) {
+    const struct {
+        const char* text;
+        int lineNumber; // 0: every line is a record or blank
+        const char* line;
+    } cases[] = {
+        { "", 0, "" },
+        { "\n\n", 0, "" },
+        { "S1041/3/60", 0, "" },
+        { "S1041/3/60\r\n\r\n \t\r\nT300/1/2\r\n", 0, "" },
+        { "\xEF\xBB\xBFS1041/3/60\n", 0, "" }, // a byte-order mark left by an editor
+        { "[Bandex]\nS1041/3/60\n", 1, "[Bandex]" },
+        { "S1041/3/60\r\n\r\nnonsense\r\nmore\r\n", 3, "nonsense" },
+        { "S1041/3/60\nS1041/3\n", 2, "S1041/3" },
+        { "S1041/3/60\nS0/1/x", 2, "S0/1/x" },
+        { "s1041/3/60\n", 1, "s1041/3/60" },
+        { "S1041/3/60\n\xEF\xBB\xBFS1041/3/60\n", 2, "\xEF\xBB\xBFS1041/3/60" },
+    };
+    for (const auto& c : cases) {
+        const std::optional<SetupStoreBadLine> bad = FirstBadSetupStoreLine(c.text);
+        if (c.lineNumber == 0) {
+            EXPECT_FALSE(bad) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(bad) << c.text;
+        EXPECT_EQ(bad->lineNumber, c.lineNumber) << c.text;
+        EXPECT_EQ(bad->text, c.line);
+    }
+}
+
+TEST(SetupStoreCodec, LoadingSkipsAByteOrderMark) {
+    IndexedStrings strings;
+    InitTextTables(strings);
+    const auto result = LoadSetupStore(strings, "\xEF\xBB\xBFS1041/3/60\r\n");
+    EXPECT_EQ(result.loadedRecords, 1);
+    EXPECT_EQ(FetchIndexedString(strings, 1041, 3, nullptr), "60");
+}
+
 TEST(SetupStoreCodec, CutsLongTextsTo255Characters) {
     const std::string line = "T300/2/" + std::string(400, 'a');
     const auto record = ParseSetupStoreLine(line);

@@ -114,6 +114,35 @@ TEST_F(TextPagesTest, AnIncompleteSetUpPageGivesWayToTheNextCompleteOneOrTheTabl
     EXPECT_EQ(Page(301), tablePage);
 }
 
+TEST_F(TextPagesTest, ASetUpPageIsFoundWhereverItsLinesStandAroundItsLayout) {
+    // An edited store may hold the lines before the layout, or some on each side.
+    PageLine(4321, 2, "before");
+    PageLine(4321, 3, "also before");
+    PageLine(4321, 1, "11");
+    EXPECT_EQ(Page(4321), "before\r\nalso before\r\n");
+
+    strings.overrides.clear();
+    PageLine(4321, 3, "second");
+    PageLine(4321, 1, "11");
+    PageLine(4321, 2, "first");
+    EXPECT_EQ(Page(4321), "first\r\nsecond\r\n");
+
+    // A line after the layout wins over one before it.
+    PageLine(4321, 3, "second, after");
+    EXPECT_EQ(Page(4321), "first\r\nsecond, after\r\n");
+
+    // Lines stop at the page's other layouts: a copy never borrows another's.
+    strings.overrides.clear();
+    const std::string tablePage = Page(301);
+    PageLine(301, 2, "copy one");
+    PageLine(301, 1, "1");
+    PageLine(301, 1, "11");
+    PageLine(301, 3, "copy two, line 2");
+    EXPECT_EQ(Page(301), "copy one\r\n");
+    strings.overrides.erase(strings.overrides.begin());
+    EXPECT_EQ(Page(301), tablePage);
+}
+
 TEST_F(TextPagesTest, APageFoundNowhereIsNoPage) {
     for (int32_t page : { 0, -1, 302, 9999 }) EXPECT_FALSE(FindPage(strings, page)) << page;
     for (int32_t page : { 200, 219, 298, 299, 701, 799 }) EXPECT_TRUE(FindPage(strings, page)) << page;
