@@ -114,7 +114,8 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
     // Every student is checked before the first block is written, so bad
     // input writes nothing; the lists are then read again as the blocks go
     // out, and memory stays the same however long they are.
-    if (!ForEachStudent(options->operands, [](const StudentEntry&) { return true; }, error))
+    if (!ForEachStudent(
+            options->operands, [](const StudentEntry&) { return true; }, error))
         return BadInput(err, kCommand, error);
 
     std::string warning;

@@ -15,12 +15,12 @@ bool IsStudentList(std::string_view operand) {
 }
 
 StudentEntry StudentFromText(std::string_view text) {
-    const bool allDigits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    const bool allDigits
+        = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (allDigits || ParseWholeNumber(text)) return NameToNumber("", text);
     std::string name(text.substr(0, kNameFieldMax));
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return NameToNumber(name, "");
 }
 
@@ -66,7 +66,7 @@ bool TakeStudentsOfFile(const std::string& path, const Take& take, std::string& 
     const std::string list = "the student list " + path;
     // Not blocking: a pipe with no writer is refused below instead of waited for.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat status {};
+    struct stat status { };
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
         error = "cannot read " + list;
         return false;

@@ -61,8 +61,9 @@ CommandLineOutcome RunCommandLine(int argc, char** argv, std::ostream& out, std:
     if (command == "digest") return Exit(RunDigestCommand(rest, out, err));
     if (command == "--help" || command == "-h" || command == "--version") {
         if (!rest.empty()) return Refuse(err, std::string(command) + " takes no other argument");
-        return Exit(WriteAll(out, command == "--version" ? kVersionText : kCommandLineHelp) ? kExitDone
-                                                                                            : kExitOutputFailed);
+        return Exit(WriteAll(out, command == "--version" ? kVersionText : kCommandLineHelp)
+                ? kExitDone
+                : kExitOutputFailed);
     }
     return WindowArguments(arguments, err);
 }

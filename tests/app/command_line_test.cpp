@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
         BadCase { "UnreadableList", { "answers", "@no/such/list" }, "cannot read" },
         BadCase { "EmptyList", { "answers", "@{dir}/empty.txt" }, "holds no student" },
         BadCase { "BlankList", { "answers", "@{dir}/blank.txt" }, "holds no student" },
-        BadCase { "EmptyListWithATrial", { "answers", "--trial", "7", "@{dir}/empty.txt" }, "holds no student" },
+        BadCase {
+            "EmptyListWithATrial", { "answers", "--trial", "7", "@{dir}/empty.txt" }, "holds no student" },
         BadCase { "BadStudentLateInAList", { "answers", "@{dir}/late-bad.txt" }, "student \"0999\"" },
         BadCase { "ListOfZeros", { "answers", "@/dev/zero" }, "/dev/zero is not a regular file" },
         BadCase { "ListThatIsAPipe", { "answers", "@{dir}/fifo" }, "not a regular file" },
@@ -264,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
         BadCase { "SetUpRecordOfGroupZero", { "digest", "--setup={dir}/bad-group.txt", "abc" }, "line 1" },
         // The window's arguments
         BadCase { "MistypedCommand", { "anwsers", "Alice" }, "bandex: unknown command \"anwsers\"" },
-        BadCase { "CommandAfterSetUp", { "--setup", "F", "answers", "Alice" }, "the command answers comes first" },
+        BadCase {
+            "CommandAfterSetUp", { "--setup", "F", "answers", "Alice" }, "the command answers comes first" },
         BadCase { "QtOption", { "-platform", "offscreen" }, "unknown option -platform" },
         BadCase { "FileToOpen", { "somefile.bdx" }, "unknown command \"somefile.bdx\"" },
         BadCase { "SetUpWithoutItsFile", { "--setup" }, "needs a value" },
@@ -275,7 +277,9 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TempDir, ListsMayStartWithAByteOrderMarkAndHoldBlankLines) {
-    const std::string list = Write("names.txt", "\xEF\xBB\xBF" "1234\r\n\r\n   \r\nabc");
+    const std::string list = Write("names.txt",
+        "\xEF\xBB\xBF"
+        "1234\r\n\r\n   \r\nabc");
     const Result result = RunBandex({ "answers", "@" + list });
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, RunBandex({ "answers", "1234", "abc" }).out);
@@ -287,7 +291,8 @@ TEST_F(TempDir, NamesWithLineBreaksStayOnTheirLine) {
         { std::vector<std::string> { "answers", "Ann\nBob" }, { "answers", "@" + list } }) {
         const Result result = RunBandex(arguments);
         ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_NE(result.out.find("\r\nStudent Name:  Ann Bob\r\nStudent No.    " + std::to_string(NumberOfName("Ann Bob"))),
+        EXPECT_NE(result.out.find("\r\nStudent Name:  Ann Bob\r\nStudent No.    "
+                      + std::to_string(NumberOfName("Ann Bob"))),
             std::string::npos);
         for (std::size_t at = 0; (at = result.out.find_first_of("\r\n", at)) != std::string::npos; at += 2)
             ASSERT_EQ(result.out.compare(at, 2, "\r\n"), 0) << "a bare line end at " << at;
@@ -392,9 +397,9 @@ TEST_F(TempDir, TheExecutableRefusesBadArgumentsWithoutEverStartingAWindow) {
     const std::string out = (dir_ / "out.txt").string();
     const std::string err = (dir_ / "err.txt").string();
     const auto run = [&](const std::string& arguments) {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" BANDEX_EXECUTABLE
-                                    "' "
-            + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
+        const std::string command
+            = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" BANDEX_EXECUTABLE "' " + arguments
+            + " >'" + out + "' 2>'" + err + "' </dev/null";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };

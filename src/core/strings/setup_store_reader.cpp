@@ -63,17 +63,18 @@ SetupStoreRead ReadSetupStoreText(const std::string& path) {
     if (file.get() < 0)
         return errno == ENOENT ? Refused(Status::Missing, "does not exist")
                                : Refused(Status::Unreadable, "cannot be read");
-    struct stat status {};
+    struct stat status { };
     if (::fstat(file.get(), &status) != 0) return Refused(Status::Unreadable, "cannot be read");
     if (S_ISDIR(status.st_mode)) return Refused(Status::NotAFile, "is a folder, not a set-up file");
     if (!S_ISREG(status.st_mode)) return Refused(Status::NotAFile, "is not a regular file");
-    const std::string tooLarge = "is larger than " + std::to_string(kSetupStoreMaxBytes)
-        + " bytes, too large for a set-up file";
+    const std::string tooLarge
+        = "is larger than " + std::to_string(kSetupStoreMaxBytes) + " bytes, too large for a set-up file";
     if (status.st_size < 0 || static_cast<std::size_t>(status.st_size) > kSetupStoreMaxBytes)
         return Refused(Status::TooLarge, tooLarge);
 
     SetupStoreRead result;
-    if (!ReadUpTo(file.get(), kSetupStoreMaxBytes, result.text)) return Refused(Status::Unreadable, "cannot be read");
+    if (!ReadUpTo(file.get(), kSetupStoreMaxBytes, result.text))
+        return Refused(Status::Unreadable, "cannot be read");
     if (result.text.size() > kSetupStoreMaxBytes) return Refused(Status::TooLarge, tooLarge);
     if (const std::optional<SetupStoreBadLine> bad = FirstBadSetupStoreLine(result.text)) {
         return Refused(Status::NotRecords,

@@ -165,7 +165,8 @@ TEST_F(StartupTest, AFolderWhereTheUsersSetUpFileBelongsIsReportedNotSkipped) {
     EXPECT_EQ(RequestedExitStatus(), 2);
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].text,
-        "The set-up file " + userFile.toStdString() + " is a folder, not a set-up file.  Bandex will close now.");
+        "The set-up file " + userFile.toStdString()
+            + " is a folder, not a set-up file.  Bandex will close now.");
 }
 
 TEST_F(StartupTest, SetUpFilesThatAreNoFilesOrTooLargeAreRefusedWithoutWaiting) {
@@ -205,8 +206,8 @@ TEST_P(SetUpValuesAtTheEdgesOf32Bits, StartTheProgram) {
 }
 
 // From 2147484 on a value times 1000 leaves 32 bits.
-INSTANTIATE_TEST_SUITE_P(Table, SetUpValuesAtTheEdgesOf32Bits,
-    ::testing::Values(2147484, -2147484, INT32_MAX, INT32_MIN));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SetUpValuesAtTheEdgesOf32Bits, ::testing::Values(2147484, -2147484, INT32_MAX, INT32_MIN));
 
 TEST_F(StartupTest, WithoutASetUpFileTheDefaultsApply) {
     EXPECT_FALSE(FindSetupStoreFile());

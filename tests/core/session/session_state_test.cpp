@@ -1,6 +1,5 @@
-#include "core/session/session_state.h"
-
 #include "core/bench/molecule_generation.h"
+#include "core/session/session_state.h"
 
 #include <cstdint>
 #include <functional>

@@ -17,7 +17,8 @@ class SetupStoreReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path()
-            / ("bandex_reader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            / ("bandex_reader_"
+                + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -32,9 +33,8 @@ protected:
 };
 
 TEST_F(SetupStoreReaderTest, RecordsAndBlankLinesAreReadWhole) {
-    for (const std::string& text :
-        { std::string(), std::string("S1041/3/60"), std::string("S1041/3/60\r\n\r\nT300/1/2\n \t\r\n"),
-            std::string("\xEF\xBB\xBFS1041/3/60\n") }) {
+    for (const std::string& text : { std::string(), std::string("S1041/3/60"),
+             std::string("S1041/3/60\r\n\r\nT300/1/2\n \t\r\n"), std::string("\xEF\xBB\xBFS1041/3/60\n") }) {
         const SetupStoreRead read = ReadSetupStoreText(Write("setup.txt", text));
         EXPECT_EQ(read.status, Status::Read) << text << ": " << read.problem;
         EXPECT_EQ(read.text, text);
