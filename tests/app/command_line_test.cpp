@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace bandex {
@@ -38,7 +39,8 @@ class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path()
-            / ("bandex_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            / ("bandex_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                + "_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -183,7 +185,9 @@ struct BadCase {
 class BadInput : public ::testing::TestWithParam<BadCase> {
 protected:
     static void SetUpTestSuite() {
-        dir_ = std::filesystem::temp_directory_path() / "bandex_cli_bad_input";
+        // One folder per process: the test runner starts cases side by side.
+        dir_
+            = std::filesystem::temp_directory_path() / ("bandex_cli_bad_input_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "folder");
         ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);

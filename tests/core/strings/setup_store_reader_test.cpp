@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace bandex {
 namespace {
@@ -17,8 +18,8 @@ class SetupStoreReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path()
-            / ("bandex_reader_"
-                + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            / ("bandex_reader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
