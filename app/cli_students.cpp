@@ -1,6 +1,7 @@
 #include "cli_students.h"
 
 #include "core/strings/number_text.h"
+#include "core/strings/short_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,7 +19,7 @@ StudentEntry StudentFromText(std::string_view text) {
     const bool allDigits
         = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (allDigits || ParseWholeNumber(text)) return NameToNumber("", text);
-    std::string name(text.substr(0, kNameFieldMax));
+    std::string name = FirstCharacters(text, kNameFieldMax);
     std::replace_if(
         name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return NameToNumber(name, "");

@@ -103,6 +103,10 @@ void DialogControlClicked(int32_t window, int32_t control) {
 
 void RunDialog(int32_t w, int32_t b, int32_t n, int32_t k, int32_t c) {
     auto& results = Dialog();
+    // A run that cannot happen must not pass for the last dialog's OK.
+    results.DialogConfirmed = 0;
+    results.DialogCancelled = 0;
+    Session().DialogAccepted = false;
     OpenWindow(w, 0);
     if (!WindowExists(w)) return; // nothing to run: never wait on a window that is not there
     bool hasList = k == 13 || k == -1;

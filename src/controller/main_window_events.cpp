@@ -7,6 +7,7 @@
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/pipette_slot.h"
+#include "core/graphics/gel_drawing.h"
 #include "core/graphics/gel_geometry.h"
 #include "core/types/rect_geometry.h"
 #include "facade/facade.h"
@@ -72,6 +73,10 @@ void InstallMainWindowHandlers() {
     hooks.keyPress = OnKey;
     hooks.controlClicked = DialogControlClicked;
     hooks.paint = OnPaint;
+    hooks.dispatchEvent = [](int32_t window) {
+        Session().event.EventWindow = window;
+        HandleEvent();
+    };
     SetProgramHooks(std::move(hooks));
 }
 
@@ -95,6 +100,17 @@ void FindSlotUnderTip() {
     Session().bench.PipetteOffGel = result.offGel;
 }
 
+// Only the bench picture takes the presses that pick the pipette up again:
+// a pipette dropped beside it is put back wholly onto it.
+void KeepPipetteOnBench() {
+    SelectControl(kMain, kBenchPicture);
+    const Rect bench = Shared().ControlRect;
+    SelectControl(kMain, kPipetteImage);
+    const Rect dropped = Shared().ControlRect;
+    const Rect kept = KeptInside(dropped, bench);
+    if (kept != dropped) MoveControl(kept.top, kept.left, 0);
+}
+
 void PipettePickUp() {
     SelectControl(kMain, 51);
     Rect pipette = Shared().ControlRect;
@@ -105,6 +121,7 @@ void PipettePickUp() {
     SetMenuItem(0, 126, 2, 0);
     SetCursorKind(1011);
     MoveControl(0, 0, 3);
+    KeepPipetteOnBench();
 
     FindSlotUnderTip();
     const auto& bench = Session().bench;

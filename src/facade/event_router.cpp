@@ -7,9 +7,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,12 +43,55 @@ private:
     int32_t m_number;
 };
 
+// True when the key is the shortcut of an enabled menu item of the window.
+bool IsEnabledMenuShortcut(const FacadeWindow& window, const QKeyEvent& key) {
+    const QKeySequence pressed(key.keyCombination());
+    for (const auto& c : window.components) {
+        const QAction* action = c.action();
+        if (action && action->isEnabled() && !action->shortcut().isEmpty()
+            && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
+// After a menu is closed with Escape the menu bar keeps the keyboard, and
+// Enter would open the menu again. On the main window Enter leaves the menu
+// bar as Escape does and goes to the pipette's key field when it is out.
+bool HandOnEnterFromMenuBar(FacadeWindow& window, QMenuBar* bar, QKeyEvent* key) {
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (QApplication::activePopupWidget()) return false; // Enter chooses in an open menu
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+    for (auto& c : window.components) {
+        QWidget* field = c.keyEvents ? c.widget() : nullptr;
+        if (!field || !field->isVisible() || !field->isEnabled()) continue;
+        field->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, key);
+        break;
+    }
+    return true;
+}
+
 bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
     FacadeWindow* owner = window();
-    Component* component = owner ? owner->findByWidget(watched) : nullptr;
+    if (!owner) return false;
+    if (auto* bar = qobject_cast<QMenuBar*>(watched)) {
+        return owner->isMain && event->type() == QEvent::KeyPress
+            && HandOnEnterFromMenuBar(*owner, bar, static_cast<QKeyEvent*>(event));
+    }
+    Component* component = owner->findByWidget(watched);
     if (!component) return false;
 
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // An edit field claims keys such as Ctrl+C for itself; on the main
+        // window the menu's shortcuts come first whenever their item is enabled.
+        if (owner->isMain && IsEnabledMenuShortcut(*owner, *static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        return false;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (owner->clickEnds) {
@@ -181,7 +227,12 @@ void RouteComponent(FacadeWindow& window, Component& component) {
     }
     QWidget* widget = component.widget();
     if (!widget) return;
-    if (router && (component.mousePress || component.mouseRelease || component.keyEvents || window.clickEnds))
+    // On the main window every control that can hold the keyboard is watched,
+    // so that the menu shortcuts reach the menu whichever of them holds it.
+    const bool takesKeys = window.isMain && widget->focusPolicy() != Qt::NoFocus;
+    if (router
+        && (component.mousePress || component.mouseRelease || component.keyEvents || window.clickEnds
+            || takesKeys))
         widget->installEventFilter(router);
     // Check boxes and radio buttons report their clicks (after the state
     // changed) so that a dialog can tie its radio group to its check boxes.
@@ -221,6 +272,8 @@ void RouteComponent(FacadeWindow& window, Component& component) {
 void InstallEventRouting(FacadeWindow& window) {
     auto* router = new EventRouter(window);
     router->setObjectName("bandexEventRouter");
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window.widget.data()); mainWindow && window.isMain)
+        mainWindow->menuBar()->installEventFilter(router);
     for (auto& component : window.components) RouteComponent(window, component);
 }
 

@@ -121,6 +121,9 @@ void FacadeCall(int32_t op, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0, int3
 // A. Cursor, events, messages, files
 void EndEvent();
 void SetCursorKind(int32_t kind);
+// Sets the event record's window to `window` and runs the central dispatcher
+// again, through the hook the controller installs.
+void DispatchEvent(int32_t window);
 void AskOpenFile();
 void AskSaveFile();
 void SetWindowTitle();
@@ -250,6 +253,9 @@ struct ProgramHooks {
     std::function<void(int32_t window, int32_t control, int32_t character)> dialogKey;
     // A check box or radio button was clicked (its state already changed).
     std::function<void(int32_t window, int32_t control)> controlClicked;
+    // Facade operation 122: the event record's window := window, then the
+    // central dispatcher runs again on the record otherwise unchanged.
+    std::function<void(int32_t window)> dispatchEvent;
 };
 void SetProgramHooks(ProgramHooks hooks);
 

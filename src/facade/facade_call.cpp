@@ -14,6 +14,9 @@ void FacadeCall(int32_t op, int32_t p1, int32_t p2, int32_t p3, int32_t p4) {
     case kSetCursorKind:
         SetCursorKind(p1);
         break;
+    case kDispatchEvent:
+        DispatchEvent(p4);
+        break;
     case kSetMenuItem:
         SetMenuItem(p1, p4, p3, p2);
         break;

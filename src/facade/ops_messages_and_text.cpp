@@ -72,6 +72,11 @@ void EndEvent() {
     SetCursorKind(0);
 }
 
+void DispatchEvent(int32_t window) {
+    BeginFacadeCall();
+    if (Hooks().dispatchEvent) Hooks().dispatchEvent(window);
+}
+
 void AskOpenFile() {
     BeginFacadeCall();
     if (auto chosen = Interaction().askFile(false, {})) {

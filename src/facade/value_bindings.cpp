@@ -3,6 +3,7 @@
 
 #include "core/files/short_string.h"
 #include "core/strings/number_text.h"
+#include "core/strings/short_text.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
@@ -21,7 +22,7 @@ namespace bandex {
 namespace {
 
 constexpr int32_t kBindable = 500;
-constexpr std::size_t kTextLimit = 40;
+constexpr std::size_t kTextLimit = 40; // characters, not bytes
 
 struct Bindings {
     std::array<int32_t, kBindable + 1> kind {};
@@ -135,7 +136,7 @@ void ReadControl(int32_t window, int32_t control) {
             // An empty field is marked -0.001: "no value", unlike a typed 0.
             *table.real[n] = text.empty() ? -0.001 : ParseRealNumber(text).value_or(0.0);
         } else if (kind < 0 && table.text[n]) {
-            *table.text[n] = text.substr(0, kTextLimit);
+            *table.text[n] = FirstCharacters(text, kTextLimit);
             Shared().LastText = ShortString(text);
         }
         return;

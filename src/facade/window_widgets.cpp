@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace bandex {
 
@@ -25,6 +26,34 @@ void DialogWindow::done(int result) {
 void DialogWindow::reject() {
     // Escape or the close box ends the run as Cancel does.
     endRun(2);
+}
+
+namespace {
+
+// The control that takes the focus when the window opens: the first in the
+// tab order that can take it now.
+QWidget* FirstFocusable(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) return w;
+    return nullptr;
+}
+
+} // namespace
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Enter presses the button that holds the focus. When that would be a
+    // button other than the default one (Gel Info's "Show size markers", say),
+    // the window opens with the focus on its default button instead, so that
+    // Enter does what the default button does.
+    QPushButton* defaultButton = nullptr;
+    for (auto* button : findChildren<QPushButton*>())
+        if (button->isDefault()) defaultButton = button;
+    if (!defaultButton || !defaultButton->isVisibleTo(this) || !defaultButton->isEnabled()) return;
+    QWidget* current = focusWidget();
+    if (!current) current = FirstFocusable(this);
+    auto* otherButton = qobject_cast<QPushButton*>(current);
+    if (otherButton && otherButton != defaultButton) defaultButton->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 #include "core/identity/name_to_number.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_reader.h"
+#include "support/student_names.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -104,6 +105,21 @@ TEST(Answers, ANameAndItsNumberGiveTheSameMapUnderTheirOwnHeadings) {
     // All twelve enzymes are listed by default.
     EXPECT_NE(byName.out.find("   XhoI        "), std::string::npos);
     EXPECT_NE(byName.out.find("   ApaI        "), std::string::npos);
+}
+
+TEST(Answers, NamesGiveTheNumbersOfTheirCharactersAsInTheWindow) {
+    for (const auto& [name, number] : testing::kStudentNames) {
+        const Result result = RunBandex({ "answers", std::string(name) });
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.out.starts_with("\r\n\r\n$\r\nStudent Name:  " + std::string(name)
+            + "\r\nStudent No.    " + std::to_string(number) + "\r\n"))
+            << name;
+    }
+    // Only the first 40 characters count, as in the window's name field.
+    std::string accented;
+    for (int i = 0; i < 39; ++i) accented += "\u00E9";
+    const Result longName = RunBandex({ "answers", accented + "Zo\u00EB" });
+    EXPECT_NE(longName.out.find("Student No.    8549\r\n"), std::string::npos) << longName.out.substr(0, 200);
 }
 
 TEST(Answers, TheEnzymeListLimitsTheSitesAndTheTable) {

@@ -51,6 +51,18 @@ TEST_F(DialogRunner, EnzymeBoxesDecideWhetherTheDigestKindCanBeChosen) {
     EXPECT_FALSE(WindowExists(734));
 }
 
+TEST_F(DialogRunner, AWindowThatCannotOpenLeavesNoOkOfTheDialogBefore) {
+    script.inWindow(734).press(1000);
+    RunDialog(734, 1, 2, 12, 1);
+    ASSERT_EQ(Dialog().DialogConfirmed, 1);
+    ASSERT_TRUE(Session().DialogAccepted);
+    RunDialog(4242, 0, 0, 0, 0); // no such window
+    EXPECT_EQ(Dialog().DialogConfirmed, 0);
+    EXPECT_EQ(Dialog().DialogCancelled, 0);
+    EXPECT_FALSE(Session().DialogAccepted);
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 734 }));
+}
+
 TEST_F(DialogRunner, OkWithNoRadioOnLeavesTheChosenRadio) {
     Dialog().ChosenRadio = 2;
     script.inWindow(734).press(1000);

@@ -80,7 +80,8 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
     const Rect& slot2 = geometry.slotRects[2];
     EXPECT_EQ(benchPixel(slot2.left, slot2.top), dnaColour) << "loaded slot 2, first pixel";
     EXPECT_EQ(benchPixel(slot2.right - 1, slot2.bottom - 1), dnaColour) << "loaded slot 2, last pixel";
-    EXPECT_EQ(benchPixel(slot2.right, slot2.top), QColor(Qt::white)) << "loaded slot 2 is 4 pixels wide";
+    EXPECT_EQ(benchPixel(slot2.right, slot2.top), QColor(128, 128, 128))
+        << "loaded slot 2 is 4 pixels wide: its grey outline lies beside it";
 
     // The gel number "  7" sits left of and above (X + 371, Y + 186): some pixel there is dark.
     bool numberInk = false;
@@ -126,6 +127,76 @@ TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
     EXPECT_EQ(PixelAt(dragImage, 1, 1), QColor(Qt::white)) << "cleared: the transparent colour of the drag";
     EXPECT_EQ(PixelAt(dragImage, 12, 58), QColor(0, 255, 0)) << "inside the tip";
     EXPECT_TRUE(pipette->image().isNull()) << "Image1 itself is not drawn on";
+}
+
+// Every slot of a fresh 7-track gel, and of the same gel after a run, shows
+// as a white slot inside a grey line on the white gel body; the bands stay
+// where the geometry puts them. Both pictures are left as files to be looked at.
+TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
+    ResetDrawing();
+    LaggedGenerator generator;
+    SeedGenerator(generator, 2026);
+    ImageControl* bench = Image(kBenchPicture);
+    ASSERT_NE(bench, nullptr);
+    const QColor outline(128, 128, 128);
+    const QColor white(Qt::white);
+
+    auto checkSlots = [&](const char* stage) {
+        const QImage& gel = bench->image();
+        auto pixel = [&](int x, int y) { return PixelAt(gel, x - 4, y); };
+        const GelGeometry& geometry = CurrentGel();
+        ASSERT_EQ(geometry.trackCount, 7);
+        for (int e = 1; e <= 7; ++e) {
+            const Rect& slot = geometry.slotRects[e];
+            const int midX = (slot.left + slot.right) / 2, midY = (slot.top + slot.bottom) / 2;
+            EXPECT_EQ(slot.right - slot.left, 4) << stage << ", slot " << e;
+            EXPECT_EQ(slot.bottom - slot.top, 18) << stage << ", slot " << e;
+            EXPECT_EQ(pixel(slot.left - 1, midY), outline) << stage << ", left of slot " << e;
+            EXPECT_EQ(pixel(slot.right, midY), outline) << stage << ", right of slot " << e;
+            EXPECT_EQ(pixel(midX, slot.top - 1), outline) << stage << ", above slot " << e;
+            EXPECT_EQ(pixel(midX, slot.bottom), outline) << stage << ", below slot " << e;
+            EXPECT_EQ(pixel(slot.left - 1, slot.top - 1), outline) << stage << ", corner of slot " << e;
+            EXPECT_EQ(pixel(slot.right, slot.bottom), outline) << stage << ", corner of slot " << e;
+            for (int x = slot.left; x < slot.right; ++x)
+                for (int y = slot.top; y < slot.bottom; ++y)
+                    ASSERT_EQ(pixel(x, y), white)
+                        << stage << ", inside slot " << e << " at " << x << ", " << y;
+            EXPECT_EQ(pixel(slot.left - 2, midY), white) << stage << ", gel body left of slot " << e;
+            EXPECT_EQ(pixel(slot.right + 1, midY), white) << stage << ", gel body right of slot " << e;
+        }
+    };
+    auto save = [&](const char* name) {
+        const std::filesystem::path file = RenderDirectory() / name;
+        EXPECT_TRUE(bench->image().save(QString::fromStdString(file.string()))) << file;
+    };
+
+    SelectControl(kMainWindow, kBenchPicture);
+    BeginImage();
+    DrawGel(kNewGelColours, 7, 1, generator);
+    EndImage();
+    ShowControl(kMainWindow, kBenchPicture);
+    checkSlots("fresh gel");
+    save("gel_fresh_7_tracks.png");
+
+    // The run: the gel drawn again, then bands in tracks 1, 4 and 7, the
+    // nearest 2 pixels right of its slot.
+    const std::vector<TrackBands> tracks { { 2, 120, 300 }, {}, {}, { 60, 200 }, {}, {}, { 5, 359 } };
+    SelectControl(kMainWindow, kBenchPicture);
+    BeginImage();
+    DrawGel(kSameGelColours, 7, 1, generator);
+    DrawBands(tracks);
+    EndImage();
+    ShowControl(kMainWindow, kBenchPicture);
+    checkSlots("run gel");
+    const QColor dna = ColourOf(CurrentGelColours().dna);
+    for (int t = 1; t <= 7; ++t)
+        for (int32_t d : tracks[t - 1]) {
+            const Rect band = BandRect(CurrentGel(), t, d);
+            EXPECT_EQ(PixelAt(bench->image(), band.left - 4, band.top), dna) << "track " << t << " at " << d;
+            EXPECT_EQ(PixelAt(bench->image(), band.right - 1 - 4, band.bottom - 1), dna)
+                << "track " << t << " at " << d;
+        }
+    save("gel_run_7_tracks.png");
 }
 
 } // namespace

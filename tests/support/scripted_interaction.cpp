@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace bandex {
 namespace {
@@ -85,10 +86,22 @@ void PressKey(QWidget* widget, int qtKey, const std::string& text) {
 
 void TypeText(QWidget* widget, const std::string& text) {
     widget->setFocus();
-    for (QChar c : QString::fromStdString(text)) {
-        int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
-        PressKey(widget, key, QString(c).toStdString());
+    // One key per character, characters beyond the 16-bit range included.
+    for (char32_t c : QString::fromStdString(text).toUcs4()) {
+        const QString typed = QString::fromUcs4(&c, 1);
+        int key = QChar::isLetter(c) ? Qt::Key_A + (QChar::toUpper(c) - 'A') : int(c);
+        PressKey(widget, key, typed.toStdString());
     }
+}
+
+void KeyToWindow(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers) {
+    QWidget* top = window->window();
+    if (QApplication::activeWindow() != top) {
+        top->activateWindow();
+        if (!QTest::qWaitForWindowActive(top))
+            throw std::runtime_error("the window could not be made active");
+    }
+    QTest::keyClick(top->windowHandle(), static_cast<Qt::Key>(qtKey), modifiers);
 }
 
 ScriptedInteraction::Answer& ScriptedInteraction::Answer::act(std::function<void(FacadeWindow&)> action) {

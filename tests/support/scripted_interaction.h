@@ -7,6 +7,7 @@
 
 #include "facade/interaction.h"
 
+#include <Qt>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -81,5 +82,9 @@ void ClickAt(QWidget* area, int x, int y);
 void DragAt(QWidget* area, QPoint from, const std::vector<QPoint>& path);
 void TypeText(QWidget* widget, const std::string& text);
 void PressKey(QWidget* widget, int qtKey, const std::string& text = {});
+// A key typed by the user into a window: the window is made the active one,
+// and the key goes through the platform's key path, so that the focus, the
+// shortcuts and open menus decide where it lands.
+void KeyToWindow(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace bandex

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/strings/short_text.h"
+
 #include <string>
 #include <string_view>
 
 namespace bandex {
 
-// Texts of the logic hold at most 255 characters; longer ones are cut.
+// Texts of the logic hold at most 255 bytes; longer ones are cut between
+// two characters.
 inline std::string ShortString(std::string_view text) {
-    return std::string(text.substr(0, 255));
+    return CutToShortString(text);
 }
 
 } // namespace bandex

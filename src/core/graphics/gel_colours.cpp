@@ -1,5 +1,7 @@
 #include "core/graphics/gel_colours.h"
 
+#include "core/graphics/colour_contrast.h"
+
 #include <cstdlib>
 
 namespace bandex {
@@ -10,9 +12,16 @@ int32_t Stored(int32_t component) {
     return component > 32767 ? component - 65536 : component;
 }
 
+ColourTriple Readable(const ColourTriple& drawn, double ratio) {
+    const Rgb shown = RgbFromTriple(drawn);
+    if (ContrastOnWhite(shown) >= ratio) return drawn;
+    const ColourTriple darker = TripleFromRgb(DarkenedToContrast(shown, ratio));
+    return { Stored(darker.red), Stored(darker.green), Stored(darker.blue) };
+}
+
 } // namespace
 
-GelColours ChooseGelColours(const std::function<int32_t()>& draw) {
+GelColours DrawGelColours(const std::function<int32_t()>& draw) {
     int32_t c1 = 0, c2 = 0, c3 = 0;
     do {
         c1 = 2 * draw();
@@ -28,6 +37,14 @@ GelColours ChooseGelColours(const std::function<int32_t()>& draw) {
         colours.dna = { g.green, g.blue, g.red };
     draw(); // discarded: keeps the later draws of the run where they always were
     return colours;
+}
+
+GelColours ShownGelColours(const GelColours& drawn) {
+    return { Readable(drawn.gel, kGelFrameContrast), Readable(drawn.dna, kDnaContrast) };
+}
+
+GelColours ChooseGelColours(const std::function<int32_t()>& draw) {
+    return ShownGelColours(DrawGelColours(draw));
 }
 
 GelColours ChooseGelColours(LaggedGenerator& generator) {

@@ -1,6 +1,7 @@
 #include "core/graphics/gel_drawing.h"
 
 #include "core/bench/gel_run.h"
+#include "core/graphics/colour_codes.h"
 #include "core/graphics/drawing_primitives.h"
 
 #include <algorithm>
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int32_t kWhiteCode = 30;
 constexpr int32_t kBlackCode = 33;
+// The line round each slot: the slots are white like the gel body, so
+// without it a student could not see where to put the pipette's tip.
+constexpr Rgb kSlotOutline { 128, 128, 128 };
 
 } // namespace
 
@@ -36,8 +40,11 @@ void DrawGelOn(int32_t mode, GelGeometry& geometry, GelColours& colours, LaggedG
 
     for (int32_t e = 1; e <= geometry.trackCount && e < static_cast<int32_t>(geometry.slotRects.size());
          ++e) {
+        const Rect& slot = geometry.slotRects[e];
+        SetDrawRgb(TripleFromRgb(kSlotOutline));
+        DrawRectOutline(SlotOutline(slot));
         SetDrawColour(kWhiteCode);
-        DrawRectFilled(geometry.slotRects[e], kSolidFill);
+        DrawRectFilled(slot, kSolidFill);
     }
 
     PenMoveTo(inner.right - 25, inner.bottom - 2);
@@ -57,6 +64,10 @@ TrackBands BandDistancesOf(const Lane& lane) {
     for (const Fragment& fragment : lane.fragments)
         if (fragment.size > 0) bands.push_back(fragment.bandDistance);
     return bands;
+}
+
+Rect SlotOutline(const Rect& slot) {
+    return { slot.top - 1, slot.left - 1, slot.bottom + 1, slot.right + 1 };
 }
 
 Rect BandRect(const GelGeometry& geometry, int32_t track, int32_t distance) {

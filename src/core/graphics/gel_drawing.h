@@ -42,6 +42,10 @@ void DrawGel(int32_t mode, int32_t trackCount, int32_t gelNumber, LaggedGenerato
 using TrackBands = std::vector<int32_t>;
 TrackBands BandDistancesOf(const Lane& lane);
 
+// The rectangle whose one-pixel outline marks a slot: one pixel round it,
+// clear of the gel frame and of the nearest band (2 pixels right of the slot).
+Rect SlotOutline(const Rect& slot);
+
 // The bar of a band at distance d in track (1-based): as high as the slot,
 // 2 pixels wide, its left edge d pixels right of the slot's right edge.
 Rect BandRect(const GelGeometry& geometry, int32_t track, int32_t distance);

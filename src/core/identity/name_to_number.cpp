@@ -2,15 +2,18 @@
 
 #include "core/bench/lagged_generator.h"
 #include "core/strings/number_text.h"
+#include "core/strings/utf8_text.h"
 
 namespace bandex {
 
 namespace {
 
-int32_t CharacterValue(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return c - 32; // case does not matter
-    if (c >= '1' && c <= ':') return c; // "0" counts 0 like a blank
-    if (c >= 'A' && c <= 'Z') return c;
+// A character counts by its Unicode code point: only a-z, A-Z and 1..9, ":"
+// count, so an accented or non-Latin letter counts 0 like a blank.
+int32_t CharacterValue(char32_t c) {
+    if (c >= U'a' && c <= U'z') return static_cast<int32_t>(c) - 32; // case does not matter
+    if (c >= U'1' && c <= U':') return static_cast<int32_t>(c); // "0" counts 0 like a blank
+    if (c >= U'A' && c <= U'Z') return static_cast<int32_t>(c);
     return 0;
 }
 
@@ -18,7 +21,12 @@ int32_t CharacterValue(unsigned char c) {
 
 int32_t NumberOfName(std::string_view name) {
     int32_t v = 17;
-    for (const char c : name) v = WrapAdd(WrapMultiply(3, v), CharacterValue(static_cast<unsigned char>(c)));
+    // One step per character, not per byte of its UTF-8 form.
+    for (std::size_t at = 0; at < name.size();) {
+        const Utf8Character character = CharacterAt(name, at);
+        v = WrapAdd(WrapMultiply(3, v), CharacterValue(character.code));
+        at += character.length;
+    }
     // |v| of the most negative value does not fit; its unsigned magnitude does.
     const uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
     return static_cast<int32_t>(magnitude % 9000u) + kLowestStudentNumber;

@@ -24,9 +24,9 @@ struct StudentEntry {
     std::string_view warning; // empty when the entry is complete
 };
 
-// 1000..9999 from a name: letters count without regard to case, the digits
-// 1 to 9 and ":" by their codes, everything else 0; v := 3v + m from 17 with
-// 32-bit wrap-around.
+// 1000..9999 from a name (UTF-8): one step per character; the letters a-z
+// count without regard to case, the digits 1 to 9 and ":" by their codes,
+// every other character 0; v := 3v + m from 17 with 32-bit wrap-around.
 int32_t NumberOfName(std::string_view name);
 
 // The opening window's decision on its two texts. With both filled in the

@@ -15,4 +15,11 @@ std::optional<Rect> IntersectRect(const Rect& a, const Rect& b) {
     return std::nullopt;
 }
 
+Rect KeptInside(const Rect& r, const Rect& bounds) {
+    const int32_t height = r.bottom - r.top, width = r.right - r.left;
+    const int32_t top = std::max(bounds.top, std::min(r.top, bounds.bottom - height));
+    const int32_t left = std::max(bounds.left, std::min(r.left, bounds.right - width));
+    return { top, left, top + height, left + width };
+}
+
 } // namespace bandex

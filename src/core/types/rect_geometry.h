@@ -13,4 +13,8 @@ bool PointInRect(Point point, const Rect& r);
 // b.bottom >= a.top, b.top < a.bottom), else nothing.
 std::optional<Rect> IntersectRect(const Rect& a, const Rect& b);
 
+// r moved (not resized) by the least amount that puts it wholly inside
+// bounds; when r is larger than bounds its top-left corner meets bounds'.
+Rect KeptInside(const Rect& r, const Rect& bounds);
+
 } // namespace bandex

@@ -6,6 +6,7 @@
 #include "core/identity/password_hash.h"
 #include "core/identity/setup_checksum.h"
 #include "startup_fixture.h"
+#include "support/student_names.h"
 
 #include <QLineEdit>
 
@@ -44,6 +45,24 @@ TEST_F(OpeningWindowTest, OnlyFourDigitNumbersAreAccepted) {
             EXPECT_EQ(script.messages()[0].text, kNoEntryWarning);
         }
     }
+}
+
+TEST_F(OpeningWindowTest, TypedNamesGiveTheNumbersOfTheirCharacters) {
+    for (const auto& [name, number] : testing::kStudentNames) {
+        script.inWindow(410).type(11, std::string(name)).press(1000);
+        OpeningWindow();
+        EXPECT_EQ(Session().StudentName, name);
+        EXPECT_EQ(Session().StudentNumber, number) << name;
+        EXPECT_TRUE(Session().NameEntered) << name;
+    }
+    // The name keeps its first 40 characters, whole: 39 two-byte letters and "Z".
+    std::string accented;
+    for (int i = 0; i < 39; ++i) accented += "\u00E9";
+    script.inWindow(410).type(11, accented + "Zo\u00EB").press(1000);
+    OpeningWindow();
+    EXPECT_EQ(Session().StudentName, accented + "Z");
+    EXPECT_EQ(Session().StudentNumber, 8549);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 TEST_F(OpeningWindowTest, BothOrNeitherEntryWarnsAndKeepsTheWindowOpen) {

@@ -104,5 +104,13 @@ TEST_F(GelInfo, StagesAndIdentityVariants) {
     EXPECT_FALSE(trial.noNumberShown);
 }
 
+TEST_F(GelInfo, EnterClosesTheWindowRatherThanShowingTheMarkers) {
+    Pour(5);
+    script.inWindow(768).act([](FacadeWindow& w) { KeyToWindow(w.widget, Qt::Key_Return); });
+    GelInfoCommand();
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 768 })) << "no marker picture (769)";
+    EXPECT_FALSE(WindowExists(768));
+}
+
 } // namespace
 } // namespace bandex

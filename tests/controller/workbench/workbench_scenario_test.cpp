@@ -8,8 +8,12 @@
 #include "facade/setup_store_file.h"
 #include "workbench_fixture.h"
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -38,6 +42,20 @@ protected:
         for (const auto& [item, enabled] : expected)
             EXPECT_EQ(Enabled(item.c_str()), enabled) << stage << ": " << item;
     }
+
+    // The student of the workbench fixture, for the tests that start at the bench.
+    void AtTheBench() {
+        Session().StudentName = "Ada";
+        Session().StudentNumber = 2309;
+        GenerateMolecule();
+    }
+
+    // A key typed into the main window, through focus and shortcuts.
+    void Type(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        KeyToWindow(MainWindow().widget, qtKey, modifiers);
+    }
+
+    QWidget* KeyField() { return Control(753, 52); }
 
     static std::filesystem::path RenderDirectory() {
         const char* dir = std::getenv("BANDEX_RENDER_DIR");
@@ -73,7 +91,8 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
 
     // Drag the pipette by its barrel until its tip is in slot 1.
     const Rect slot1 = CurrentGel().slotRects[1];
-    const QPoint target(slot1.left + 2, slot1.top + 10 - 81); // tip 10 pixels into the slot
+    // The tip 20 pixels into the slot: the whole pipette stays on the bench picture.
+    const QPoint target(slot1.left + 2, slot1.top + 20 - 81);
     const QPoint grip(100, 130);
     DragAt(Client(), grip, { grip + QPoint(-10, -10), grip + (target - QPoint(80, 100)) });
     EXPECT_EQ(PipetteAt(), target);
@@ -160,6 +179,99 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     const std::filesystem::path file = RenderDirectory() / "workbench_run.png";
     EXPECT_TRUE(shot.save(QString::fromStdString(file.string()))) << file;
     EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(WorkbenchScenario, MenuShortcutsWorkWhileThePipettesKeyFieldHoldsTheKeyboard) {
+    AtTheBench();
+    Pour(5);
+    ASSERT_TRUE(Enabled("CutDNA1"));
+
+    // Ctrl+C as the Help page says: Cut DNA, EcoRI on the whole DNA.
+    script.inWindow(734).tick(25).press(kOkButton);
+    Type(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734 }));
+    ASSERT_TRUE(PipetteShown());
+    EXPECT_EQ(MainWindow().widget->focusWidget(), KeyField()) << "the pipette's keys wait in the key field";
+
+    // The pipette keys: a digit puts it into slot 1, Enter loads it.
+    Type(Qt::Key_1);
+    EXPECT_EQ(Session().bench.SlotUnderTip, 1);
+    Type(Qt::Key_Return);
+    ASSERT_TRUE(Session().bench.LaneLoaded[1]);
+    ASSERT_TRUE(Enabled("CutDNA1"));
+    EXPECT_EQ(MainWindow().widget->focusWidget(), KeyField()) << "the key field still holds the keyboard";
+
+    // Ctrl+C again: the key field must not take it as Copy.
+    script.inWindow(734).tick(26).press(kOkButton);
+    Type(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734, 734 }));
+    ASSERT_TRUE(PipetteShown());
+    Type(Qt::Key_2);
+    Type(Qt::Key_Return);
+    EXPECT_TRUE(Session().bench.LaneLoaded[2]);
+
+    // While Cut DNA is disabled (a filled pipette on the bench), Ctrl+C does nothing.
+    TakeMarker(1);
+    ASSERT_FALSE(Enabled("CutDNA1"));
+    Type(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734, 734, 232 }));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(WorkbenchScenario, EnterAfterAMenuClosedWithEscapeLoadsThePipette) {
+    AtTheBench();
+    Pour(5);
+    CutWhole({ 5 });
+    Type(Qt::Key_1);
+    ASSERT_EQ(Session().bench.SlotUnderTip, 1);
+
+    // The student opens the Workbench menu, thinks better of it and presses Escape.
+    auto* window = qobject_cast<QMainWindow*>(MainWindow().widget.data());
+    ASSERT_NE(window, nullptr);
+    QMenuBar* bar = window->menuBar();
+    QAction* workbench = nullptr;
+    for (auto& c : MainWindow().components)
+        if (c.name == "workbench1") workbench = c.action();
+    ASSERT_NE(workbench, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(workbench).center());
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu is open";
+    Type(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is closed";
+
+    // Enter now loads the DNA, as it does when no menu was opened.
+    Type(Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Enter does not open the menu again";
+    EXPECT_TRUE(Session().bench.LaneLoaded[1]);
+    // And the pipette keys work on for the next sample.
+    TakeMarker(2);
+    Type(Qt::Key_3);
+    Type(Qt::Key_Return);
+    EXPECT_TRUE(Session().bench.LaneLoaded[3]);
+}
+
+TEST_F(WorkbenchScenario, APipetteDroppedBesideTheBenchIsKeptOnItAndCanBePickedUpAgain) {
+    AtTheBench();
+    Pour(5);
+    CutWhole({ 5 });
+    ASSERT_EQ(PipetteAt(), QPoint(80, 100));
+
+    // Dragged far to the right, past the bench picture (4, 0, 701 by 425), and let go there.
+    const QPoint grip(100, 130);
+    DragAt(Client(), grip, { grip + QPoint(100, 20), grip + QPoint(800, 170) });
+    const QRect bench(4, 0, 701, 425);
+    const QRect pipette(PipetteAt(), Control(753, 51)->size());
+    EXPECT_TRUE(bench.contains(pipette)) << "the pipette at " << pipette.x() << ", " << pipette.y();
+    EXPECT_EQ(PipetteAt(), QPoint(705 - 54, 100 + 170)) << "only as far as needed";
+    EXPECT_FALSE(Enabled("LoadDNA1"));
+
+    // Picked up where it lies and dropped with its tip in slot 1.
+    const Rect slot1 = CurrentGel().slotRects[1];
+    const QPoint target(slot1.left + 2, slot1.top + 20 - 81);
+    const QPoint grab = PipetteAt() + QPoint(20, 30);
+    DragAt(Client(), grab, { grab + QPoint(-10, -10), grab + (target - PipetteAt()) });
+    EXPECT_EQ(PipetteAt(), target);
+    EXPECT_EQ(Session().bench.SlotUnderTip, 1);
+    EXPECT_TRUE(Enabled("LoadDNA1"));
 }
 
 } // namespace

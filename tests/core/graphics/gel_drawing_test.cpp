@@ -77,6 +77,29 @@ TEST_F(GelDrawing, SevenTrackSlotsAreEighteenHighEveryTwentyFive) {
     }
 }
 
+TEST_F(GelDrawing, EachSlotHasAGreyOutlineOnePixelRoundItDrawnBeforeItsWhite) {
+    for (int32_t tracks : { 4, 7 }) {
+        target.canvas->calls.clear();
+        Draw(tracks);
+        const std::vector<DrawCall> rects = target.canvas->OfKind(DrawCall::Rectangle);
+        std::vector<Rect> outlines;
+        for (const DrawCall& call : rects)
+            if (call.settings.fillStyle == FillStyle::None
+                && call.settings.penColour == Rgb { 128, 128, 128 })
+                outlines.push_back(InWindow(call));
+        ASSERT_EQ(outlines.size(), static_cast<size_t>(tracks));
+        const std::vector<Rect> slots = WhiteSlots();
+        for (int e = 1; e <= tracks; ++e) {
+            const Rect& slot = geometry.slotRects[e];
+            EXPECT_EQ(slots[e - 1], slot) << tracks << " tracks, slot " << e << " keeps its place";
+            EXPECT_EQ(
+                outlines[e - 1], (Rect { slot.top - 1, slot.left - 1, slot.bottom + 1, slot.right + 1 }))
+                << tracks << " tracks, slot " << e;
+            EXPECT_LT(outlines[e - 1].right, BandRect(geometry, e, 2).left) << "clear of the nearest band";
+        }
+    }
+}
+
 TEST_F(GelDrawing, FramesAreOutlinedInTheGelColourAndTheBodyStaysUnfilled) {
     Draw(5);
     const std::vector<DrawCall> rects = target.canvas->OfKind(DrawCall::Rectangle);

@@ -1,5 +1,6 @@
 #include "core/identity/name_to_number.h"
 #include "core/strings/number_text.h"
+#include "support/student_names.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -29,6 +30,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, NameNumbers,
         NameCase { "  ", 1153 }, NameCase { "a b", 2110 }, NameCase { "ab", 1414 },
         // "0" and punctuation count 0 like a blank; "1".."9" and ":" by code.
         NameCase { "0", 1051 }, NameCase { "-", 1051 }, NameCase { "9", 1108 }, NameCase { ":", 1109 }));
+
+TEST(NameToNumber, EachCharacterIsOneStepWhateverItsUtf8Length) {
+    for (const auto& [name, number] : testing::kStudentNames) {
+        EXPECT_EQ(NumberOfName(name), number) << name;
+        EXPECT_EQ(NameToNumber(name, "").studentNumber, number) << name;
+    }
+    // A stray byte that starts no character counts as one character (its
+    // Latin-1 reading), as the accented letter it stands for does.
+    EXPECT_EQ(NumberOfName("Zo\xEB"), NumberOfName("Zo\u00EB"));
+}
 
 TEST(NameToNumber, LongNamesWrapIn32BitsAndStayInRange) {
     const std::string longName = "Maximiliana Wilhelmina Featherstonehaugh-Cholmondeley";
