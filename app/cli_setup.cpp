@@ -1,6 +1,7 @@
 #include "cli_setup.h"
 
 #include "core/identity/setup_checksum.h"
+#include "core/numbers/codes.h"
 #include "core/strings/indexed_strings.h"
 #include "core/strings/number_text.h"
 #include "core/strings/setup_store_codec.h"
@@ -12,7 +13,6 @@ namespace bandex {
 
 namespace {
 
-constexpr int32_t kParameterGroup = 1041;
 constexpr int32_t kMarkerGroup = 1038;
 constexpr int32_t kChecksumIndex = 3;
 

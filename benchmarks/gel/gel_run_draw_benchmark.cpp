@@ -62,7 +62,7 @@ void BM_GelRunAndDrawSevenPartialLanes(benchmark::State& state) {
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
     ResetDrawing();
-    SelectControl(kMainWindow, kBenchPicture);
+    SelectControl(window::kMain, control::main_window::kBenchPicture);
     BeginImage();
     DrawGel(kNewGelColours, 7, 1, generator);
     EndImage();
@@ -71,7 +71,7 @@ void BM_GelRunAndDrawSevenPartialLanes(benchmark::State& state) {
     for (auto _ : state) {
         std::array<Lane, kLaneCount + 1> lanes = loaded; // each run starts from the loading
         const auto distances = RunLoadedLanes(lanes, bench, molecule, 100, 6000);
-        SelectControl(kMainWindow, kBenchPicture);
+        SelectControl(window::kMain, control::main_window::kBenchPicture);
         BeginImage();
         DrawGel(kSameGelColours, 7, 1, generator);
         DrawBands(distances);

@@ -16,17 +16,17 @@ int main(int argc, char** argv) {
     bandex::InitTextTables();
     bandex::ProgramHooks hooks;
     hooks.mouseDown = [](const bandex::EventSender& sender) {
-        if (sender.number != 77) return;
-        bandex::SelectControl(753, 51);
-        bandex::MoveControl(0, 0, 3);
+        if (sender.number != bandex::control::main_window::kBenchPicture) return;
+        bandex::SelectControl(bandex::window::kMain, bandex::control::main_window::kPipette);
+        bandex::MoveControl(0, 0, bandex::kMoveDragControl);
         const auto& moved = bandex::Shared().MovedRect;
         std::printf("drag ended with the pipette at left %d, top %d\n", moved.left, moved.top);
         std::fflush(stdout);
     };
     bandex::SetProgramHooks(hooks);
-    bandex::SelectControl(753, 51);
-    bandex::MoveControl(100, 80, 0);
-    bandex::ShowControl(753, 51);
+    bandex::SelectControl(bandex::window::kMain, bandex::control::main_window::kPipette);
+    bandex::MoveControl(100, 80, bandex::kMovePlace);
+    bandex::ShowControl(bandex::window::kMain, bandex::control::main_window::kPipette);
     auto* main = bandex::WindowRegistry::instance().mainWindow()->widget.data();
     main->move(0, 0);
     main->resize(1000, 700);

@@ -7,24 +7,19 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kEnable = 2;
-constexpr int32_t kWorkbenchPositions = 13;
-constexpr int32_t kPhotoItems = 4;
-constexpr int32_t kFileItems = 6;
-
-void SetPositions(int32_t group, int32_t count, int32_t on) {
+void SetPositions(int32_t group, int32_t count, bool on) {
     // Positions a menu does not have are skipped by SetMenuItem.
-    for (int32_t position = 1; position <= count; ++position) SetMenuItem(group, position, kEnable, on);
+    for (int32_t position = 1; position <= count; ++position) EnableMenuPosition(group, position, on);
 }
 
 } // namespace
 
 void ResetTheBench() {
     auto& session = Session();
-    SetPositions(kEventCodes.fileMenu, kFileItems, 1);
-    SetPositions(kEventCodes.secondFileMenu, kFileItems, 1);
-    SetPositions(session.WorkbenchGroup, kWorkbenchPositions, 0);
-    SetPositions(kEventCodes.photoMenu, kPhotoItems, 0);
+    SetPositions(menu::kFileMenu, menu::kFileItemCount, true);
+    SetPositions(menu::kSecondFileMenu, menu::kFileItemCount, true);
+    SetPositions(session.WorkbenchGroup, menu::kWorkbenchItemCount, false);
+    SetPositions(menu::kPhotoMenu, menu::kPhotoItemCount, false);
 
     // Pipette, photo and gel counters.
     auto& bench = Bench();

@@ -32,16 +32,16 @@ void ResetBench() {
 void GenerateMolecule() {
     auto& session = Session();
     auto& bench = Bench();
-    session.SeedOffset = ReadIndexedNumber(1041, 10, kLongKind);
+    session.SeedOffset = ReadIndexedNumber(kParameterGroup, 10, kLongKind);
     SeedChoice choice = ChooseMoleculeSeed(session.SeedOffset, session.StudentNumber, session.TrialMode,
         bench.gelCount, session.TrialNumber, TickMilliseconds());
     session.TrialNumber = choice.trialNumber;
 
     MoleculeParameters parameters;
-    parameters.lengthKb = ReadIndexedNumber(1041, 1, kShortKind);
-    parameters.minSiteSpacing = ReadIndexedNumber(1041, 2, kShortKind);
-    parameters.circularPercent = ReadIndexedNumber(1041, 3, kShortKind);
-    parameters.runVariability = ReadIndexedNumber(1041, 4, kShortKind);
+    parameters.lengthKb = ReadIndexedNumber(kParameterGroup, 1, kShortKind);
+    parameters.minSiteSpacing = ReadIndexedNumber(kParameterGroup, 2, kShortKind);
+    parameters.circularPercent = ReadIndexedNumber(kParameterGroup, 3, kShortKind);
+    parameters.runVariability = ReadIndexedNumber(kParameterGroup, 4, kShortKind);
     bench.molecule = GenerateMoleculeFromSeed(bench.generator, choice.seed, parameters);
     bench.samples.samples[0] = WholeDnaSample(bench.molecule);
 }

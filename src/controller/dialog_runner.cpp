@@ -12,7 +12,6 @@ namespace {
 // What the radio/check rule needs to know about the dialog being run.
 struct RunnerState {
     int32_t window = 0;
-    int32_t b = 0;
     int32_t radios = 0;
     int32_t checks = 0;
     int32_t initialRadio = 0;
@@ -31,35 +30,43 @@ void Switch(int32_t window, int32_t control, bool on) {
     SetCtlValue(on ? 1 : 0);
 }
 
+namespace run_gel = control::run_gel;
+constexpr int32_t kRunGelControls[]
+    = { run_gel::kTimeBar, run_gel::kTimeLabel, run_gel::kVoltageBar, run_gel::kVoltageLabel };
+
+// A control numbered at most this that ends a modal run runs the window again.
+constexpr int32_t kHighestRerunControl = 90;
+
 void ShowWindowTexts(int32_t w) {
+    using namespace control::setup_texts;
     switch (w) {
-    case 320:
-        ShowIndexedText(320, 1, 320, 40);
+    case window::kConfirmSetupChanges:
+        ShowIndexedText(320, 1, w, kChangesConfirmation);
         break;
-    case 321:
-        ShowIndexedText(320, 2, 321, 11);
+    case window::kConfirmSetupNoChanges:
+        ShowIndexedText(320, 2, w, kFirst);
         break;
-    case 325:
-        ShowIndexedText(325, 1, 325, 11);
-        ShowIndexedText(325, 2, 325, 12);
+    case window::kSetupFinished:
+        ShowIndexedText(325, 1, w, kFirst);
+        ShowIndexedText(325, 2, w, kSecond);
         break;
-    case 501:
-        ShowPage(501, 41, 301);
+    case window::kNewSequenceNotice:
+        ShowPage(w, control::kPageText, 301);
         break;
-    case 730:
-        ShowIndexedText(600, Session().TrialMode ? 33 : 35, 730, 2);
+    case window::kFirstPour:
+        ShowIndexedText(600, Session().TrialMode ? 33 : 35, w, control::pour::kAdvice);
         break;
-    case 739: {
+    case window::kRunGel: {
         auto& checks = Dialog().DialogChecks;
-        for (int32_t control : { 61, 62 }) {
-            SelectControl(739, control);
+        for (int32_t control : { run_gel::kTimeBar, run_gel::kTimeLabel }) {
+            SelectControl(w, control);
             BindControl(kShortKind, &checks[1]);
         }
-        for (int32_t control : { 63, 64 }) {
-            SelectControl(739, control);
+        for (int32_t control : { run_gel::kVoltageBar, run_gel::kVoltageLabel }) {
+            SelectControl(w, control);
             BindControl(kShortKind, &checks[2]);
         }
-        for (int32_t control : { 61, 62, 63, 64 }) WriteControl(739, control);
+        for (int32_t control : kRunGelControls) WriteControl(w, control);
         break;
     }
     default:
@@ -84,13 +91,13 @@ void ApplyRadioCheckRule() {
     if (r.checks <= 0 || r.initialRadio <= 0) return;
     int32_t lastOn = 0;
     for (int32_t i = 1; i <= r.radios; ++i)
-        if (IsOn(r.window, 40 + i)) lastOn = 40 + i;
+        if (IsOn(r.window, control::Radio(i))) lastOn = control::Radio(i);
     int32_t ticked = 0;
     for (int32_t i = 1; i <= r.checks; ++i)
-        if (IsOn(r.window, 20 + i)) ++ticked;
+        if (IsOn(r.window, control::Check(i))) ++ticked;
 
     if (lastOn != 0 && ticked == 0) {
-        for (int32_t i = 1; i <= r.radios; ++i) Switch(r.window, 40 + i, false);
+        for (int32_t i = 1; i <= r.radios; ++i) Switch(r.window, control::Radio(i), false);
         runner.rememberedRadio = lastOn;
     } else if (lastOn == 0 && ticked > 0) {
         Switch(r.window, r.rememberedRadio, true);
@@ -98,44 +105,55 @@ void ApplyRadioCheckRule() {
 }
 
 void DialogControlClicked(int32_t window, int32_t control) {
-    if (window == 734 && runner.window == 734 && control >= 21 && control <= 32) ApplyRadioCheckRule();
+    if (window == window::kCutWholeDna && runner.window == window::kCutWholeDna && control >= control::Check(1)
+        && control <= control::Check(kEnzymeChecks))
+        ApplyRadioCheckRule();
 }
 
 void RunDialog(int32_t w, int32_t b, int32_t n, int32_t k, int32_t c) {
+    RunDialog({ .window = w, .radios = n, .checks = k, .initialRadio = c, .bindList = b != 2 });
+}
+
+void RunDialog(const DialogSpec& dialog) {
+    const int32_t w = dialog.window;
+    const int32_t n = dialog.radios;
+    const int32_t k = dialog.checks;
+    const int32_t c = dialog.initialRadio;
     auto& results = Dialog();
     // A run that cannot happen must not pass for the last dialog's OK.
     results.DialogConfirmed = 0;
     results.DialogCancelled = 0;
     Session().DialogAccepted = false;
-    OpenWindow(w, 0);
+    OpenWindow(w, kOpenHidden);
     if (!WindowExists(w)) return; // nothing to run: never wait on a window that is not there
-    bool hasList = k == 13 || k == -1;
-    if (b != 2 && hasList) {
+    bool hasList = k == kEnzymeChecksAndList || k == kListOnly;
+    if (dialog.bindList && hasList) {
         SelectControl(w, ListControlOf(w));
         BindControl(kShortKind, &results.DialogListChoice);
     }
     ShowWindowTexts(w);
-    runner = { w, b, n, std::min(k, 12), c, 40 + c };
+    runner = { w, n, std::min(k, kEnzymeChecks), c, control::Radio(c) };
 
     CaptionButton(w, kOkButton, 1);
     CaptionButton(w, kCancelButton, 2);
-    for (int32_t i = 1; i <= n; ++i) Switch(w, 40 + i, false);
-    if (c > 0 && k == 0) Switch(w, 40 + c, true);
-    for (int32_t i = 1; i <= k; ++i) Switch(w, 20 + i, false);
+    for (int32_t i = 1; i <= n; ++i) Switch(w, control::Radio(i), false);
+    if (c > 0 && k == 0) Switch(w, control::Radio(c), true);
+    for (int32_t i = 1; i <= k; ++i) Switch(w, control::Check(i), false); // with a list, 33 too
 
     do {
         RunModal(w);
         ApplyRadioCheckRule();
-    } while (Shared().ModalItem <= 90);
+    } while (Shared().ModalItem <= kHighestRerunControl);
 
     if (Shared().ModalItem == kOkButton) {
         results.DialogConfirmed = 1;
         results.DialogCancelled = 0;
-        if (w == 739)
-            for (int32_t control : { 61, 62, 63, 64 }) ReadControl(739, control);
+        if (w == window::kRunGel)
+            for (int32_t control : kRunGelControls) ReadControl(w, control);
         for (int32_t i = 1; i <= n; ++i)
-            if (IsOn(w, 40 + i)) results.ChosenRadio = i;
-        for (int32_t i = 1; i <= std::min(k, 12); ++i) results.DialogChecks[i] = IsOn(w, 20 + i) ? 1 : 0;
+            if (IsOn(w, control::Radio(i))) results.ChosenRadio = i;
+        for (int32_t i = 1; i <= std::min(k, kEnzymeChecks); ++i)
+            results.DialogChecks[i] = IsOn(w, control::Check(i)) ? 1 : 0;
         if (hasList) ReadControl(w, ListControlOf(w));
     } else {
         results.DialogConfirmed = 0;
@@ -143,7 +161,7 @@ void RunDialog(int32_t w, int32_t b, int32_t n, int32_t k, int32_t c) {
         // A further choice (970, 980) goes on with the radio choice shown at that moment.
         if (Shared().ModalItem == kThirdButton || Shared().ModalItem == kFourthButton)
             for (int32_t i = 1; i <= n; ++i)
-                if (IsOn(w, 40 + i)) results.ChosenRadio = i;
+                if (IsOn(w, control::Radio(i))) results.ChosenRadio = i;
     }
     Session().DialogAccepted = results.DialogConfirmed == 1;
     CloseWindow(w);

@@ -4,6 +4,8 @@
 // boxes from 21 and perhaps a list or "All" control 33, runs it modally, ties
 // the radio group to the check boxes, and hands the answers back.
 
+#include "core/numbers/controls.h"
+
 #include <array>
 #include <cstdint>
 
@@ -19,8 +21,25 @@ struct DialogResults {
 
 DialogResults& Dialog();
 
-// w: window; b: 0 or 1 (2 suppresses the binding of control 33); n: radio
-// count; k: check count (13 or -1: the dialog has control 33); c: initial radio.
+// Check counts that say more than how many check boxes there are.
+inline constexpr int32_t kEnzymeChecks = 12; // check boxes 21..32
+inline constexpr int32_t kEnzymeChecksAndList = 13; // 21..32, and control 33 is a list or "All"
+inline constexpr int32_t kListOnly = -1; // no check boxes; control 33 is a list
+
+// A dialog to run: its radio buttons are numbered from 41, its check boxes
+// from 21.
+struct DialogSpec {
+    int32_t window = 0;
+    int32_t radios = 0; // how many radio buttons
+    int32_t checks = 0; // how many check boxes, or kEnzymeChecksAndList, kListOnly
+    int32_t initialRadio = 0; // 1..radios, switched on at the start; 0: none
+    bool bindList = true; // false: control 33 is read by the caller itself
+};
+
+void RunDialog(const DialogSpec& dialog);
+
+// The numbered form: w window; b 0 or 1 (2 leaves control 33 unbound); n
+// radio count; k check count; c initial radio.
 void RunDialog(int32_t w, int32_t b, int32_t n, int32_t k, int32_t c);
 
 // The radio/check rule: the digest kind can be chosen only while an enzyme is

@@ -8,50 +8,48 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kMain = 753;
-
 void AboutBox() {
-    OpenWindow(200, 0);
-    RunModal(200);
-    CloseWindow(200);
+    OpenWindow(window::kAbout, kOpenHidden);
+    RunModal(window::kAbout);
+    CloseWindow(window::kAbout);
 }
 
 void ExitProgram() {
     auto& session = Session();
     if (session.UnsavedWork) {
-        OpenWindow(221, 0);
-        RunModal(221);
+        OpenWindow(window::kQuitConfirm, kOpenHidden);
+        RunModal(window::kQuitConfirm);
     }
     if (Shared().ModalItem == kOkButton || !session.UnsavedWork) {
         if (session.AnswersFileOpen) CloseAnswersFile();
         Quit();
     }
-    CloseWindow(221);
+    CloseWindow(window::kQuitConfirm);
 }
 
 void RulerDrag() {
-    SelectControl(756, 78);
-    SetCursorKind(1011);
-    MoveControl(0, 0, 3);
+    SelectControl(window::kPhotograph, control::photograph::kRuler);
+    SetCursorKind(kHandCursor);
+    MoveControl(0, 0, kMoveDragControl);
 }
 
 void CutterDrag() {
     auto& bench = Session().bench;
-    SelectControl(kMain, 48);
-    SetCursorKind(1011);
-    MoveControl(0, 0, 3);
+    SelectControl(window::kMain, control::main_window::kCutter);
+    SetCursorKind(kHandCursor);
+    MoveControl(0, 0, kMoveDragControl);
     bench.CutterMoved = true;
     TestUnderCutter();
     if (!bench.NoDnaUnderCutter && !bench.TooLittleDnaUnderCutter && !bench.MarkerUnderCutter
         && !bench.PartialUnderCutter) {
         bench.CutterReady = true;
-        SetMenuItem(0, 128, 2, 0);
-        SetMenuItem(0, 129, 2, 1);
+        DisableMenuItem(menu::kActivateCutter);
+        EnableMenuItem(menu::kCutOutFragment);
         return;
     }
     bench.CutterReady = false;
-    SetMenuItem(0, 128, 2, 1);
-    SetMenuItem(0, 129, 2, 0);
+    EnableMenuItem(menu::kActivateCutter);
+    DisableMenuItem(menu::kCutOutFragment);
     if (bench.MarkerUnderCutter) ShowIndexedMessage(600, 23, MessageIcon::Error);
     if (bench.PartialUnderCutter) ShowIndexedMessage(600, 24, MessageIcon::Error);
 }
@@ -92,7 +90,7 @@ void SetSizeUnit() {
 }
 
 void NextStudent() {
-    HideWindow(766);
+    HideWindow(window::kMap);
     Session().AnswerStep = true;
     HandleEvent();
 }
@@ -208,7 +206,7 @@ void Act(Rule rule) {
         NewGelCommand();
         break;
     case Rule::GeneralHelp:
-        ShowHelp(901);
+        ShowHelp(window::kHelp);
         break;
     }
 }
@@ -251,7 +249,7 @@ void CaptureEvent(const EventSender& sender) {
 
 void DialogButtonEvent(const EventSender& sender) {
     Shared().ModalItem = sender.number;
-    EndModalRun(sender.ownerWindow, 3);
+    EndModalRun(sender.ownerWindow, kRunEndedByControl);
 }
 
 void HandleEvent() {
@@ -259,7 +257,7 @@ void HandleEvent() {
     Rule rule = MatchRule(DispatchInputOf(Session(), Shared().ModalItem));
     DispatchTrace().push_back({ rule, false });
     if (rule == Rule::None)
-        SetCursorKind(1111);
+        SetCursorKind(kNoRuleCursor);
     else
         Act(rule);
 
@@ -267,7 +265,7 @@ void HandleEvent() {
     auto& event = Session().event;
     event.CurrentGroup = 0;
     event.EventControl = 0;
-    ShowWindow(kMain);
+    ShowWindow(window::kMain);
     DispatchTrace().push_back({ rule, true });
 }
 

@@ -4,6 +4,7 @@
 // (track count, loaded lanes and the pipette's place live in the session's
 // workbench flags) and the gel count (kept with the bench records).
 
+#include "core/numbers/controls.h"
 #include "core/types/shared_types.h"
 
 #include <array>
@@ -15,8 +16,6 @@ namespace bandex {
 
 constexpr int32_t kDefaultTrackCount = 5; // offered by the first pour dialog
 constexpr int32_t kLaneTextLimit = 30; // lane names and enzyme labels
-constexpr int32_t kFirstSlotMark = 241; // slot marks made by loading
-constexpr int32_t kFirstHoleMark = 251; // hole marks made by cutting
 
 struct GelState {
     bool firstPourOffered = false; // the start-up pour (dialog 730) has been offered
@@ -24,10 +23,10 @@ struct GelState {
     bool gelRun = false;
     bool photographed = false; // a photo of the current run was taken
     bool runNotYetPhotographed = false; // set by the run; cleared by a cut or the next pour
-    int32_t loadedMarkCount = 0; // slot marks 241 upward
-    int32_t holeCount = 0; // hole marks 251 upward
+    int32_t loadedMarkCount = 0; // slot marks kFirstSlotMark upward
+    int32_t holeCount = 0; // hole marks kFirstHoleMark upward
     int32_t cutCount = 0; // fragments cut from the current gel
-    int32_t cutterControl = 48; // 48 for 4 or 5 tracks, 50 for 6 or 7
+    int32_t cutterControl = control::main_window::kCutter; // the narrow cutter for 6 or 7 tracks
 
     // Shown by the gel information window; cleared when the gel is thrown out.
     std::array<std::string, 8> laneNames {}; // tracks 1..7

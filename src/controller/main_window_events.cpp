@@ -17,14 +17,13 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kMain = 753;
-constexpr int32_t kTypedKey = 264;
+using namespace control::main_window;
 
 void OnMenuCommand(const EventSender& sender) {
     if (std::strcmp(sender.name, "PouraGel1") == 0) {
         // Pour a Gel of the first Workbench menu reports the menu in use.
         Session().event.CurrentGroup = Session().WorkbenchGroup;
-        Session().event.EventControl = 121;
+        Session().event.EventControl = menu::kPourGel;
         HandleEvent();
         return;
     }
@@ -36,8 +35,8 @@ void OnMenuCommand(const EventSender& sender) {
 }
 
 void OnMouseDown(const EventSender& sender) {
-    if (sender.number == 77) {
-        Shared().ModalItem = 77;
+    if (sender.number == kBenchPicture) {
+        Shared().ModalItem = kBenchPicture;
         HandleEvent();
         return;
     }
@@ -45,7 +44,7 @@ void OnMouseDown(const EventSender& sender) {
 }
 
 void OnKey(int32_t code) {
-    Session().event.KeyEventKind = kTypedKey;
+    Session().event.KeyEventKind = kTypedKeyEvent;
     Session().event.KeyCode = code;
     if (KeyCaptureOn()) PlacementKeyHandler();
 }
@@ -54,11 +53,11 @@ void OnKey(int32_t code) {
 // the bench needs one: a paint arriving in the middle of another command's
 // dialog must not change the facade's selection.
 void OnPaint(int32_t window, int32_t control) {
-    if (window == kMain && control == -51 && Session().bench.PipetteActive) PaintPipette();
+    if (window == window::kMain && control == kPipettePaintBox && Session().bench.PipetteActive) PaintPipette();
 }
 
 void OnKeyDown(int32_t virtualKey) {
-    // Arrow keys 37..40 become 28 (left), 30 (up), 29 (right), 31 (down).
+    // Arrow keys 37..40 become kKeyLeft, kKeyUp, kKeyRight, kKeyDown.
     OnKey(2 * (15 - (virtualKey % 2)) + (virtualKey - 37) / 2);
 }
 
@@ -81,8 +80,8 @@ void InstallMainWindowHandlers() {
 }
 
 void FormCreate() {
-    SetMenuItem(117, -2, 0, 0);
-    SetCursorKind(0);
+    HideMenu(menu::kAnswersMenu);
+    SetCursorKind(kArrowCursor);
     RunStartup();
     if (Session().AnswerStep) HandleEvent();
 }
@@ -93,7 +92,7 @@ void Quit(int exitStatus) {
 }
 
 void FindSlotUnderTip() {
-    SelectControl(kMain, 51);
+    SelectControl(window::kMain, kPipette);
     Point tip { Shared().ControlRect.left, Shared().ControlRect.bottom };
     SlotTestResult result = SlotUnderTipOf(tip, CurrentGel(), Session().bench);
     Session().bench.SlotUnderTip = result.slotUnderTip;
@@ -103,36 +102,36 @@ void FindSlotUnderTip() {
 // Only the bench picture takes the presses that pick the pipette up again:
 // a pipette dropped beside it is put back wholly onto it.
 void KeepPipetteOnBench() {
-    SelectControl(kMain, kBenchPicture);
+    SelectControl(window::kMain, kBenchPicture);
     const Rect bench = Shared().ControlRect;
-    SelectControl(kMain, kPipetteImage);
+    SelectControl(window::kMain, kPipette);
     const Rect dropped = Shared().ControlRect;
     const Rect kept = KeptInside(dropped, bench);
-    if (kept != dropped) MoveControl(kept.top, kept.left, 0);
+    if (kept != dropped) MoveControl(kept.top, kept.left, kMovePlace);
 }
 
 void PipettePickUp() {
-    SelectControl(kMain, 51);
+    SelectControl(window::kMain, kPipette);
     Rect pipette = Shared().ControlRect;
     if (!PointInRect(MouseInWindow(), pipette)) return;
 
-    SetMenuItem(0, 124, 2, 1);
-    SetMenuItem(0, 125, 2, 0);
-    SetMenuItem(0, 126, 2, 0);
-    SetCursorKind(1011);
-    MoveControl(0, 0, 3);
+    EnableMenuItem(menu::kPickGelSlot);
+    DisableMenuItem(menu::kLoadDna);
+    DisableMenuItem(menu::kThrowOutDna);
+    SetCursorKind(kHandCursor);
+    MoveControl(0, 0, kMoveDragControl);
     KeepPipetteOnBench();
 
     FindSlotUnderTip();
     const auto& bench = Session().bench;
     if (bench.SlotUnderTip > 0) {
-        SetMenuItem(0, 124, 2, 0);
-        SetMenuItem(0, 125, 2, 1);
+        DisableMenuItem(menu::kPickGelSlot);
+        EnableMenuItem(menu::kLoadDna);
     } else if (bench.PipetteOffGel) {
-        SetMenuItem(0, 126, 2, 1);
+        EnableMenuItem(menu::kThrowOutDna);
     } else {
-        ShowControl(kMain, 52);
-        SelectControlFocus(kMain, 52);
+        ShowControl(window::kMain, kKeyEntry);
+        SelectControlFocus(window::kMain, kKeyEntry);
         SetKeyCapture(1);
     }
 }
@@ -140,56 +139,56 @@ void PipettePickUp() {
 void PlacementKeyHandler() {
     const auto& event = Session().event;
     const auto& bench = Session().bench;
-    if (event.KeyEventKind != kTypedKey) return;
+    if (event.KeyEventKind != kTypedKeyEvent) return;
 
     if (bench.PhotoShown)
-        SelectControl(756, 78);
+        SelectControl(window::kPhotograph, control::photograph::kRuler);
     else
-        SelectControl(kMain, 51);
+        SelectControl(window::kMain, kPipette);
     int32_t top = Shared().ControlRect.top;
     int32_t left = Shared().ControlRect.left;
 
     int32_t code = event.KeyCode;
-    if (!bench.PhotoShown && code >= 49 && code <= 48 + bench.TrackCount) {
-        const Rect& slot = CurrentGel().slotRects[code - 48];
+    if (!bench.PhotoShown && code >= '1' && code <= '0' + bench.TrackCount) {
+        const Rect& slot = CurrentGel().slotRects[code - '0'];
         left = slot.left + 2;
         top = slot.top - 64;
-    } else if (code == 28) {
+    } else if (code == kKeyLeft) {
         left -= 1;
-    } else if (code == 29) {
+    } else if (code == kKeyRight) {
         left += 1;
-    } else if (code == 30) {
+    } else if (code == kKeyUp) {
         top -= 1;
-    } else if (code == 31) {
+    } else if (code == kKeyDown) {
         top += 1;
     }
-    MoveControl(top, left, 0);
+    MoveControl(top, left, kMovePlace);
 
     FindSlotUnderTip();
-    SetMenuItem(0, 126, 2, Session().bench.PipetteOffGel ? 1 : 0);
+    EnableMenuItem(menu::kThrowOutDna, Session().bench.PipetteOffGel);
     if (!bench.PhotoShown) {
         FindSlotUnderTip();
         bool overSlot = Session().bench.SlotUnderTip > 0;
-        SetMenuItem(0, 124, 2, overSlot ? 0 : 1);
-        SetMenuItem(0, 125, 2, overSlot ? 1 : 0);
+        EnableMenuItem(menu::kPickGelSlot, !overSlot);
+        EnableMenuItem(menu::kLoadDna, overSlot);
     }
 }
 
 void ThrowOutDnaCommand() {
     auto& bench = Session().bench;
-    SetMenuItem(0, 124, 2, 0);
-    SetMenuItem(0, 125, 2, 0);
-    SetMenuItem(0, 126, 2, 0);
-    HideControl(kMain, 51);
+    DisableMenuItem(menu::kPickGelSlot);
+    DisableMenuItem(menu::kLoadDna);
+    DisableMenuItem(menu::kThrowOutDna);
+    HideControl(window::kMain, kPipette);
     bench.PipetteActive = false;
     Bench().pipette.marker = false;
     // Keys must not move the thrown-out pipette or offer loading it.
     SetKeyCapture(0);
-    SetMenuItem(0, 122, 2, 1);
-    SetMenuItem(0, 123, 2, 1);
+    EnableMenuItem(menu::kCutDna);
+    EnableMenuItem(menu::kSizeMarkers);
     bool anyLoaded = false;
     for (int32_t i = 1; i <= bench.TrackCount && i <= 7; ++i) anyLoaded = anyLoaded || bench.LaneLoaded[i];
-    if (!Session().FullGelsOnly && anyLoaded) SetMenuItem(0, 127, 2, 1);
+    if (!Session().FullGelsOnly && anyLoaded) EnableMenuItem(menu::kRunGel);
 }
 
 } // namespace bandex

@@ -11,17 +11,17 @@ void ReadParametersAtStart() {
     auto& session = Session();
     session.TutorialAllowed = true;
     session.TrialAllowed = true;
-    session.FileGroup = kEventCodes.fileMenu;
-    SetMenuItem(kEventCodes.secondFileMenu, -2, 0, 0);
+    session.FileGroup = menu::kFileMenu;
+    HideMenu(menu::kSecondFileMenu);
 
     for (int32_t i = 1; i <= 9; ++i) {
-        ApplyParameter(session, i, ReadIndexedNumber(kEventCodes.parameterGroup, i, kShortKind));
-        if (i == 9 && !session.TrialAllowed) SetMenuItem(kEventCodes.trialMenu, -2, 0, 0);
+        ApplyParameter(session, i, ReadIndexedNumber(kParameterGroup, i, kShortKind));
+        if (i == 9 && !session.TrialAllowed) HideMenu(menu::kTrialMenu);
     }
 
-    SetMenuItem(211 - session.WorkbenchGroup, -2, 0, 0);
-    SetMenuItem(session.WorkbenchGroup, -1, 0, 0);
-    SetMenuItem(0, kEventCodes.newSequence, 12, -1);
+    HideMenu(menu::OtherWorkbenchMenu(session.WorkbenchGroup));
+    ShowMenu(session.WorkbenchGroup);
+    HideMenuItem(menu::kNewSequence);
 }
 
 } // namespace bandex

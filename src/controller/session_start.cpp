@@ -16,18 +16,11 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kOk = 1000;
-constexpr int32_t kCancel = 990;
-constexpr int32_t kTrialAnswer = 970;
+constexpr int32_t kTrialAnswer = kThirdButton; // "Trial" of the trial question
 
-constexpr int32_t kConfirmWindow = 422;
-constexpr int32_t kOpeningWindow = 410;
-constexpr int32_t kNumberWindow = 785;
-constexpr int32_t kTrialWindow = 701;
-
-constexpr int32_t kNameField = 11;
-constexpr int32_t kNumberField = 12;
-constexpr int32_t kPasswordField = 13;
+constexpr int32_t kNameField = control::identity::kName;
+constexpr int32_t kNumberField = control::identity::kNumber;
+constexpr int32_t kPasswordField = control::identity::kPassword;
 
 // The opening window's three texts; bound to its fields for the whole run.
 struct OpeningTexts {
@@ -46,7 +39,7 @@ void BindOpeningFields() {
     const std::pair<int32_t, std::string*> fields[] = { { kNameField, &texts.name },
         { kNumberField, &texts.number }, { kPasswordField, &texts.password } };
     for (auto [control, text] : fields) {
-        SelectControl(kOpeningWindow, control);
+        SelectControl(window::kOpening, control);
         BindControl(kTextKind, text);
     }
 }
@@ -62,7 +55,7 @@ bool PasswordOpensAnswers() {
 
     PasswordTable table {};
     const int32_t hash = HashPassword(1, codes, table, Bench().generator);
-    if (hash != ReadIndexedNumber(kEventCodes.parameterGroup, 10, kLongKind)) return false;
+    if (hash != ReadIndexedNumber(kParameterGroup, 10, kLongKind)) return false;
     Session().AnswerStep = true;
     return true;
 }
@@ -86,11 +79,11 @@ bool EntryComplete() {
 }
 
 void NumberWindow() {
-    OpenWindow(kNumberWindow, 0);
-    SelectControl(kNumberWindow, 7);
+    OpenWindow(window::kStudentNumber, kOpenHidden);
+    SelectControl(window::kStudentNumber, control::student_number::kNumber);
     SetCtlTitle(LongNumberText(Session().StudentNumber));
-    RunModal(kNumberWindow);
-    CloseWindow(kNumberWindow);
+    RunModal(window::kStudentNumber);
+    CloseWindow(window::kStudentNumber);
 }
 
 // A gel poured since the session started means there is work to lose.
@@ -107,7 +100,7 @@ void ClearStoredSamples() {
 
 void OpeningWindow() {
     auto& session = Session();
-    OpenWindow(kOpeningWindow, 0);
+    OpenWindow(window::kOpening, kOpenHidden);
     session.AnswerStep = false;
     session.NameEntered = false;
     session.NumberEntered = false;
@@ -116,28 +109,28 @@ void OpeningWindow() {
     for (bool complete = false; !complete;) {
         Texts() = OpeningTexts {};
         for (int32_t field : { kNameField, kNumberField, kPasswordField })
-            WriteControl(kOpeningWindow, field);
-        RunModal(kOpeningWindow);
-        for (int32_t field : { kNameField, kNumberField, kPasswordField }) ReadControl(kOpeningWindow, field);
-        if (Shared().ModalItem == kCancel) {
-            CloseWindow(kOpeningWindow);
+            WriteControl(window::kOpening, field);
+        RunModal(window::kOpening);
+        for (int32_t field : { kNameField, kNumberField, kPasswordField }) ReadControl(window::kOpening, field);
+        if (Shared().ModalItem == kCancelButton) {
+            CloseWindow(window::kOpening);
             Quit();
             return;
         }
         complete = PasswordOpensAnswers() || EntryComplete();
     }
-    CloseWindow(kOpeningWindow);
+    CloseWindow(window::kOpening);
 }
 
 void SessionStart() {
     auto& session = Session();
     if (session.NameEntered || session.NumberEntered) {
-        OpenWindow(kConfirmWindow, 0);
-        RunModal(kConfirmWindow);
+        OpenWindow(window::kConfirmRestart, kOpenHidden);
+        RunModal(window::kConfirmRestart);
         const int32_t answer = Shared().ModalItem;
-        CloseWindow(kConfirmWindow);
+        CloseWindow(window::kConfirmRestart);
         if (WorkStarted()) {
-            if (answer != kOk) return;
+            if (answer != kOkButton) return;
             ClearStoredSamples();
             ResetTheBench();
         }
@@ -145,8 +138,8 @@ void SessionStart() {
     ResetTheBench();
     OpeningWindow();
 
-    SetMenuItem(0, kEventCodes.pourGel, 2, 1);
-    SetMenuItem(0, kEventCodes.gelInfo, 2, 1);
+    EnableMenuItem(menu::kPourGel);
+    EnableMenuItem(menu::kGelInfo);
     GenerateMolecule();
     if (session.NameEntered) NumberWindow();
 }
@@ -156,12 +149,12 @@ void NewExerciseCommand() {
 }
 
 void TrialQuestion() {
-    OpenWindow(kTrialWindow, 0);
-    ShowPage(kTrialWindow, 41, kTrialWindow);
-    ShowIndexedText(600, 37, kTrialWindow, 21);
-    RunModal(kTrialWindow);
+    OpenWindow(window::kTrialOrUnknown, kOpenHidden);
+    ShowPage(window::kTrialOrUnknown, control::kPageText, window::kTrialOrUnknown); // its page has its number
+    ShowIndexedText(600, 37, window::kTrialOrUnknown, control::trial_question::kLabel);
+    RunModal(window::kTrialOrUnknown);
     const int32_t answer = Shared().ModalItem;
-    CloseWindow(kTrialWindow);
+    CloseWindow(window::kTrialOrUnknown);
     if (answer == kTrialAnswer) StartTrial();
 }
 

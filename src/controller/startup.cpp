@@ -19,12 +19,6 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kMain = 753;
-constexpr int32_t kOk = 1000;
-constexpr int32_t kWelcomeWindow = 400;
-constexpr int32_t kControlModePicture = 31;
-constexpr int32_t kSetupButton = 56;
-constexpr int32_t kLargeFontsWindow = 798;
 constexpr int32_t kLargeFontsPage = 799;
 constexpr int32_t kLargeFontsDotsPerInch = 120;
 constexpr int32_t kChecksumGroup = 1038;
@@ -34,13 +28,16 @@ constexpr int32_t kPasswordHashIndex = 10;
 constexpr int kSetupRefusedStatus = 2;
 
 // Main-window controls that stay hidden until the workbench needs them.
-constexpr int32_t kHiddenAtStart[] = { 47, 48, 49, 50, 51, 52, 61, 62, 231, 232, 233, 234 };
+namespace bench = control::main_window;
+constexpr int32_t kHiddenAtStart[] = { bench::kHoleTemplate, bench::kCutter, bench::kNarrowHoleTemplate,
+    bench::kNarrowCutter, bench::kPipette, bench::kKeyEntry, bench::kNegativeElectrode, bench::kPositiveElectrode,
+    bench::kSpareImageFirst, bench::kSpareImageFirst + 1, bench::kSpareImageLast, bench::kSlotMarkTemplate };
 
 void SizeMainWindow() {
     int32_t width = std::min(ScreenWidth(), 1280);
     int32_t height = std::min(ScreenHeight(), 960);
-    PlaceWindow(kMain, 0, 40);
-    SetWindowSize(kMain, height, width);
+    PlaceWindow(window::kMain, 0, 40);
+    SetWindowSize(window::kMain, height, width);
 }
 
 void ShowError(std::string text) {
@@ -67,44 +64,44 @@ void LoadSetupStoreAtStart() {
 bool SetupValuesMatch() {
     std::array<int32_t, kSetupValueCount> values {};
     for (int32_t i = 1; i <= kSetupValueCount; ++i)
-        values[i - 1] = ReadIndexedNumber(kEventCodes.parameterGroup, i, kLongKind);
+        values[i - 1] = ReadIndexedNumber(kParameterGroup, i, kLongKind);
     return SetupChecksum(values) == ReadIndexedNumber(kChecksumGroup, kChecksumIndex, kLongKind);
 }
 
 void LargeFontsNote() {
-    OpenWindow(kLargeFontsWindow, 0);
-    ShowPage(kLargeFontsWindow, 41, kLargeFontsPage);
-    RunModal(kLargeFontsWindow);
+    OpenWindow(window::kLargeFonts, kOpenHidden);
+    ShowPage(window::kLargeFonts, control::kPageText, kLargeFontsPage);
+    RunModal(window::kLargeFonts);
     const int32_t answer = Shared().ModalItem;
-    CloseWindow(kLargeFontsWindow);
-    if (answer == kOk) Quit();
+    CloseWindow(window::kLargeFonts);
+    if (answer == kOkButton) Quit();
 }
 
 void WelcomeWindow() {
-    OpenWindow(kWelcomeWindow, 0);
-    HideControl(kWelcomeWindow, kSetupButton);
+    OpenWindow(window::kWelcome, kOpenHidden);
+    HideControl(window::kWelcome, control::welcome::kSetupButton);
     Shared().ModalItem = 0;
-    RunModal(kWelcomeWindow);
+    RunModal(window::kWelcome);
     const int32_t endedBy = Shared().ModalItem;
-    CloseWindow(kWelcomeWindow);
-    if (endedBy == kControlModePicture) ControlModeEntry();
+    CloseWindow(window::kWelcome);
+    if (endedBy == control::welcome::kControlModePicture) ControlModeEntry();
 }
 
 void RunStartup() {
     InitTextTables();
     SizeMainWindow();
-    for (int32_t control : kHiddenAtStart) HideControl(kMain, control);
-    ShowWindow(kMain);
+    for (int32_t control : kHiddenAtStart) HideControl(window::kMain, control);
+    ShowWindow(window::kMain);
     if (LogicalDotsPerInch() == kLargeFontsDotsPerInch) LargeFontsNote();
 
     LoadSetupStoreAtStart();
     ReadParametersAtStart();
-    SetWindowTitleEntry(1, 299, "Password");
-    SetWindowTitleEntry(2, 766, "The map");
+    SetWindowTitleEntry(1, window::kPasswordEntry, "Password");
+    SetWindowTitleEntry(2, window::kMap, "The map");
 
     // Set-up values edited by hand end the program without a word.
     if (!SetupValuesMatch()) Quit(kSetupRefusedStatus);
-    GetIndexedString(kEventCodes.parameterGroup, kPasswordHashIndex);
+    GetIndexedString(kParameterGroup, kPasswordHashIndex);
     if (Shared().TextBuffer.size() < 2) SetupFlow();
 
     WelcomeWindow();
@@ -112,7 +109,7 @@ void RunStartup() {
     if (!session.AnswerStep) SessionStart();
     if (session.ShowAnswers) {
         ArrangeAnswersMenu();
-        SetMenuItem(kEventCodes.trialMenu, -2, 0, 0);
+        HideMenu(menu::kTrialMenu);
     }
     // Every later random draw of the run differs from run to run; the
     // molecule was made from the student's number before this.

@@ -7,8 +7,6 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kHelpWindow = 901;
-constexpr int32_t kPageControl = 41;
 constexpr int32_t kGeneralHelpPage = 300;
 
 // Assembles the page into the help memo; a page found nowhere leaves it as it was.
@@ -28,11 +26,11 @@ void ShowPage(int window, int control, int page) {
 }
 
 void ShowHelp(int) {
-    OpenWindow(kHelpWindow, 0);
-    SelectControl(kHelpWindow, kPageControl);
+    OpenWindow(window::kHelp, kOpenHidden);
+    SelectControl(window::kHelp, control::kPageText);
     AssembleIntoMemo(kGeneralHelpPage);
-    RunModal(kHelpWindow);
-    CloseWindow(kHelpWindow);
+    RunModal(window::kHelp);
+    CloseWindow(window::kHelp);
 }
 
 } // namespace bandex

@@ -2,11 +2,14 @@
 
 // Helpers the workbench commands share.
 
+#include "core/numbers/controls.h"
+#include "core/numbers/menus.h"
+#include "core/numbers/windows.h"
+
 #include <cstdint>
 
 namespace bandex {
 
-constexpr int32_t kMainWindowNumber = 753;
 constexpr int32_t kSampleListGroup = 1032;
 
 // Draws the pipette picture in the current DNA colour unless it already
@@ -15,9 +18,6 @@ void PaintPipette();
 
 // Enables or disables every item of the Workbench menu in use, by position
 // (positions a shorter menu lacks are skipped).
-void SetWholeWorkbenchMenu(int32_t enabled);
-
-// Enables (1) or disables (0) a main-window menu item by its own number.
-void SetItem(int32_t item, int32_t enabled);
+void SetWholeWorkbenchMenu(bool enabled);
 
 } // namespace bandex

@@ -15,25 +15,22 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kCutWholeDna = 734;
-constexpr int32_t kCutWithList = 733;
-constexpr int32_t kMarkerDialog = 232;
 constexpr int32_t kMaxEnzymes = 2;
 
 // The pipette appears on the bench holding what was chosen, and keys reach it.
 void FillPipette() {
     auto& bench = Session().bench;
-    SelectControl(kMainWindowNumber, 51);
-    MoveControl(100, 80, 0);
+    SelectControl(window::kMain, control::main_window::kPipette);
+    MoveControl(100, 80, kMovePlace);
     PaintPipette();
-    ShowControl(kMainWindowNumber, 51);
-    SetItem(122, 0);
-    SetItem(123, 0);
-    SetItem(127, 0);
-    SetItem(124, 1);
+    ShowControl(window::kMain, control::main_window::kPipette);
+    DisableMenuItem(menu::kCutDna);
+    DisableMenuItem(menu::kSizeMarkers);
+    DisableMenuItem(menu::kRunGel);
+    EnableMenuItem(menu::kPickGelSlot);
     bench.PipetteActive = true;
-    ShowControl(kMainWindowNumber, 52);
-    SelectControlFocus(kMainWindowNumber, 52);
+    ShowControl(window::kMain, control::main_window::kKeyEntry);
+    SelectControlFocus(window::kMain, control::main_window::kKeyEntry);
     SetKeyCapture(1);
 }
 
@@ -71,9 +68,10 @@ void CutDnaCommand() {
     const int32_t sampleCount = std::clamp(Bench().samples.sampleCount, 0, kMaxStoredSamples);
     int32_t sampleIndex = 0;
     if (sampleCount == 0) {
-        RunDialog(kCutWholeDna, 1, 2, 12, 1);
+        RunDialog({ .window = window::kCutWholeDna, .radios = 2, .checks = kEnzymeChecks, .initialRadio = 1 });
     } else {
-        RunDialog(kCutWithList, 1, 2, 13, 1);
+        RunDialog(
+            { .window = window::kCutWithList, .radios = 2, .checks = kEnzymeChecksAndList, .initialRadio = 1 });
         sampleIndex = Dialog().DialogListChoice - 1;
         if (sampleIndex < 0 || sampleIndex > sampleCount) sampleIndex = 0;
     }
@@ -102,7 +100,7 @@ void CutDnaCommand() {
 }
 
 void SizeMarkersCommand() {
-    RunDialog(kMarkerDialog, 1, kMarkerCount, 0, 1);
+    RunDialog({ .window = window::kMarkerChoice, .radios = kMarkerCount, .initialRadio = 1 });
     if (Dialog().DialogConfirmed != 1) return;
     PipetteLoad& load = Bench().pipette;
     load.marker = true;

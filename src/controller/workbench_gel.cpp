@@ -17,13 +17,9 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kFirstPourDialog = 730;
-constexpr int32_t kLaterPourDialog = 731;
-constexpr int32_t kThrowOutDialog = 732;
-constexpr int32_t kUnphotographedDialog = 743;
-constexpr int32_t kPhotographThenChuck = 980;
-constexpr int32_t kSlotMarkTemplate = 234;
-constexpr int32_t kWorkbenchPositions = 13;
+using namespace control::main_window;
+
+constexpr int32_t kPhotographThenChuck = kFourthButton; // "Photograph it, then chuck it"
 
 // Group 1032 lines 2.. name the stored samples in the Cut DNA dialog.
 void ListStoredSamples() {
@@ -40,27 +36,23 @@ void MarkLoadedSlot(int32_t slot) {
     auto& gel = Gel();
     const Rect& rect = CurrentGel().slotRects[slot];
     const int32_t number = kFirstSlotMark + gel.loadedMarkCount;
-    PickTemplate(kMainWindowNumber, kSlotMarkTemplate);
-    SelectControl(kMainWindowNumber, kSlotMarkTemplate);
+    PickTemplate(window::kMain, kSlotMarkTemplate);
+    SelectControl(window::kMain, kSlotMarkTemplate);
     CloneTemplate();
     SetControlTag(number);
     gel.loadedMarkCount += 1;
     SetControlSize(rect.bottom - rect.top, rect.right - rect.left);
-    MoveControl(rect.top, rect.left, 0);
-    SelectControl(kMainWindowNumber, number);
+    MoveControl(rect.top, rect.left, kMovePlace);
+    SelectControl(window::kMain, number);
     DrawLoadedSampleMark();
-    ShowControl(kMainWindowNumber, number);
+    ShowControl(window::kMain, number);
 }
 
 } // namespace
 
-void SetItem(int32_t item, int32_t enabled) {
-    SetMenuItem(0, item, 2, enabled);
-}
-
-void SetWholeWorkbenchMenu(int32_t enabled) {
-    for (int32_t position = 1; position <= kWorkbenchPositions; ++position)
-        SetMenuItem(Session().WorkbenchGroup, position, 2, enabled);
+void SetWholeWorkbenchMenu(bool enabled) {
+    for (int32_t position = 1; position <= menu::kWorkbenchItemCount; ++position)
+        EnableMenuPosition(Session().WorkbenchGroup, position, enabled);
 }
 
 void PaintPipette() {
@@ -76,9 +68,9 @@ void PaintPipette() {
 void PourGelCommand() {
     auto& gel = Gel();
     auto& bench = Session().bench;
-    const int32_t window = gel.firstPourOffered ? kLaterPourDialog : kFirstPourDialog;
+    const int32_t dialog = gel.firstPourOffered ? window::kLaterPour : window::kFirstPour;
     gel.firstPourOffered = true;
-    RunDialog(window, 1, 4, 0, PourDialogTrackCount() - 3);
+    RunDialog({ .window = dialog, .radios = 4, .initialRadio = PourDialogTrackCount() - 3 });
     if (Dialog().DialogConfirmed != 1) return;
 
     bench.TrackCount = std::clamp(Dialog().ChosenRadio, 1, 4) + 3;
@@ -91,17 +83,17 @@ void PourGelCommand() {
     gel.loadedMarkCount = 0;
     bench.LaneLoaded = {};
 
-    SelectControl(kMainWindowNumber, kBenchPicture);
+    SelectControl(window::kMain, kBenchPicture);
     BeginImage();
     DrawGel(kNewGelColours, bench.TrackCount, Bench().gelCount, Bench().generator);
     EndImage();
-    ShowControl(kMainWindowNumber, kBenchPicture);
+    ShowControl(window::kMain, kBenchPicture);
 
-    SetItem(121, 0);
-    SetItem(134, 0);
-    SetItem(122, 1);
-    SetItem(123, 1);
-    SetItem(130, 1);
+    DisableMenuItem(menu::kPourGel);
+    DisableMenuItem(menu::kThrowOutPhoto);
+    EnableMenuItem(menu::kCutDna);
+    EnableMenuItem(menu::kSizeMarkers);
+    EnableMenuItem(menu::kNewGel);
     ListStoredSamples();
 }
 
@@ -114,7 +106,7 @@ void LoadDnaCommand() {
         return;
 
     MarkLoadedSlot(e);
-    HideControl(kMainWindowNumber, 51);
+    HideControl(window::kMain, kPipette);
 
     Lane& lane = Bench().lanes[e];
     lane.partial = load.marker ? false : load.partial;
@@ -132,30 +124,30 @@ void LoadDnaCommand() {
     SetKeyCapture(0);
 
     if (AnyTrackEmpty(bench)) {
-        SetItem(122, 1);
-        SetItem(123, 1);
+        EnableMenuItem(menu::kCutDna);
+        EnableMenuItem(menu::kSizeMarkers);
     }
-    SetItem(125, 0);
-    if (!(Session().FullGelsOnly && AnyTrackEmpty(bench))) SetItem(127, 1);
+    DisableMenuItem(menu::kLoadDna);
+    if (!(Session().FullGelsOnly && AnyTrackEmpty(bench))) EnableMenuItem(menu::kRunGel);
 }
 
 void ClearTheGel() {
     auto& bench = Session().bench;
     auto& gel = Gel();
-    for (int32_t i = 0; i < gel.holeCount; ++i) DestroyControl(kMainWindowNumber, kFirstHoleMark + i);
-    for (int32_t i = 0; i < gel.loadedMarkCount; ++i) DestroyControl(kMainWindowNumber, kFirstSlotMark + i);
+    for (int32_t i = 0; i < gel.holeCount; ++i) DestroyControl(window::kMain, kFirstHoleMark + i);
+    for (int32_t i = 0; i < gel.loadedMarkCount; ++i) DestroyControl(window::kMain, kFirstSlotMark + i);
     gel.holeCount = 0;
     gel.loadedMarkCount = 0;
-    HideControl(kMainWindowNumber, 48);
-    HideControl(kMainWindowNumber, 50);
-    HideControl(kMainWindowNumber, 51);
-    HideControl(kMainWindowNumber, kBenchPicture);
-    SelectControl(kMainWindowNumber, kBenchPicture);
+    HideControl(window::kMain, kCutter);
+    HideControl(window::kMain, kNarrowCutter);
+    HideControl(window::kMain, kPipette);
+    HideControl(window::kMain, kBenchPicture);
+    SelectControl(window::kMain, kBenchPicture);
     BeginImage();
     EndImage();
-    ShowControl(kMainWindowNumber, kBenchPicture);
+    ShowControl(window::kMain, kBenchPicture);
 
-    SetWholeWorkbenchMenu(0);
+    SetWholeWorkbenchMenu(false);
     gel.noGel = true;
 
     Shared().TextBuffer.clear();
@@ -164,8 +156,8 @@ void ClearTheGel() {
     gel.laneNames = {};
     gel.laneLabels = {};
 
-    SetItem(131, 0);
-    SetItem(121, 1);
+    DisableMenuItem(menu::kTakePhoto);
+    EnableMenuItem(menu::kPourGel);
     RemoveUsedSamples(Bench().samples);
 
     bench.PipetteActive = false;
@@ -178,10 +170,10 @@ void ClearTheGel() {
 void NewGelCommand() {
     const auto& gel = Gel();
     if (!gel.gelRun || !gel.runNotYetPhotographed || gel.photographed) {
-        RunDialog(kThrowOutDialog, 1, 2, 0, 1);
+        RunDialog({ .window = window::kThrowOutGel, .radios = 2, .initialRadio = 1 });
         if (Dialog().DialogConfirmed != 1) return;
     } else {
-        RunDialog(kUnphotographedDialog, 1, 2, 0, 1);
+        RunDialog({ .window = window::kThrowOutUnphotographed, .radios = 2, .initialRadio = 1 });
         const int32_t ended = Shared().ModalItem;
         if (Dialog().DialogConfirmed != 1 && ended != kPhotographThenChuck) return;
         if (ended == kPhotographThenChuck) {
@@ -195,7 +187,7 @@ void NewGelCommand() {
     if (pourNew)
         PourGelCommand();
     else
-        SetItem(121, 1);
+        EnableMenuItem(menu::kPourGel);
 }
 
 } // namespace bandex

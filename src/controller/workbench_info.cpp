@@ -13,9 +13,8 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kInfoWindow = 768;
-constexpr int32_t kMarkerPicture = 769;
-constexpr int32_t kShowMarkers = 970;
+constexpr int32_t kInfoWindow = window::kGelInfo;
+using namespace control::gel_info;
 
 void Show(int32_t control, bool shown) {
     if (shown)
@@ -31,54 +30,54 @@ void SetText(int32_t control, const std::string& text) {
 
 void ShowIdentity() {
     const auto& session = Session();
-    Show(50, session.TrialMode);
+    Show(kTrialSequence, session.TrialMode);
     if (session.TrialMode) {
-        for (int32_t control = 51; control <= 55; ++control) Show(control, false);
+        for (int32_t control = kNameCaption; control <= kNoNumber; ++control) Show(control, false);
         return;
     }
     const bool named = !session.StudentName.empty();
-    Show(51, named);
-    Show(52, named);
-    if (named) SetText(52, session.StudentName);
+    Show(kNameCaption, named);
+    Show(kName, named);
+    if (named) SetText(kName, session.StudentName);
     const bool numbered = session.StudentNumber > 0;
-    Show(53, numbered);
-    Show(54, numbered);
-    Show(55, !numbered);
-    if (numbered) SetText(54, std::to_string(session.StudentNumber));
+    Show(kNumberCaption, numbered);
+    Show(kNumber, numbered);
+    Show(kNoNumber, !numbered);
+    if (numbered) SetText(kNumber, std::to_string(session.StudentNumber));
 }
 
 } // namespace
 
 void GelInfoCommand() {
     const auto& gel = Gel();
-    OpenWindow(kInfoWindow, 0);
+    OpenWindow(kInfoWindow, kOpenHidden);
     if (!WindowExists(kInfoWindow)) return;
 
     const int32_t tracks = PourDialogTrackCount();
-    for (int32_t t = 1; t <= kLaneCount; ++t) Show(300 + t, t <= tracks);
+    for (int32_t t = 1; t <= kLaneCount; ++t) Show(kTrackBase + t, t <= tracks);
 
     const int32_t status = GelStatusRadio(gel.noGel, gel.gelRun, gel.photographed);
-    for (int32_t radio = 41; radio <= 44; ++radio) {
+    for (int32_t radio = control::Radio(1); radio <= control::Radio(4); ++radio) {
         SelectControl(kInfoWindow, radio);
         SetCtlValue(radio == status ? 1 : 0);
     }
 
     ShowIdentity();
 
-    Show(81, !gel.noGel);
-    Show(82, !gel.noGel);
-    if (!gel.noGel) SetText(81, std::to_string(Bench().gelCount));
+    Show(kGelNumber, !gel.noGel);
+    Show(kGelNumberCaption, !gel.noGel);
+    if (!gel.noGel) SetText(kGelNumber, std::to_string(Bench().gelCount));
 
     for (int32_t t = 1; t <= kLaneCount; ++t) {
-        SetText(20 + t, gel.laneNames[t]);
-        SetText(30 + t, gel.laneLabels[t]);
+        SetText(kSampleBase + t, gel.laneNames[t]);
+        SetText(kEnzymeBase + t, gel.laneLabels[t]);
     }
 
     // Show size markers opens the marker picture and comes back; anything else closes.
     for (;;) {
         RunModal(kInfoWindow);
         if (Shared().ModalItem != kShowMarkers) break;
-        RunDialog(kMarkerPicture, 0, 0, 0, 0);
+        RunDialog({ .window = window::kMarkerPicture });
     }
     CloseWindow(kInfoWindow);
 }

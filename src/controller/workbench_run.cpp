@@ -17,17 +17,18 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kRunDialog = 739;
+namespace bench = control::main_window;
+
 constexpr int32_t kStartTime = 60;
 constexpr int32_t kStartVoltage = 100;
 
 // The cutter waits above and to the left of the gel; its size suits the lanes.
 void PlaceCutter() {
     auto& gel = Gel();
-    gel.cutterControl = Session().bench.TrackCount < 6 ? 48 : 50;
-    SelectControl(kMainWindowNumber, gel.cutterControl);
-    MoveControl(10, 5, 0);
-    ShowControl(kMainWindowNumber, gel.cutterControl);
+    gel.cutterControl = Session().bench.TrackCount < 6 ? bench::kCutter : bench::kNarrowCutter;
+    SelectControl(window::kMain, gel.cutterControl);
+    MoveControl(10, 5, kMovePlace);
+    ShowControl(window::kMain, gel.cutterControl);
     Session().bench.CutterMoved = false;
 }
 
@@ -36,36 +37,36 @@ void PlaceCutter() {
 void RunGelCommand() {
     auto& gel = Gel();
     auto& bench = Session().bench;
-    ShowControl(kMainWindowNumber, 61);
-    ShowControl(kMainWindowNumber, 62);
+    ShowControl(window::kMain, bench::kNegativeElectrode);
+    ShowControl(window::kMain, bench::kPositiveElectrode);
 
     // Every run starts from 60 minutes and 100 volts, whatever the last one used.
     Dialog().DialogChecks[1] = kStartTime;
     Dialog().DialogChecks[2] = kStartVoltage;
-    RunDialog(kRunDialog, 1, 0, 0, 0);
+    RunDialog({ .window = window::kRunGel });
     gel.runTime = Dialog().DialogChecks[1];
     gel.runVoltage = Dialog().DialogChecks[2];
     const int64_t timeVoltage = static_cast<int64_t>(gel.runTime) * gel.runVoltage;
-    HideControl(kMainWindowNumber, 61);
-    HideControl(kMainWindowNumber, 62);
+    HideControl(window::kMain, bench::kNegativeElectrode);
+    HideControl(window::kMain, bench::kPositiveElectrode);
     if (Dialog().DialogConfirmed != 1) return;
 
-    SelectControl(kMainWindowNumber, kBenchPicture);
+    SelectControl(window::kMain, bench::kBenchPicture);
     BeginImage();
     DrawGel(kSameGelColours, bench.TrackCount, Bench().gelCount, Bench().generator);
     SetDrawRgb(CurrentGelColours().dna);
 
     // Exactly one draw per run.
-    const int32_t percent = ReadIndexedNumber(1041, 4, kShortKind);
+    const int32_t percent = ReadIndexedNumber(kParameterGroup, 4, kShortKind);
     gel.runVariability = VariabilityShare(NextRandom(Bench().generator), percent);
     const int64_t rateFactor = RateFactor(gel.runVariability, Bench().molecule.moleculeVariability);
     const std::vector<TrackBands> bands
         = RunLoadedLanes(Bench().lanes, bench, Bench().molecule, rateFactor, timeVoltage);
     DrawBands(bands);
     EndImage();
-    ShowControl(kMainWindowNumber, kBenchPicture);
+    ShowControl(window::kMain, bench::kBenchPicture);
 
-    for (int32_t i = 0; i < gel.loadedMarkCount; ++i) DestroyControl(kMainWindowNumber, kFirstSlotMark + i);
+    for (int32_t i = 0; i < gel.loadedMarkCount; ++i) DestroyControl(window::kMain, bench::kFirstSlotMark + i);
     gel.loadedMarkCount = 0;
 
     if (!Session().NoFragments) PlaceCutter();
@@ -75,10 +76,10 @@ void RunGelCommand() {
     gel.runNotYetPhotographed = true;
     gel.cutCount = 0;
 
-    SetWholeWorkbenchMenu(0);
-    SetItem(131, 1);
-    SetItem(128, 1);
-    SetItem(130, 1);
+    SetWholeWorkbenchMenu(false);
+    EnableMenuItem(menu::kTakePhoto);
+    EnableMenuItem(menu::kActivateCutter);
+    EnableMenuItem(menu::kNewGel);
 }
 
 } // namespace bandex

@@ -23,7 +23,7 @@ void CreateMainWindow() {
     InstallQtCanvasProvider();
     if (WindowRegistry::instance().mainWindow()) return;
     QApplication::setFont(QFont(DefaultFontFamily(), 9));
-    if (FacadeWindow* main = CreateWindow(753)) main->widget->setWindowTitle(" Bandex");
+    if (FacadeWindow* main = CreateWindow(window::kMain)) main->widget->setWindowTitle(" Bandex");
 }
 
 int RunApplication(int argc, char** argv, const std::function<void()>& formCreate) {

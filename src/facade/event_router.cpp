@@ -98,7 +98,7 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
             // A click on any picture or text of a click-to-end window ends its run.
             if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data())) {
                 Shared().ModalItem = component->number;
-                dialog->endRun(3);
+                dialog->endRun(kRunEndedByControl);
                 return true;
             }
         }
@@ -130,16 +130,16 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
             int code = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
             switch (key->key()) {
             case Qt::Key_Left:
-                code = 28;
+                code = kKeyLeft;
                 break;
             case Qt::Key_Right:
-                code = 29;
+                code = kKeyRight;
                 break;
             case Qt::Key_Up:
-                code = 30;
+                code = kKeyUp;
                 break;
             case Qt::Key_Down:
-                code = 31;
+                code = kKeyDown;
                 break;
             case Qt::Key_Backspace:
                 code = 8;
@@ -255,12 +255,12 @@ void RouteComponent(FacadeWindow& window, Component& component) {
             if (!c) return;
             if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data())) {
                 if (c->role == EndRole::Ok)
-                    dialog->endRun(1);
+                    dialog->endRun(kRunEndedOk);
                 else if (c->role == EndRole::Cancel)
-                    dialog->endRun(2);
+                    dialog->endRun(kRunEndedCancel);
                 else if (c->role == EndRole::EndsDialog) {
                     Shared().ModalItem = c->number;
-                    dialog->endRun(3);
+                    dialog->endRun(kRunEndedByControl);
                 }
                 return;
             }

@@ -6,6 +6,9 @@
 // fields of FacadeFields. This header is Qt-free: the logic includes it,
 // the facade's sources implement it with Qt Widgets.
 
+#include "core/numbers/controls.h"
+#include "core/numbers/menus.h"
+#include "core/numbers/windows.h"
 #include "core/strings/indexed_strings.h"
 #include "core/types/shared_types.h"
 
@@ -161,7 +164,7 @@ void EndControlDrag();
 void ShowNumberInControl(int32_t kind, const int32_t* value);
 void MoveControl(int32_t top, int32_t left, int32_t mode);
 bool KeyCaptureOn();
-int32_t CurrentCursorKind(); // 1011 hand, 4 hourglass, 0 arrow
+int32_t CurrentCursorKind(); // kHandCursor, kHourglassCursor or kArrowCursor
 
 // Value bindings: a control number (1..500) linked to a program variable,
 // so a dialog is filled with WriteControl and read back with ReadControl.
@@ -199,9 +202,9 @@ void FitMainWindow(int32_t window);
 // the windowing system has an event for it. Tests read it.
 int64_t DragLoopRounds();
 
-// The number of a dialog's list: 33, except in window 760, whose list is 20.
-inline int32_t ListControlOf(int32_t window) {
-    return window == 760 ? 20 : 33;
+// The number of a dialog's list: 33, except in the throw-out-which-photograph window.
+inline int32_t ListControlOf(int32_t number) {
+    return number == window::kThrowOutPhoto ? control::throw_out_photo::kList : control::kList;
 }
 
 // E. Windows
@@ -220,6 +223,49 @@ bool WindowExists(int32_t window);
 
 // F. Menus (main window only)
 void SetMenuItem(int32_t group, int32_t item, int32_t attribute, int32_t value);
+
+// The same call with its parts named: group 0 addresses the item by its own
+// number, a group with a position addresses that entry of the group's menu,
+// and a group with menu::kHideWhole or kShowWhole hides or shows it whole.
+struct MenuItemChange {
+    int32_t group = 0;
+    int32_t item = 0;
+    menu::MenuAttribute attribute = menu::MenuAttribute::None;
+    int32_t value = 0;
+};
+inline void SetMenuItem(const MenuItemChange& change) {
+    SetMenuItem(change.group, change.item, static_cast<int32_t>(change.attribute), change.value);
+}
+
+// Enables or disables an item by its own number.
+inline void EnableMenuItem(int32_t item, bool enabled = true) {
+    SetMenuItem({ .item = item, .attribute = menu::MenuAttribute::Enabled, .value = enabled ? 1 : 0 });
+}
+inline void DisableMenuItem(int32_t item) {
+    EnableMenuItem(item, false);
+}
+
+// Enables or disables the entry at a position (from 1) of a group's menu.
+inline void EnableMenuPosition(int32_t group, int32_t position, bool enabled) {
+    SetMenuItem({ .group = group, .item = position, .attribute = menu::MenuAttribute::Enabled,
+        .value = enabled ? 1 : 0 });
+}
+
+// Hides or shows a whole menu (or an item) by its number.
+inline void HideMenu(int32_t group) {
+    SetMenuItem({ .group = group, .item = menu::kHideWhole });
+}
+inline void ShowMenu(int32_t group) {
+    SetMenuItem({ .group = group, .item = menu::kShowWhole });
+}
+
+// Hides an item; shows it again captioned with the text buffer.
+inline void HideMenuItem(int32_t item) {
+    SetMenuItem({ .item = item, .attribute = menu::MenuAttribute::ShownWithCaption, .value = menu::kItemHidden });
+}
+inline void ShowMenuItemCaptioned(int32_t item) {
+    SetMenuItem({ .item = item, .attribute = menu::MenuAttribute::ShownWithCaption, .value = menu::kItemShown });
+}
 
 // Helpers called directly by the logic.
 int32_t Ticks();

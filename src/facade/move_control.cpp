@@ -131,7 +131,7 @@ void DragImageOf(FacadeWindow& window, QWidget* widget, bool moveControl) {
 
     QPoint final = image->pos();
     delete image;
-    SetCursorKind(0);
+    SetCursorKind(kArrowCursor);
     Shared().MovedRect = BoundsAt(final, widget->size());
     if (moveControl) widget->move(widget->parentWidget()->mapFrom(client, final));
     widget->setVisible(wasVisible);
@@ -139,7 +139,7 @@ void DragImageOf(FacadeWindow& window, QWidget* widget, bool moveControl) {
 }
 
 void DragFrame(FacadeWindow& window, QWidget* widget) {
-    Component* frameComponent = window.findControl(5678);
+    Component* frameComponent = window.findControl(control::kMoveFrame);
     auto* frame = frameComponent ? qobject_cast<QFrame*>(frameComponent->widget()) : nullptr;
     if (!frame) return;
     QWidget* client = ClientArea(window);
@@ -148,14 +148,14 @@ void DragFrame(FacadeWindow& window, QWidget* widget) {
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->show();
     frame->raise();
-    SetCursorKind(1011);
+    SetCursorKind(kHandCursor);
 
     FollowMouse(frame);
 
     Shared().MovedRect = BoundsAt(frame->pos(), widget->size());
     frame->hide();
     frame->move(888, frame->y());
-    SetCursorKind(0);
+    SetCursorKind(kArrowCursor);
 }
 
 } // namespace
@@ -175,19 +175,19 @@ void MoveControl(int32_t top, int32_t left, int32_t mode) {
     QWidget* widget = component ? component->widget() : nullptr;
     if (!widget) return;
     switch (static_cast<uint32_t>(mode)) {
-    case 0:
-    case 1:
+    case kMovePlace:
+    case kMovePlaceAndRepaint:
         widget->move(left, top);
         Shared().MovedRect = WindowRectOf(*owner, widget);
-        if (mode == 1) widget->repaint();
+        if (mode == kMovePlaceAndRepaint) widget->repaint();
         break;
-    case 2:
+    case kMoveDragImage:
         DragImageOf(*owner, widget, false);
         break;
-    case 3:
+    case kMoveDragControl:
         DragImageOf(*owner, widget, true);
         break;
-    case 4:
+    case kMoveDragFrame:
         DragFrame(*owner, widget);
         break;
     default:

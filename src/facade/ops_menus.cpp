@@ -11,22 +11,24 @@
 namespace bandex {
 namespace {
 
+using menu::MenuAttribute;
+
 void Apply(QAction* action, int32_t attribute, int32_t value) {
-    switch (attribute) {
-    case 1:
+    switch (static_cast<MenuAttribute>(attribute)) {
+    case MenuAttribute::Checked:
         action->setCheckable(true);
         action->setChecked(value != 0);
         break;
-    case 2:
+    case MenuAttribute::Enabled:
         action->setEnabled(value != 0);
         break;
-    case 3:
+    case MenuAttribute::Caption:
         action->setText(QString::fromStdString(Shared().TextBuffer));
         break;
-    case 12:
-        if (value == -1) {
+    case MenuAttribute::ShownWithCaption:
+        if (value == menu::kItemHidden) {
             action->setVisible(false);
-        } else if (value == 0) {
+        } else if (value == menu::kItemShown) {
             action->setVisible(true);
             action->setText(QString::fromStdString(Shared().TextBuffer));
         }
@@ -46,11 +48,11 @@ void SetMenuItem(int32_t group, int32_t item, int32_t attribute, int32_t value) 
     for (auto& component : main->components) {
         QAction* matched = component.action();
         if (!matched || !component.isMenuItem() || component.number != target) continue;
-        if (item == -2) {
+        if (item == menu::kHideWhole) {
             matched->setVisible(false);
             continue;
         }
-        if (item == -1) {
+        if (item == menu::kShowWhole) {
             matched->setVisible(true);
             continue;
         }

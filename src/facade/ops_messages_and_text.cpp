@@ -60,16 +60,16 @@ int32_t CurrentCursorKind() {
 
 void SetCursorKind(int32_t kind) {
     BeginFacadeCall();
-    currentCursorKind = kind == 1011 ? 1011 : kind == 4 ? 4 : 0;
+    currentCursorKind = kind == kHandCursor ? kHandCursor : kind == kHourglassCursor ? kHourglassCursor : kArrowCursor;
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    if (kind == 1011)
+    if (kind == kHandCursor)
         QApplication::setOverrideCursor(HandCursor());
-    else if (kind == 4)
+    else if (kind == kHourglassCursor)
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void EndEvent() {
-    SetCursorKind(0);
+    SetCursorKind(kArrowCursor);
 }
 
 void DispatchEvent(int32_t window) {

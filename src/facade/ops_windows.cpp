@@ -47,13 +47,13 @@ void OpenWindow(int32_t number, int32_t mode) {
     if (!window) window = CreateWindow(number);
     if (!window) return;
     SelectionWritable().currentWindow = number;
-    if (mode == 0 || mode == 3) window->widget->hide();
+    if (mode == kOpenHidden || mode == kOpenModal) window->widget->hide();
     FillValueLabels(*window);
     if (!window->isMain)
         window->widget->setWindowTitle(
             QString::fromStdString(WindowTitleFor(number).value_or(std::string())));
-    if (mode == 2) window->widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (mode == 3) {
+    if (mode == kOpenStayOnTop) window->widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (mode == kOpenModal) {
         Interaction().runModal(*window);
         WindowRegistry::instance().release(window);
     }
@@ -73,9 +73,9 @@ void RunModal(int32_t window) {
     if (!found) return;
     SelectionWritable().currentWindow = window;
     int result = Interaction().runModal(*found);
-    if (result == 1)
+    if (result == kRunEndedOk)
         Shared().ModalItem = kOkButton;
-    else if (result == 2)
+    else if (result == kRunEndedCancel)
         Shared().ModalItem = kCancelButton;
 }
 

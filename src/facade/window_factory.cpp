@@ -268,11 +268,11 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
 
     // The sample and photograph lists change during the run: these windows
     // show them as they are each time the window is created.
-    // Window 760 (throw out which photograph) shows the photographs too; its
-    // list is control 20.
-    const std::vector<std::string>* lines = number == 733 ? &Strings().sampleList
-        : number == 750 || number == 760                  ? &Strings().photoList
-                                                          : nullptr;
+    // The throw-out-which-photograph window shows the photographs too, in a
+    // list of its own number.
+    const std::vector<std::string>* lines = number == window::kCutWithList ? &Strings().sampleList
+        : number == window::kRetrievePhoto || number == window::kThrowOutPhoto ? &Strings().photoList
+                                                                                : nullptr;
     if (lines)
         if (Component* list = window->findControl(ListControlOf(number)))
             if (auto* box = qobject_cast<QListWidget*>(list->widget()))

@@ -25,7 +25,7 @@ void DialogWindow::done(int result) {
 
 void DialogWindow::reject() {
     // Escape or the close box ends the run as Cancel does.
-    endRun(2);
+    endRun(kRunEndedCancel);
 }
 
 namespace {
@@ -60,7 +60,7 @@ void DialogWindow::mousePressEvent(QMouseEvent* event) {
     auto* window = WindowRegistry::instance().findByWidget(this);
     if (window && window->clickEnds && event->button() == Qt::LeftButton) {
         Shared().ModalItem = m_number;
-        endRun(3);
+        endRun(kRunEndedByControl);
         return;
     }
     QDialog::mousePressEvent(event);

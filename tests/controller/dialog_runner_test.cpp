@@ -28,19 +28,19 @@ protected:
 };
 
 TEST_F(DialogRunner, EnzymeBoxesDecideWhetherTheDigestKindCanBeChosen) {
-    script.inWindow(734)
-        .act(ExpectOn({}, { 41, 42 })) // no digest kind before an enzyme is ticked
-        .tick(25) // EcoRI
-        .act(ExpectOn({ 25, 41 }, { 42 })) // "Complete digest" comes on with it
-        .choose(42)
-        .act(ExpectOn({ 42 }, { 41 }))
-        .tick(25) // unticked: both kinds off, "Partial digest" remembered
-        .act(ExpectOn({}, { 41, 42, 25 }))
-        .tick(25)
-        .act(ExpectOn({ 25, 42 }, { 41 }))
-        .tick(26)
-        .press(1000);
-    RunDialog(734, 1, 2, 12, 1);
+    script.inWindow(window::kCutWholeDna)
+        .act(ExpectOn({}, { control::Radio(1), control::Radio(2) })) // no digest kind before an enzyme is ticked
+        .tick(control::Check(5)) // EcoRI
+        .act(ExpectOn({ control::Check(5), control::Radio(1) }, { control::Radio(2) })) // "Complete digest" comes on with it
+        .choose(control::Radio(2))
+        .act(ExpectOn({ control::Radio(2) }, { control::Radio(1) }))
+        .tick(control::Check(5)) // unticked: both kinds off, "Partial digest" remembered
+        .act(ExpectOn({}, { control::Radio(1), control::Radio(2), control::Check(5) }))
+        .tick(control::Check(5))
+        .act(ExpectOn({ control::Check(5), control::Radio(2) }, { control::Radio(1) }))
+        .tick(control::Check(6))
+        .press(kOkButton);
+    RunDialog({ .window = window::kCutWholeDna, .radios = 2, .checks = kEnzymeChecks, .initialRadio = 1 });
     const auto& result = Dialog();
     EXPECT_EQ(result.DialogConfirmed, 1);
     EXPECT_EQ(result.ChosenRadio, 2);
@@ -48,7 +48,7 @@ TEST_F(DialogRunner, EnzymeBoxesDecideWhetherTheDigestKindCanBeChosen) {
     checks[5] = checks[6] = 1;
     EXPECT_EQ(result.DialogChecks, checks);
     EXPECT_TRUE(Session().DialogAccepted);
-    EXPECT_FALSE(WindowExists(734));
+    EXPECT_FALSE(WindowExists(window::kCutWholeDna));
 }
 
 TEST_F(DialogRunner, AWindowThatCannotOpenLeavesNoOkOfTheDialogBefore) {
@@ -65,15 +65,15 @@ TEST_F(DialogRunner, AWindowThatCannotOpenLeavesNoOkOfTheDialogBefore) {
 
 TEST_F(DialogRunner, OkWithNoRadioOnLeavesTheChosenRadio) {
     Dialog().ChosenRadio = 2;
-    script.inWindow(734).press(1000);
-    RunDialog(734, 1, 2, 12, 1);
+    script.inWindow(window::kCutWholeDna).press(kOkButton);
+    RunDialog(window::kCutWholeDna, 1, 2, kEnzymeChecks, 1); // the numbered form runs the same dialog
     EXPECT_EQ(Dialog().ChosenRadio, 2);
     EXPECT_EQ(Dialog().DialogConfirmed, 1);
 }
 
 TEST_F(DialogRunner, TheInitialRadioIsOnWhenThereAreNoCheckBoxes) {
-    script.inWindow(730).act(ExpectOn({ 43 }, { 41, 42, 44 })).press(1000);
-    RunDialog(730, 1, 4, 0, 3);
+    script.inWindow(window::kFirstPour).act(ExpectOn({ control::Radio(3) }, { control::Radio(1), control::Radio(2), control::Radio(4) })).press(kOkButton);
+    RunDialog({ .window = window::kFirstPour, .radios = 4, .initialRadio = 3 });
     EXPECT_EQ(Dialog().ChosenRadio, 3);
 }
 
@@ -83,21 +83,21 @@ TEST_F(DialogRunner, PourAGelTellsTheStudentWhereToStart) {
             EXPECT_EQ(qobject_cast<QLabel*>(window.findControl(2)->widget())->text().toStdString(), expected);
         };
     };
-    script.inWindow(730).act(caption("You should start by pouring a gel.")).press(990);
-    RunDialog(730, 1, 4, 0, 2);
+    script.inWindow(window::kFirstPour).act(caption("You should start by pouring a gel.")).press(kCancelButton);
+    RunDialog({ .window = window::kFirstPour, .radios = 4, .initialRadio = 2 });
     Session().TrialMode = true;
-    script.inWindow(730)
+    script.inWindow(window::kFirstPour)
         .act(caption("You can start this exercise by pouring a gel.  Alternatively, start by checking the "
                      "Answers menu."))
-        .press(990);
-    RunDialog(730, 1, 4, 0, 2);
+        .press(kCancelButton);
+    RunDialog({ .window = window::kFirstPour, .radios = 4, .initialRadio = 2 });
     EXPECT_EQ(Dialog().DialogCancelled, 1);
     EXPECT_EQ(Dialog().DialogConfirmed, 0);
 }
 
 TEST_F(DialogRunner, TheAllBoxOfTheMapEnzymesComesBackAsTheListChoice) {
-    script.inWindow(735).act(ExpectOn({}, { 21, 32, 33 })).tick(33).tick(21).press(1000);
-    RunDialog(735, 1, 12, 13, 0);
+    script.inWindow(window::kMapEnzymes).act(ExpectOn({}, { control::Check(1), control::Check(12), control::kList })).tick(control::kList).tick(control::Check(1)).press(kOkButton);
+    RunDialog({ .window = window::kMapEnzymes, .radios = 12, .checks = kEnzymeChecksAndList });
     EXPECT_EQ(Dialog().DialogListChoice, 1);
     EXPECT_EQ(Dialog().DialogChecks[1], 1);
 }
@@ -105,8 +105,8 @@ TEST_F(DialogRunner, TheAllBoxOfTheMapEnzymesComesBackAsTheListChoice) {
 TEST_F(DialogRunner, TheSampleListChoiceCountsFromOne) {
     Shared().TextBuffer = "1.1";
     SetIndexedString(1032, 2, 0);
-    script.inWindow(733).selectLine(33, 1).tick(21).press(1000);
-    RunDialog(733, 1, 2, 13, 1);
+    script.inWindow(window::kCutWithList).selectLine(control::kList, 1).tick(control::Check(1)).press(kOkButton);
+    RunDialog({ .window = window::kCutWithList, .radios = 2, .checks = kEnzymeChecksAndList, .initialRadio = 1 });
     EXPECT_EQ(Dialog().DialogListChoice, 2);
     EXPECT_EQ(Dialog().ChosenRadio, 1); // ticking ApaI brought "Complete digest" on
 }
@@ -116,8 +116,8 @@ TEST_F(DialogRunner, ThrowOutWhichPhotographListsThePhotographsAndReturnsTheChoi
         Shared().TextBuffer = photo;
         SetIndexedString(1050, 9, 0);
     }
-    script.inWindow(760).selectLine(20, 1).press(1000);
-    RunDialog(760, 1, 0, -1, 0);
+    script.inWindow(window::kThrowOutPhoto).selectLine(control::throw_out_photo::kList, 1).press(kOkButton);
+    RunDialog({ .window = window::kThrowOutPhoto, .checks = kListOnly });
     EXPECT_EQ(Dialog().DialogListChoice, 2);
 }
 
@@ -130,23 +130,23 @@ TEST_F(DialogRunner, RunTheGelReturnsTimeAndVoltageAndItsLabelsFollowTheBars) {
     };
     Dialog().DialogChecks[1] = 60;
     Dialog().DialogChecks[2] = 100;
-    script.inWindow(739)
+    script.inWindow(window::kRunGel)
         .act(label(62, "60"))
         .act(label(64, "100"))
-        .scrollTo(61, 90)
+        .scrollTo(control::run_gel::kTimeBar, 90)
         .act(label(62, "90"))
-        .scrollTo(63, 150)
+        .scrollTo(control::run_gel::kVoltageBar, 150)
         .act(label(64, "150"))
-        .press(1000);
-    RunDialog(739, 1, 0, 0, 0);
+        .press(kOkButton);
+    RunDialog({ .window = window::kRunGel });
     EXPECT_EQ(Dialog().DialogChecks[1], 90);
     EXPECT_EQ(Dialog().DialogChecks[2], 150);
 }
 
 TEST_F(DialogRunner, AButtonThatIsNotOkOrCancelEndsWithItsNumber) {
-    script.inWindow(743).choose(41).press(980);
-    RunDialog(743, 1, 2, 0, 1);
-    EXPECT_EQ(Shared().ModalItem, 980);
+    script.inWindow(window::kThrowOutUnphotographed).choose(control::Radio(1)).press(kFourthButton);
+    RunDialog({ .window = window::kThrowOutUnphotographed, .radios = 2, .initialRadio = 1 });
+    EXPECT_EQ(Shared().ModalItem, kFourthButton);
     EXPECT_EQ(Dialog().DialogConfirmed, 0);
     EXPECT_EQ(Dialog().DialogCancelled, 0);
 }
@@ -160,14 +160,14 @@ button tag=1000 at=100,10 size=80x24 text="OK" role=ok
                                                   .catalogue;
     CreateWindowFrom(catalogue, 9002);
     script.inWindow(9002).press(50);
-    script.inWindow(9002).press(1000);
-    RunDialog(9002, 0, 0, 0, 0);
+    script.inWindow(9002).press(kOkButton);
+    RunDialog({ .window = 9002 });
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 9002, 9002 }));
     EXPECT_EQ(Dialog().DialogConfirmed, 1);
 }
 
 TEST_F(DialogRunner, AWindowThatDoesNotExistIsNotRun) {
-    RunDialog(4321, 1, 2, 0, 1);
+    RunDialog({ .window = 4321, .radios = 2, .initialRadio = 1 });
     EXPECT_TRUE(script.modalRuns().empty());
 }
 

@@ -12,11 +12,11 @@ using testing::ControllerTest;
 using Dispatcher = ControllerTest;
 
 TEST_F(Dispatcher, AMenuItemArrivesWithItsGroupAndPositionSeparatorsCounted) {
-    script.inWindow(901).press(kOkButton); // the Help window
+    script.inWindow(window::kHelp).press(kOkButton); // the Help window
     Choose("UsingWindows1"); // Help, "General"
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::GeneralHelp }));
     const auto& event = Session().event;
-    EXPECT_EQ(event.EventWindow, 109);
+    EXPECT_EQ(event.EventWindow, menu::kHelpMenu);
     EXPECT_EQ(event.EventItem, 3);
     EXPECT_EQ(event.CurrentItem, 3); // kept after the pass
     // The pass clears the rest and shows the main window.
@@ -36,11 +36,11 @@ TEST_F(Dispatcher, CurrentItemSurvivesEventsFromControls) {
 }
 
 TEST_F(Dispatcher, PourAGelComesFromEitherWorkbenchMenu) {
-    script.inWindow(730).press(kCancelButton);
-    script.inWindow(731).press(kCancelButton);
+    script.inWindow(window::kFirstPour).press(kCancelButton);
+    script.inWindow(window::kLaterPour).press(kCancelButton);
     Choose("PouraGel1");
     Session().NoFragments = true;
-    Session().WorkbenchGroup = 106;
+    Session().WorkbenchGroup = menu::kWorkbenchMenuWithoutCutter;
     Choose("PouraGel2");
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PourGel, Rule::PourGel }));
 }
@@ -51,12 +51,12 @@ TEST_F(Dispatcher, ExitAsksOnlyWhenAFragmentWasCutOut) {
     EXPECT_TRUE(script.modalRuns().empty());
 
     Session().UnsavedWork = true;
-    script.inWindow(221).press(990); // "No, don't quit"
+    script.inWindow(window::kQuitConfirm).press(kCancelButton); // "No, don't quit"
     Choose("Exit2");
     EXPECT_EQ(quitRequests, 1);
-    EXPECT_FALSE(WindowExists(221));
+    EXPECT_FALSE(WindowExists(window::kQuitConfirm));
 
-    script.inWindow(221).press(1000); // "Yes, quit"
+    script.inWindow(window::kQuitConfirm).press(kOkButton); // "Yes, quit"
     Choose("Exit2");
     EXPECT_EQ(quitRequests, 2);
 }
@@ -122,10 +122,10 @@ TEST_F(Dispatcher, ThrowingOutTheDnaPutsThePipetteAwayAndArrangesTheMenus) {
     bench.PipetteActive = true;
     bench.TrackCount = 5;
     bench.LaneLoaded[2] = true;
-    ShowControl(753, 51);
+    ShowControl(window::kMain, control::main_window::kPipette);
     Choose("ThrowoutDNA1");
     EXPECT_FALSE(bench.PipetteActive);
-    EXPECT_TRUE(Control(753, 51)->isHidden());
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kPipette)->isHidden());
     EXPECT_FALSE(Item("Pickgelslot1")->isEnabled());
     EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
     EXPECT_FALSE(Item("ThrowoutDNA1")->isEnabled());
@@ -140,9 +140,9 @@ TEST_F(Dispatcher, ThrowingOutTheDnaPutsThePipetteAwayAndArrangesTheMenus) {
 
 TEST_F(Dispatcher, AClickOnTheBenchAwayFromThePipetteDoesNothing) {
     Session().bench.PipetteActive = true;
-    SelectControl(753, 51);
+    SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0);
-    ShowControl(753, 51);
+    ShowControl(window::kMain, control::main_window::kPipette);
     Item("Pickgelslot1")->setEnabled(false);
     ClickAt(Client(), 600, 300);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
@@ -154,9 +154,9 @@ TEST_F(Dispatcher, PickingUpThePipetteOnTheGelWaitsForKeys) {
     LayOutGel(CurrentGel(), 5);
     Session().bench.TrackCount = 5;
     Session().bench.PipetteActive = true;
-    SelectControl(753, 51);
+    SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0); // where a filled pipette is shown
-    ShowControl(753, 51);
+    ShowControl(window::kMain, control::main_window::kPipette);
     // The pipette image lets the click through to the bench picture beneath.
     ClickAt(Client(), 100, 130);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
@@ -165,14 +165,14 @@ TEST_F(Dispatcher, PickingUpThePipetteOnTheGelWaitsForKeys) {
     EXPECT_TRUE(Item("Pickgelslot1")->isEnabled());
     EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
     EXPECT_TRUE(KeyCaptureOn());
-    EXPECT_EQ(MainWindow().widget->focusWidget(), Control(753, 52));
+    EXPECT_EQ(MainWindow().widget->focusWidget(), Control(window::kMain, control::main_window::kKeyEntry));
 }
 
 TEST_F(Dispatcher, EnterLoadsOnlyWhenTheTipIsOverAnEmptySlot) {
     LayOutGel(CurrentGel(), 5);
     Session().bench.TrackCount = 5;
     Session().bench.PipetteActive = true;
-    QWidget* keys = Control(753, 52);
+    QWidget* keys = Control(window::kMain, control::main_window::kKeyEntry);
     PressKey(keys, Qt::Key_Return);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None }));
 
@@ -187,26 +187,26 @@ TEST_F(Dispatcher, ParametersArrangeTheMenusAtStart) {
             if (c.kind == ControlKind::Menu && c.number == group) return c.action()->isVisible();
         return false;
     };
-    EXPECT_FALSE(visible(103));
-    EXPECT_TRUE(visible(105));
-    EXPECT_FALSE(visible(106));
-    EXPECT_TRUE(visible(108));
+    EXPECT_FALSE(visible(menu::kSecondFileMenu));
+    EXPECT_TRUE(visible(menu::kWorkbenchMenu));
+    EXPECT_FALSE(visible(menu::kWorkbenchMenuWithoutCutter));
+    EXPECT_TRUE(visible(menu::kTrialMenu));
     EXPECT_FALSE(Item("Newsequence1")->isVisible());
 
     Shared().TextBuffer = "1";
-    SetIndexedString(1041, 5, 1); // no fragments
-    SetIndexedString(1041, 9, 1); // no trial
+    SetIndexedString(kParameterGroup, 5, 1); // no fragments
+    SetIndexedString(kParameterGroup, 9, 1); // no trial
     ReadParametersAtStart();
-    EXPECT_EQ(Session().WorkbenchGroup, 106);
-    EXPECT_FALSE(visible(105));
-    EXPECT_TRUE(visible(106));
-    EXPECT_FALSE(visible(108));
+    EXPECT_EQ(Session().WorkbenchGroup, menu::kWorkbenchMenuWithoutCutter);
+    EXPECT_FALSE(visible(menu::kWorkbenchMenu));
+    EXPECT_TRUE(visible(menu::kWorkbenchMenuWithoutCutter));
+    EXPECT_FALSE(visible(menu::kTrialMenu));
 }
 
 TEST_F(Dispatcher, FormCreateHidesTheAnswersMenu) {
     // Start-up as far as the opening window, whose Cancel ends the program.
-    script.inWindow(400).pressWindow();
-    script.inWindow(410).press(kCancelButton);
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).press(kCancelButton);
     EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
     for (auto& c : MainWindow().components)
         if (c.kind == ControlKind::Menu && c.number == 117) EXPECT_FALSE(c.action()->isVisible());

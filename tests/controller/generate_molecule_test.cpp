@@ -25,7 +25,7 @@ TEST_F(GenerateMoleculeTest, TheStudentsNumberAndTheClassSettingsMakeTheMolecule
     // A class set up with its own password and a longer sequence.
     for (auto [index, text] : { std::pair { 10, "1234567" }, std::pair { 1, "20" } }) {
         Shared().TextBuffer = text;
-        SetIndexedString(1041, index, 1);
+        SetIndexedString(kParameterGroup, index, 1);
     }
     GenerateMolecule();
     MoleculeParameters longer;

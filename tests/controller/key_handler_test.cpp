@@ -14,14 +14,14 @@ protected:
         LayOutGel(CurrentGel(), 5);
         Session().bench.TrackCount = 5;
         Session().bench.PipetteActive = true;
-        SelectControl(753, 51);
+        SelectControl(window::kMain, control::main_window::kPipette);
         MoveControl(100, 80, 0);
-        ShowControl(753, 51);
+        ShowControl(window::kMain, control::main_window::kPipette);
         SetKeyCapture(1);
     }
 
-    void Type(int qtKey, const std::string& text = {}) { PressKey(Control(753, 52), qtKey, text); }
-    QPoint Pipette() { return Control(753, 51)->pos(); }
+    void Type(int qtKey, const std::string& text = {}) { PressKey(Control(window::kMain, control::main_window::kKeyEntry), qtKey, text); }
+    QPoint Pipette() { return Control(window::kMain, control::main_window::kPipette)->pos(); }
 };
 
 TEST_F(KeyHandler, ADigitPutsThePipetteIntoThatSlot) {
@@ -63,7 +63,7 @@ TEST_F(KeyHandler, ALoadedSlotIsNotSelectedByItsDigit) {
 }
 
 TEST_F(KeyHandler, MovingOffTheGelOffersThrowingOut) {
-    SelectControl(753, 51);
+    SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 20, 0); // tip at x 20, the gel's left edge
     Type(Qt::Key_Left);
     EXPECT_TRUE(Session().bench.PipetteOffGel);

@@ -38,7 +38,7 @@ std::filesystem::path RenderDirectory() {
 class BenchRender : public FacadeTest {
 protected:
     ImageControl* Image(int32_t control) {
-        return qobject_cast<ImageControl*>(Control(kMainWindow, control));
+        return qobject_cast<ImageControl*>(Control(window::kMain, control));
     }
 };
 
@@ -47,20 +47,20 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
 
-    SelectControl(kMainWindow, kBenchPicture);
+    SelectControl(window::kMain, control::main_window::kBenchPicture);
     BeginImage();
     DrawGel(kNewGelColours, 5, 7, generator);
     DrawLoadedSlot(2);
     EndImage();
-    ShowControl(kMainWindow, kBenchPicture);
+    ShowControl(window::kMain, control::main_window::kBenchPicture);
 
-    SelectControl(kMainWindow, kPipetteImage);
+    SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0);
     DrawPipette();
-    ShowControl(kMainWindow, kPipetteImage);
+    ShowControl(window::kMain, control::main_window::kPipette);
 
-    ImageControl* bench = Image(kBenchPicture);
-    ImageControl* pipette = Image(kPipetteImage);
+    ImageControl* bench = Image(control::main_window::kBenchPicture);
+    ImageControl* pipette = Image(control::main_window::kPipette);
     ASSERT_NE(bench, nullptr);
     ASSERT_NE(pipette, nullptr);
     const QImage& gel = bench->image();
@@ -112,7 +112,7 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
 TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
     ResetDrawing();
     CurrentGelColours().dna = { 0, -1, 0 }; // green
-    ImageControl* pipette = Image(kPipetteImage);
+    ImageControl* pipette = Image(control::main_window::kPipette);
     ASSERT_NE(pipette, nullptr);
     pipette->image() = QImage();
 

@@ -15,13 +15,13 @@ protected:
     void StartDragsWithMode(int32_t mode) {
         ProgramHooks hooks;
         hooks.mouseDown = [mode](const EventSender&) {
-            SelectControl(753, 51);
+            SelectControl(window::kMain, control::main_window::kPipette);
             MoveControl(0, 0, mode);
         };
         SetProgramHooks(hooks);
-        SelectControl(753, 51);
+        SelectControl(window::kMain, control::main_window::kPipette);
         MoveControl(100, 80, 0);
-        ShowControl(753, 51);
+        ShowControl(window::kMain, control::main_window::kPipette);
         MainWindow().widget->show();
     }
     QWidget* Client() { return ClientArea(MainWindow()); }
@@ -31,8 +31,8 @@ TEST_F(Drag, ModeThreeMovesTheControlWhereItIsDropped) {
     StartDragsWithMode(3);
     DragAt(Client(), { 100, 130 }, { { 110, 135 }, { 130, 140 }, { 160, 150 } });
     EXPECT_EQ(Shared().MovedRect, (Rect { 120, 140, 201, 194 }));
-    EXPECT_EQ(Control(753, 51)->pos(), QPoint(140, 120));
-    EXPECT_FALSE(Control(753, 51)->isHidden());
+    EXPECT_EQ(Control(window::kMain, control::main_window::kPipette)->pos(), QPoint(140, 120));
+    EXPECT_FALSE(Control(window::kMain, control::main_window::kPipette)->isHidden());
     EXPECT_FALSE(DragInProgress());
     EXPECT_EQ(CurrentCursorKind(), 0);
 }
@@ -41,15 +41,15 @@ TEST_F(Drag, ModeTwoReportsTheDropAndLeavesTheControl) {
     StartDragsWithMode(2);
     DragAt(Client(), { 100, 130 }, { { 90, 120 } });
     EXPECT_EQ(Shared().MovedRect, (Rect { 90, 70, 171, 124 }));
-    EXPECT_EQ(Control(753, 51)->pos(), QPoint(80, 100));
+    EXPECT_EQ(Control(window::kMain, control::main_window::kPipette)->pos(), QPoint(80, 100));
 }
 
 TEST_F(Drag, ModeFourDragsTheFrameOutlineOnly) {
     StartDragsWithMode(4);
     DragAt(Client(), { 100, 130 }, { { 150, 170 } });
     EXPECT_EQ(Shared().MovedRect, (Rect { 140, 130, 221, 184 }));
-    EXPECT_EQ(Control(753, 51)->pos(), QPoint(80, 100));
-    QWidget* frame = Control(753, 5678);
+    EXPECT_EQ(Control(window::kMain, control::main_window::kPipette)->pos(), QPoint(80, 100));
+    QWidget* frame = Control(window::kMain, control::kMoveFrame);
     EXPECT_TRUE(frame->isHidden());
     EXPECT_EQ(frame->x(), 888);
 }
@@ -63,7 +63,7 @@ TEST_F(Drag, AMouseUpHandlerEndsTheDrag) {
 }
 
 TEST_F(Drag, ADragAskedForWithNoButtonHeldEndsAtOnce) {
-    SelectControl(753, 51);
+    SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(0, 0, 3);
     EXPECT_FALSE(DragInProgress());
     EXPECT_EQ(Shared().MovedRect, (Rect { 16, 392, 97, 446 }));
@@ -72,7 +72,7 @@ TEST_F(Drag, ADragAskedForWithNoButtonHeldEndsAtOnce) {
 TEST_F(Drag, AStillMouseWakesTheLoopOnlyForItsEvents) {
     StartDragsWithMode(3);
     // Nothing moves for a while; then the button is released.
-    QWidget* bench = Control(753, 77);
+    QWidget* bench = Control(window::kMain, control::main_window::kBenchPicture);
     QTimer::singleShot(100, bench, [bench] {
         QPointF at(96, 130);
         QCoreApplication::postEvent(bench,
@@ -87,7 +87,7 @@ TEST_F(Drag, AStillMouseWakesTheLoopOnlyForItsEvents) {
     QCoreApplication::sendEvent(bench, &press);
     // A polling loop would have gone round thousands of times in 100 ms.
     EXPECT_LT(DragLoopRounds() - before, 20);
-    EXPECT_EQ(Control(753, 51)->pos(), QPoint(80, 100));
+    EXPECT_EQ(Control(window::kMain, control::main_window::kPipette)->pos(), QPoint(80, 100));
 }
 
 } // namespace

@@ -49,39 +49,39 @@ TEST_F(FacadeOperations, FileChosenIsClearedByEveryCall) {
 }
 
 TEST_F(FacadeOperations, ControlLookupByNumberFillsTheSelection) {
-    FacadeCall(kSelectControl, 753, 51);
+    FacadeCall(kSelectControl, window::kMain, control::main_window::kPipette);
     EXPECT_TRUE(Selection().found);
     EXPECT_EQ(Shared().ControlRect, (Rect { 16, 392, 97, 446 })); // 54 by 81 at (392, 16)
-    EXPECT_EQ(Selection().windowNumber, 753);
+    EXPECT_EQ(Selection().windowNumber, window::kMain);
     EXPECT_EQ(Selection().controlNumber, 51);
     EXPECT_EQ(Selection().enabled, -1); // the pipette image starts disabled
 
-    FacadeCall(kSelectControl, 753, 4711);
+    FacadeCall(kSelectControl, window::kMain, 4711);
     EXPECT_FALSE(Selection().found);
     EXPECT_EQ(Selection().selectedIndex, 0);
 }
 
 TEST_F(FacadeOperations, PositionZeroReportsIndex999) {
-    FacadeCall(kOpenWindow, 221, 0, 0, 0);
-    FacadeCall(kSelectControl, 221, 0); // the first component carries number 0
+    FacadeCall(kOpenWindow, window::kQuitConfirm, 0, 0, 0);
+    FacadeCall(kSelectControl, window::kQuitConfirm, 0); // the first component carries number 0
     EXPECT_TRUE(Selection().found);
     EXPECT_EQ(Selection().selectedIndex, 999);
-    FacadeCall(kSelectControl, 221, 990);
+    FacadeCall(kSelectControl, window::kQuitConfirm, kCancelButton);
     EXPECT_EQ(Selection().selectedIndex, 2);
 }
 
 TEST_F(FacadeOperations, LookupByPositionCountsMenuItems) {
-    FacadeCall(kSelectControl, 753, 0, 1);
+    FacadeCall(kSelectControl, window::kMain, 0, 1);
     EXPECT_TRUE(Selection().found);
-    FacadeCall(kSelectControl, 753, static_cast<int32_t>(MainWindow().components.size()), 1);
+    FacadeCall(kSelectControl, window::kMain, static_cast<int32_t>(MainWindow().components.size()), 1);
     EXPECT_FALSE(Selection().found);
 }
 
 TEST_F(FacadeOperations, ShowControlWithANegativeNumberHides) {
-    FacadeCall(kShowControl, 753, 51);
-    EXPECT_FALSE(Control(753, 51)->isHidden());
-    FacadeCall(kShowControl, 753, -51);
-    EXPECT_TRUE(Control(753, 51)->isHidden());
+    FacadeCall(kShowControl, window::kMain, control::main_window::kPipette);
+    EXPECT_FALSE(Control(window::kMain, control::main_window::kPipette)->isHidden());
+    FacadeCall(kShowControl, window::kMain, control::main_window::kPipettePaintBox);
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kPipette)->isHidden());
 }
 
 TEST_F(FacadeOperations, NumbersAndTexts) {
@@ -120,9 +120,9 @@ TEST_F(FacadeOperations, IndexedStringsGoThroughTheOverrides) {
     FacadeCall(kGetIndexedString, 600, 0, 0, 18);
     EXPECT_EQ(Shared().TextBuffer, "No more than 2 enzymes");
     Shared().TextBuffer = "60";
-    FacadeCall(kSetIndexedString, 1041, 1, 0, 3);
+    FacadeCall(kSetIndexedString, kParameterGroup, 1, 0, 3);
     Shared().LastText = "unchanged";
-    FacadeCall(kGetIndexedString, 1041, 0, 0, 3);
+    FacadeCall(kGetIndexedString, kParameterGroup, 0, 0, 3);
     EXPECT_EQ(Shared().TextBuffer, "60");
     EXPECT_EQ(Shared().LastText, "unchanged");
 }
@@ -141,16 +141,16 @@ TEST_F(FacadeOperations, FullOverrideStoreIsRefusedWithAMessage) {
 }
 
 TEST_F(FacadeOperations, PlaceWindowRules) {
-    FacadeCall(kOpenWindow, 221, 0, 0, 0);
-    QWidget* window = WindowRegistry::instance().find(221)->widget;
+    FacadeCall(kOpenWindow, window::kQuitConfirm, 0, 0, 0);
+    QWidget* window = WindowRegistry::instance().find(window::kQuitConfirm)->widget;
     SetScreenSizeOverride(std::pair { 1600, 1200 });
-    FacadeCall(kPlaceWindow, 221, 0, 100);
+    FacadeCall(kPlaceWindow, window::kQuitConfirm, 0, 100);
     EXPECT_EQ(window->pos(), QPoint(0, 60));
-    FacadeCall(kPlaceWindow, 221, 2, 2);
+    FacadeCall(kPlaceWindow, window::kQuitConfirm, 2, 2);
     EXPECT_EQ(window->pos(), QPoint(0, -20));
-    FacadeCall(kPlaceWindow, 221, 1, 3);
+    FacadeCall(kPlaceWindow, window::kQuitConfirm, 1, 3);
     EXPECT_EQ(window->pos(), QPoint(800 - window->width() / 2, 1200 - window->height() - 40));
-    FacadeCall(kPlaceWindow, 221, 37, 40);
+    FacadeCall(kPlaceWindow, window::kQuitConfirm, 37, 40);
     EXPECT_EQ(window->pos(), QPoint(37, 0));
 }
 
@@ -180,33 +180,33 @@ TEST_F(FacadeOperations, UnknownOperationCodesDoNothing) {
 }
 
 TEST_F(FacadeOperations, OpenWindowGivesTitlesFromTheTitleTableOnly) {
-    SetWindowTitleEntry(2, 405, "The notice");
-    OpenWindow(221, 0);
-    OpenWindow(405, 0);
-    EXPECT_EQ(WindowRegistry::instance().find(221)->widget->windowTitle(), "");
-    EXPECT_EQ(WindowRegistry::instance().find(405)->widget->windowTitle(), "The notice");
-    EXPECT_EQ(WindowRegistry::instance().find(221)->className, "TW221");
+    SetWindowTitleEntry(2, window::kOpenSavedNotice, "The notice");
+    OpenWindow(window::kQuitConfirm, kOpenHidden);
+    OpenWindow(window::kOpenSavedNotice, kOpenHidden);
+    EXPECT_EQ(WindowRegistry::instance().find(window::kQuitConfirm)->widget->windowTitle(), "");
+    EXPECT_EQ(WindowRegistry::instance().find(window::kOpenSavedNotice)->widget->windowTitle(), "The notice");
+    EXPECT_EQ(WindowRegistry::instance().find(window::kQuitConfirm)->className, "TW221");
 }
 
 TEST_F(FacadeOperations, OpenWindowFillsValueLabelsFromTheStringTable) {
-    OpenWindow(221, 0);
-    auto* label = qobject_cast<Tlabelp*>(WindowRegistry::instance().find(221)->components[0].widget());
+    OpenWindow(window::kQuitConfirm, kOpenHidden);
+    auto* label = qobject_cast<Tlabelp*>(WindowRegistry::instance().find(window::kQuitConfirm)->components[0].widget());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Are you sure that you want to quit?");
 }
 
 TEST_F(FacadeOperations, ClosedWindowsAreCreatedAfreshFromTheirLayout) {
-    OpenWindow(221, 0);
-    HideControl(221, 990);
-    CloseWindow(221);
-    EXPECT_FALSE(WindowExists(221));
-    OpenWindow(221, 0);
-    EXPECT_FALSE(Control(221, 990)->isHidden());
+    OpenWindow(window::kQuitConfirm, kOpenHidden);
+    HideControl(window::kQuitConfirm, kCancelButton);
+    CloseWindow(window::kQuitConfirm);
+    EXPECT_FALSE(WindowExists(window::kQuitConfirm));
+    OpenWindow(window::kQuitConfirm, kOpenHidden);
+    EXPECT_FALSE(Control(window::kQuitConfirm, kCancelButton)->isHidden());
 }
 
 TEST_F(FacadeOperations, CursorKinds) {
-    SetCursorKind(1011);
-    EXPECT_EQ(CurrentCursorKind(), 1011);
+    SetCursorKind(kHandCursor);
+    EXPECT_EQ(CurrentCursorKind(), kHandCursor);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor); // the program's own hand
     SetCursorKind(4);
@@ -224,25 +224,25 @@ TEST_F(FacadeOperations, ColourTripleFromACode) {
 }
 
 TEST_F(FacadeOperations, SetControlTagRenumbersTheSelectedControl) {
-    OpenWindow(405, 0);
-    SelectControl(405, 980);
+    OpenWindow(window::kOpenSavedNotice, kOpenHidden);
+    SelectControl(window::kOpenSavedNotice, kFourthButton);
     SetControlTag(975);
-    SelectControl(405, 980);
+    SelectControl(window::kOpenSavedNotice, kFourthButton);
     EXPECT_FALSE(Selection().found);
-    SelectControl(405, 975);
+    SelectControl(window::kOpenSavedNotice, 975);
     EXPECT_TRUE(Selection().found);
-    DestroyControl(405, 975);
-    SelectControl(405, 975);
+    DestroyControl(window::kOpenSavedNotice, 975);
+    SelectControl(window::kOpenSavedNotice, 975);
     EXPECT_FALSE(Selection().found);
 }
 
 TEST_F(FacadeOperations, MoveControlPlacesAndReports) {
-    SelectControl(753, 51);
+    SelectControl(window::kMain, control::main_window::kPipette);
     FacadeCall(kMoveControl, 0, 100, 80, 0);
     EXPECT_EQ(Shared().MovedRect, (Rect { 100, 80, 181, 134 }));
-    EXPECT_EQ(Control(753, 51)->pos(), QPoint(80, 100));
+    EXPECT_EQ(Control(window::kMain, control::main_window::kPipette)->pos(), QPoint(80, 100));
     FacadeCall(kMoveControl, 0, 1, 1, -1); // a negative mode does nothing
-    EXPECT_EQ(Control(753, 51)->pos(), QPoint(80, 100));
+    EXPECT_EQ(Control(window::kMain, control::main_window::kPipette)->pos(), QPoint(80, 100));
 }
 
 } // namespace

@@ -14,13 +14,13 @@ TEST_F(InteractionSeam, ButtonsEndAModalRunWithTheirNumbers) {
         int32_t press;
         int32_t modalItem;
     };
-    for (Case c : { Case { 1000, 1000 }, Case { 990, 990 }, Case { 980, 980 } }) {
-        OpenWindow(405, 0);
-        script.inWindow(405).press(c.press);
+    for (Case c : { Case { kOkButton, kOkButton }, Case { kCancelButton, kCancelButton }, Case { kFourthButton, kFourthButton } }) {
+        OpenWindow(window::kOpenSavedNotice, kOpenHidden);
+        script.inWindow(window::kOpenSavedNotice).press(c.press);
         Shared().ModalItem = 0;
-        FacadeCall(kRunModal, 405);
+        FacadeCall(kRunModal, window::kOpenSavedNotice);
         EXPECT_EQ(Shared().ModalItem, c.modalItem);
-        CloseWindow(405);
+        CloseWindow(window::kOpenSavedNotice);
     }
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 405, 405, 405 }));
 }
@@ -40,24 +40,24 @@ TEST_F(InteractionSeam, MessageBoxesAreRecordedWithTheirIcons) {
 }
 
 TEST_F(InteractionSeam, ModeThreeRunsModallyAndReleasesTheWindow) {
-    script.inWindow(221).press(1000);
-    FacadeCall(kOpenWindow, 221, 0, 0, 3);
-    EXPECT_FALSE(WindowExists(221));
+    script.inWindow(window::kQuitConfirm).press(kOkButton);
+    FacadeCall(kOpenWindow, window::kQuitConfirm, 0, 0, 3);
+    EXPECT_FALSE(WindowExists(window::kQuitConfirm));
 }
 
 TEST_F(InteractionSeam, AnUnansweredModalFailsClearlyInsteadOfBlocking) {
-    OpenWindow(221, 0);
-    RunModal(221);
-    EXPECT_EQ(Shared().ModalItem, 990);
+    OpenWindow(window::kQuitConfirm, kOpenHidden);
+    RunModal(window::kQuitConfirm);
+    EXPECT_EQ(Shared().ModalItem, kCancelButton);
     auto failures = script.takeFailures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "window 221 ran modally with no scripted answer");
 }
 
 TEST_F(InteractionSeam, AnAnswerForAnotherWindowFails) {
-    script.inWindow(405).press(1000);
-    OpenWindow(221, 0);
-    RunModal(221);
+    script.inWindow(window::kOpenSavedNotice).press(kOkButton);
+    OpenWindow(window::kQuitConfirm, kOpenHidden);
+    RunModal(window::kQuitConfirm);
     auto failures = script.takeFailures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "expected window 405 to run modally, but window 221 did");

@@ -7,6 +7,8 @@
 namespace bandex {
 namespace {
 
+using menu::MenuAttribute;
+
 using testing::FacadeTest;
 
 class MenuTest : public FacadeTest {
@@ -20,56 +22,58 @@ protected:
 };
 
 TEST_F(MenuTest, GroupAloneHidesAndShowsTheWholeMenu) {
-    SetMenuItem(117, -2, 0, 0);
-    EXPECT_FALSE(Menu(117)->menuAction()->isVisible());
-    FacadeCall(kSetMenuItem, 117, 0, 0, -1);
-    EXPECT_TRUE(Menu(117)->menuAction()->isVisible());
-    FacadeCall(kSetMenuItem, 107, 0, 2, 0); // the whole Photo menu disabled
-    EXPECT_FALSE(Menu(107)->menuAction()->isEnabled());
+    HideMenu(menu::kAnswersMenu);
+    EXPECT_FALSE(Menu(menu::kAnswersMenu)->menuAction()->isVisible());
+    // The numbered form: p1 group, p2 value, p3 attribute, p4 item.
+    FacadeCall(kSetMenuItem, menu::kAnswersMenu, 0, 0, menu::kShowWhole);
+    EXPECT_TRUE(Menu(menu::kAnswersMenu)->menuAction()->isVisible());
+    EnableMenuItem(menu::kPhotoMenu, false); // the whole Photo menu disabled
+    EXPECT_FALSE(Menu(menu::kPhotoMenu)->menuAction()->isEnabled());
 }
 
 TEST_F(MenuTest, OwnNumberActsOnEveryItemWithThatNumber) {
-    FacadeCall(kSetMenuItem, 0, 0, 2, 124);
-    EXPECT_FALSE(Entry(105, 5)->isEnabled());
-    EXPECT_FALSE(Entry(106, 7)->isEnabled());
-    FacadeCall(kSetMenuItem, 0, 1, 2, 124);
-    EXPECT_TRUE(Entry(105, 5)->isEnabled());
-    EXPECT_TRUE(Entry(106, 7)->isEnabled());
+    DisableMenuItem(menu::kPickGelSlot);
+    EXPECT_FALSE(Entry(menu::kWorkbenchMenu, 5)->isEnabled());
+    EXPECT_FALSE(Entry(menu::kWorkbenchMenuWithoutCutter, 7)->isEnabled());
+    FacadeCall(kSetMenuItem, 0, 1, static_cast<int32_t>(MenuAttribute::Enabled), menu::kPickGelSlot);
+    EXPECT_TRUE(Entry(menu::kWorkbenchMenu, 5)->isEnabled());
+    EXPECT_TRUE(Entry(menu::kWorkbenchMenuWithoutCutter, 7)->isEnabled());
 }
 
 TEST_F(MenuTest, GroupAndPositionCountSeparators) {
-    FacadeCall(kSetMenuItem, 105, 0, 2, 3);
-    EXPECT_EQ(Entry(105, 3)->text(), "Cut DNA");
-    EXPECT_FALSE(Entry(105, 3)->isEnabled());
-    EXPECT_TRUE(Entry(106, 5)->isEnabled()); // Cut DNA in the other Workbench menu is untouched
-    FacadeCall(kSetMenuItem, 106, 0, 2, 3);
-    EXPECT_EQ(Entry(106, 3)->text(), "New gel");
-    EXPECT_FALSE(Entry(106, 3)->isEnabled());
-    FacadeCall(kSetMenuItem, 106, 0, 2, 12); // group 106 has 9 entries: nothing happens
+    EnableMenuPosition(menu::kWorkbenchMenu, 3, false);
+    EXPECT_EQ(Entry(menu::kWorkbenchMenu, 3)->text(), "Cut DNA");
+    EXPECT_FALSE(Entry(menu::kWorkbenchMenu, 3)->isEnabled());
+    EXPECT_TRUE(Entry(menu::kWorkbenchMenuWithoutCutter, 5)->isEnabled()); // Cut DNA in the other Workbench menu is untouched
+    EnableMenuPosition(menu::kWorkbenchMenuWithoutCutter, 3, false);
+    EXPECT_EQ(Entry(menu::kWorkbenchMenuWithoutCutter, 3)->text(), "New gel");
+    EXPECT_FALSE(Entry(menu::kWorkbenchMenuWithoutCutter, 3)->isEnabled());
+    EnableMenuPosition(menu::kWorkbenchMenuWithoutCutter, 12, false); // it has 9 entries: nothing happens
 }
 
 TEST_F(MenuTest, CaptionsChecksAndTheShowWithCaptionAttribute) {
     Shared().TextBuffer = "End trial";
-    FacadeCall(kSetMenuItem, 108, 0, 3, 1);
-    EXPECT_EQ(Entry(108, 1)->text(), "End trial");
+    SetMenuItem({ .group = menu::kTrialMenu, .item = 1, .attribute = MenuAttribute::Caption });
+    EXPECT_EQ(Entry(menu::kTrialMenu, 1)->text(), "End trial");
 
-    FacadeCall(kSetMenuItem, 0, 1, 1, 151);
-    EXPECT_TRUE(Entry(117, 1)->isChecked());
+    SetMenuItem({ .item = menu::kFlip, .attribute = MenuAttribute::Checked, .value = 1 });
+    EXPECT_TRUE(Entry(menu::kAnswersMenu, 1)->isChecked());
 
-    FacadeCall(kSetMenuItem, 0, -1, 12, 191);
-    EXPECT_FALSE(Entry(108, 2)->isVisible());
+    HideMenuItem(menu::kNewSequence);
+    EXPECT_FALSE(Entry(menu::kTrialMenu, 2)->isVisible());
     Shared().TextBuffer = "New sequence";
-    FacadeCall(kSetMenuItem, 0, 0, 12, 191);
-    EXPECT_TRUE(Entry(108, 2)->isVisible());
-    EXPECT_EQ(Entry(108, 2)->text(), "New sequence");
-    FacadeCall(kSetMenuItem, 0, 5, 12, 191); // any other value does nothing
-    EXPECT_TRUE(Entry(108, 2)->isVisible());
+    ShowMenuItemCaptioned(menu::kNewSequence);
+    EXPECT_TRUE(Entry(menu::kTrialMenu, 2)->isVisible());
+    EXPECT_EQ(Entry(menu::kTrialMenu, 2)->text(), "New sequence");
+    SetMenuItem({ .item = menu::kNewSequence, .attribute = MenuAttribute::ShownWithCaption, .value = 5 });
+    // any other value does nothing
+    EXPECT_TRUE(Entry(menu::kTrialMenu, 2)->isVisible());
 }
 
 TEST_F(MenuTest, SubmenuEntriesAreReachedThroughTheirItem) {
     Shared().TextBuffer = "one decimal";
-    FacadeCall(kSetMenuItem, 153, 0, 3, 1);
-    EXPECT_EQ(Entry(117, 3)->menu()->actions().at(0)->text(), "one decimal");
+    SetMenuItem({ .group = menu::kFragmentSizes, .item = 1, .attribute = MenuAttribute::Caption });
+    EXPECT_EQ(Entry(menu::kAnswersMenu, 3)->menu()->actions().at(0)->text(), "one decimal");
 }
 
 } // namespace

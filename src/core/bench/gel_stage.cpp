@@ -1,5 +1,6 @@
 #include "core/bench/gel_stage.h"
 
+#include "core/numbers/controls.h"
 #include "core/strings/short_text.h"
 
 #include <algorithm>
@@ -30,9 +31,10 @@ bool RunGelAllowed(const WorkbenchFlags& bench, bool fullGelsOnly) {
 }
 
 int32_t GelStatusRadio(bool noGel, bool gelRun, bool photographed) {
-    if (noGel) return 41;
-    if (gelRun) return photographed ? 44 : 43;
-    return 42;
+    // " No gel", " Gel loading", " Gel run, not photographed", " Gel run and photographed"
+    if (noGel) return control::Radio(1);
+    if (gelRun) return photographed ? control::Radio(4) : control::Radio(3);
+    return control::Radio(2);
 }
 
 std::string LaneText(std::string_view text) {

@@ -19,8 +19,9 @@ bool AnyTrackEmpty(const WorkbenchFlags& bench);
 // when every track is.
 bool RunGelAllowed(const WorkbenchFlags& bench, bool fullGelsOnly);
 
-// The status radio button of the gel information window: 41 no gel, 42 gel
-// loading, 43 run and not photographed, 44 run and photographed.
+// The status radio button of the gel information window: the first for no
+// gel, the second while loading, the third run and not photographed, the
+// fourth run and photographed.
 int32_t GelStatusRadio(bool noGel, bool gelRun, bool photographed);
 
 // Cuts a lane name or enzyme label to its 30 characters (not bytes: a

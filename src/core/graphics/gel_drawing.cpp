@@ -112,7 +112,7 @@ void DrawLoadedSlot(int32_t track) {
 }
 
 void DrawPipette() {
-    SelectDrawTarget(kMainWindow, kPipetteImage);
+    SelectDrawTarget(window::kMain, control::main_window::kPipette);
     const Rect at = CurrentTarget().controlRect;
     const int32_t a = at.left, b = at.top;
     BeginImage();

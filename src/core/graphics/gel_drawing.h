@@ -10,6 +10,8 @@
 #include "core/bench/samples.h"
 #include "core/graphics/gel_colours.h"
 #include "core/graphics/gel_geometry.h"
+#include "core/numbers/controls.h"
+#include "core/numbers/windows.h"
 
 #include <cstdint>
 #include <span>
@@ -17,10 +19,6 @@
 #include <vector>
 
 namespace bandex {
-
-constexpr int32_t kMainWindow = 753;
-constexpr int32_t kBenchPicture = 77; // 701 by 425 at 4, 0
-constexpr int32_t kPipetteImage = 51; // Image1: 54 by 81 at 392, 16
 
 enum GelDrawMode : int32_t {
     kNewGelColours = 1, // a gel is poured

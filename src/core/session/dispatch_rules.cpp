@@ -1,9 +1,15 @@
 #include "core/session/dispatch_rules.h"
 
+#include "core/numbers/controls.h"
+#include "core/numbers/menus.h"
+
 #include <array>
 
 namespace bandex {
 namespace {
+
+using namespace menu;
+namespace bench_controls = control::main_window;
 
 using In = const DispatchInput&;
 
@@ -16,61 +22,61 @@ bool File(In e, int32_t control) {
 }
 
 bool Answers(In e, int32_t control) {
-    return e.group == 117 && e.control == control;
+    return e.group == kAnswersMenu && e.control == control;
 }
 
 bool Photo(In e, int32_t control) {
-    return e.group == 107 && e.control == control;
+    return e.group == kPhotoMenu && e.control == control;
 }
 
 // Read top to bottom: the first rule whose condition holds acts.
 constexpr std::array<DispatchRule, 39> kRules { {
     { Rule::TeacherAnswersStep, "teacher answers step",
         [](In e) { return e.answerStep && !e.trialMode && !e.showAnswers; } },
-    { Rule::About, "About Bandex", [](In e) { return e.control == -101; } },
-    { Rule::Exit, "Exit", [](In e) { return File(e, -106); } },
-    { Rule::PipettePickUp, "pipette pick-up", [](In e) { return e.pipetteActive && e.modalItem == 77; } },
-    { Rule::RulerDrag, "ruler drag", [](In e) { return e.modalItem == 78; } },
-    { Rule::CutterDrag, "cutter drag", [](In e) { return e.modalItem == 48; } },
-    { Rule::GelInfo, "Gel Info", [](In e) { return File(e, 164); } },
-    { Rule::NewExercise, "New exercise", [](In e) { return File(e, 161); } },
-    { Rule::SaveAs, "Save As", [](In e) { return File(e, 163); } },
-    { Rule::OpenWorkFile, "Open", [](In e) { return File(e, 162); } },
-    { Rule::PourGel, "Pour a Gel", [](In e) { return Workbench(e, 121); } },
-    { Rule::CutDna, "Cut DNA", [](In e) { return Workbench(e, 122); } },
-    { Rule::PickGelSlotNotice, "Pick gel slot", [](In e) { return Workbench(e, 124); } },
-    { Rule::LoadDnaFromMenu, "Load DNA", [](In e) { return Workbench(e, 125); } },
-    { Rule::ThrowOutDna, "Throw out DNA", [](In e) { return Workbench(e, 126); } },
+    { Rule::About, "About Bandex", [](In e) { return e.control == kAbout; } },
+    { Rule::Exit, "Exit", [](In e) { return File(e, kExit); } },
+    { Rule::PipettePickUp, "pipette pick-up", [](In e) { return e.pipetteActive && e.modalItem == bench_controls::kBenchPicture; } },
+    { Rule::RulerDrag, "ruler drag", [](In e) { return e.modalItem == control::photograph::kRuler; } },
+    { Rule::CutterDrag, "cutter drag", [](In e) { return e.modalItem == bench_controls::kCutter; } },
+    { Rule::GelInfo, "Gel Info", [](In e) { return File(e, kGelInfo); } },
+    { Rule::NewExercise, "New exercise", [](In e) { return File(e, kNewExercise); } },
+    { Rule::SaveAs, "Save As", [](In e) { return File(e, kSaveAs); } },
+    { Rule::OpenWorkFile, "Open", [](In e) { return File(e, kOpenWorkFile); } },
+    { Rule::PourGel, "Pour a Gel", [](In e) { return Workbench(e, kPourGel); } },
+    { Rule::CutDna, "Cut DNA", [](In e) { return Workbench(e, kCutDna); } },
+    { Rule::PickGelSlotNotice, "Pick gel slot", [](In e) { return Workbench(e, kPickGelSlot); } },
+    { Rule::LoadDnaFromMenu, "Load DNA", [](In e) { return Workbench(e, kLoadDna); } },
+    { Rule::ThrowOutDna, "Throw out DNA", [](In e) { return Workbench(e, kThrowOutDna); } },
     { Rule::LoadDnaByEnter, "Load DNA by Enter",
-        [](In e) { return e.modalItem == 53 && e.slotUnderTip > 0; } },
-    { Rule::TakePhoto, "Take a photo", [](In e) { return Photo(e, 131); } },
-    { Rule::SizeMarkers, "Size markers", [](In e) { return Workbench(e, 123); } },
+        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.slotUnderTip > 0; } },
+    { Rule::TakePhoto, "Take a photo", [](In e) { return Photo(e, kTakePhoto); } },
+    { Rule::SizeMarkers, "Size markers", [](In e) { return Workbench(e, kSizeMarkers); } },
     { Rule::StartTrial, "Start trial",
-        [](In e) { return e.group == 108 && e.control == 147 && !e.trialMode; } },
-    { Rule::EndTrial, "End trial", [](In e) { return e.group == 108 && e.control == 147 && e.trialMode; } },
-    { Rule::NewSequence, "New sequence", [](In e) { return e.group == 108 && e.item == 2; } },
-    { Rule::ActivateCutter, "Activate gel cutter", [](In e) { return Workbench(e, 128); } },
-    { Rule::FlipMap, "Flip", [](In e) { return Answers(e, 151); } },
-    { Rule::ChangeOrigin, "Change origin", [](In e) { return Answers(e, 152); } },
-    { Rule::SaveToAnswersFile, "Save to Answers file", [](In e) { return Answers(e, 154); } },
+        [](In e) { return e.group == kTrialMenu && e.control == kStartTrial && !e.trialMode; } },
+    { Rule::EndTrial, "End trial", [](In e) { return e.group == kTrialMenu && e.control == kStartTrial && e.trialMode; } },
+    { Rule::NewSequence, "New sequence", [](In e) { return e.group == kTrialMenu && e.item == kNewSequencePosition; } },
+    { Rule::ActivateCutter, "Activate gel cutter", [](In e) { return Workbench(e, kActivateCutter); } },
+    { Rule::FlipMap, "Flip", [](In e) { return Answers(e, kFlip); } },
+    { Rule::ChangeOrigin, "Change origin", [](In e) { return Answers(e, kChangeOrigin); } },
+    { Rule::SaveToAnswersFile, "Save to Answers file", [](In e) { return Answers(e, kSaveToAnswers); } },
     { Rule::ShowMapInTrial, "Show map (trial)",
-        [](In e) { return Answers(e, 155) && e.trialMode && !e.answerStep; } },
+        [](In e) { return Answers(e, kNextStudent) && e.trialMode && !e.answerStep; } },
     { Rule::ShowMapInShowAnswers, "Show map (show answers)",
-        [](In e) { return Answers(e, 155) && e.showAnswers && !e.answerStep; } },
+        [](In e) { return Answers(e, kNextStudent) && e.showAnswers && !e.answerStep; } },
     { Rule::HideMapInShowAnswers, "Hide map (show answers)",
-        [](In e) { return Answers(e, 155) && e.showAnswers && e.answerStep; } },
+        [](In e) { return Answers(e, kNextStudent) && e.showAnswers && e.answerStep; } },
     { Rule::HideMapInTrial, "Hide map (trial)",
-        [](In e) { return Answers(e, 155) && e.trialMode && e.answerStep; } },
-    { Rule::NextStudent, "Next student", [](In e) { return Answers(e, 155) && !e.trialMode; } },
-    { Rule::SetSizeUnit, "Fragment sizes", [](In e) { return e.group == 118; } },
-    { Rule::CutOutFromMenu, "Cut out fragment", [](In e) { return Workbench(e, 129); } },
-    { Rule::CutOutByEnter, "Cut out by Enter", [](In e) { return e.modalItem == 53 && e.cutterReady; } },
-    { Rule::RunGel, "Run the gel", [](In e) { return Workbench(e, 127); } },
-    { Rule::RetrievePhoto, "Retrieve photo", [](In e) { return Photo(e, 132); } },
-    { Rule::PutAwayPhoto, "Put away photo", [](In e) { return Photo(e, 133); } },
-    { Rule::ThrowOutPhoto, "Throw out photo", [](In e) { return Photo(e, 134); } },
-    { Rule::NewGel, "New gel", [](In e) { return Workbench(e, 130); } },
-    { Rule::GeneralHelp, "General help", [](In e) { return e.control == 141; } },
+        [](In e) { return Answers(e, kNextStudent) && e.trialMode && e.answerStep; } },
+    { Rule::NextStudent, "Next student", [](In e) { return Answers(e, kNextStudent) && !e.trialMode; } },
+    { Rule::SetSizeUnit, "Fragment sizes", [](In e) { return e.group == kFragmentSizesMenu; } },
+    { Rule::CutOutFromMenu, "Cut out fragment", [](In e) { return Workbench(e, kCutOutFragment); } },
+    { Rule::CutOutByEnter, "Cut out by Enter", [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.cutterReady; } },
+    { Rule::RunGel, "Run the gel", [](In e) { return Workbench(e, kRunGel); } },
+    { Rule::RetrievePhoto, "Retrieve photo", [](In e) { return Photo(e, kRetrievePhoto); } },
+    { Rule::PutAwayPhoto, "Put away photo", [](In e) { return Photo(e, kPutAwayPhoto); } },
+    { Rule::ThrowOutPhoto, "Throw out photo", [](In e) { return Photo(e, kThrowOutPhoto); } },
+    { Rule::NewGel, "New gel", [](In e) { return Workbench(e, kNewGel); } },
+    { Rule::GeneralHelp, "General help", [](In e) { return e.control == kGeneralHelp; } },
 } };
 
 } // namespace

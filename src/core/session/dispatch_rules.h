@@ -65,8 +65,8 @@ struct DispatchInput {
     bool pipetteActive = false;
     int32_t slotUnderTip = 0;
     bool cutterReady = false;
-    int32_t workbenchGroup = 105;
-    int32_t fileGroup = 102;
+    int32_t workbenchGroup = menu::kWorkbenchMenu;
+    int32_t fileGroup = menu::kFileMenu;
 };
 
 DispatchInput DispatchInputOf(const SessionState& session, int32_t modalItem);

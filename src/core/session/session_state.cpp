@@ -40,7 +40,7 @@ void ApplyParameter(SessionState& session, int32_t i, int32_t v) {
     default:
         break;
     }
-    if (i == 5) session.WorkbenchGroup = session.NoFragments ? 106 : 105;
+    if (i == 5) session.WorkbenchGroup = session.NoFragments ? menu::kWorkbenchMenuWithoutCutter : menu::kWorkbenchMenu;
 }
 
 } // namespace bandex

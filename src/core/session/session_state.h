@@ -2,48 +2,17 @@
 
 // The program-wide session record: the student's identity, the mode flags
 // that decide which commands exist, the nine instructor parameters, the
-// event-code table, the fields of the current event, and the workbench
+// fields of the current event, and the workbench
 // flags the dispatcher reads. One instance lives for the whole run.
+
+#include "core/numbers/codes.h"
+#include "core/numbers/menus.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace bandex {
-
-// Menu groups and item numbers of the main window; fixed for the run.
-struct EventCodeTable {
-    int32_t aboutGroup = 101;
-    int32_t fileMenu = 102;
-    int32_t secondFileMenu = 103;
-    int32_t workbenchWithCutter = 105;
-    int32_t workbenchWithoutCutter = 106;
-    int32_t photoMenu = 107;
-    int32_t trialMenu = 108;
-    int32_t helpMenu = 109;
-    int32_t answersMenu = 117;
-    int32_t fragmentSizesMenu = 118;
-    int32_t parameterGroup = 1041;
-
-    int32_t aboutItem = -101;
-    int32_t exitItem = -106;
-    int32_t pourGel = 121, cutDna = 122, sizeMarkers = 123, pickGelSlot = 124, loadDna = 125,
-            throwOutDna = 126, runGel = 127, activateCutter = 128, cutOutFragment = 129, newGel = 130;
-    int32_t takePhoto = 131, retrievePhoto = 132, putAwayPhoto = 133, throwOutPhoto = 134;
-    int32_t generalHelp = 141, startTrial = 147, newSequence = 191;
-    int32_t flip = 151, changeOrigin = 152, fragmentSizes = 153, saveToAnswers = 154, nextStudent = 155,
-            answersSeparator = 156;
-    int32_t newExercise = 161, openWorkFile = 162, saveAs = 163, gelInfo = 164;
-
-    // Items that Show map enables: Flip, Change origin, Fragment sizes, the separator, Save.
-    int32_t showMapItemCount = 5;
-    int32_t mainWindow = 753;
-    int32_t cutterControl = 48;
-    int32_t gelOriginX = 20;
-    int32_t gelOriginY = 52;
-};
-
-inline constexpr EventCodeTable kEventCodes {};
 
 // The fields of the current event, written by the capture operations.
 struct EventRecord {
@@ -52,7 +21,7 @@ struct EventRecord {
     int32_t EventWindow = 0;
     int32_t CurrentGroup = 0;
     int32_t CurrentItem = 0;
-    int32_t KeyEventKind = 0; // 264 after a typed key
+    int32_t KeyEventKind = 0; // kTypedKeyEvent after a typed key
     int32_t KeyCode = 0;
 };
 
@@ -116,8 +85,8 @@ struct SessionState {
     bool FullGelsOnly = false;
     bool TutorialAllowed = true;
     bool TrialAllowed = true;
-    int32_t WorkbenchGroup = 105;
-    int32_t FileGroup = 102;
+    int32_t WorkbenchGroup = menu::kWorkbenchMenu;
+    int32_t FileGroup = menu::kFileMenu;
 
     EventRecord event;
     PasswordBuffer password;

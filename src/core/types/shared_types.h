@@ -2,6 +2,8 @@
 
 // Plain records exchanged between the logic and the facade.
 
+#include "core/numbers/codes.h"
+
 #include <cstdint>
 
 namespace bandex {
@@ -37,14 +39,6 @@ enum NumberKind : int32_t {
     kRealKind = 5,
     kTextKind = -255, // any negative kind is text
     kSkipKind = 11,
-};
-
-// Modal results and button numbers the logic relies on.
-enum ButtonNumber : int32_t {
-    kOkButton = 1000,
-    kCancelButton = 990,
-    kThirdButton = 970,
-    kFourthButton = 980,
 };
 
 enum class MessageIcon { Information, Error, Warning };

@@ -31,8 +31,8 @@ TEST_F(OpeningWindowTest, OnlyFourDigitNumbersAreAccepted) {
     };
     for (const auto& c : cases) {
         script.clearMessages();
-        script.inWindow(410).type(12, c.typed).press(1000);
-        if (!c.accepted) script.inWindow(410).press(990); // then give up
+        script.inWindow(window::kOpening).type(12, c.typed).press(kOkButton);
+        if (!c.accepted) script.inWindow(window::kOpening).press(kCancelButton); // then give up
         const bool quit = RunsToQuit([] { OpeningWindow(); });
         EXPECT_EQ(quit, !c.accepted) << c.typed;
         EXPECT_EQ(Session().NumberEntered, c.accepted) << c.typed;
@@ -76,15 +76,15 @@ TEST_F(OpeningWindowTest, BothOrNeitherEntryWarnsAndKeepsTheWindowOpen) {
     };
     for (const auto& c : cases) {
         script.clearMessages();
-        script.inWindow(410).type(11, c.name).type(12, c.number).press(1000);
+        script.inWindow(window::kOpening).type(11, c.name).type(12, c.number).press(kOkButton);
         // The window comes back with empty fields; a name then completes the entry.
         std::string nameField = "<not asked>";
-        script.inWindow(410)
+        script.inWindow(window::kOpening)
             .act([&](FacadeWindow&) {
-                nameField = qobject_cast<QLineEdit*>(Control(410, 11))->text().toStdString();
+                nameField = qobject_cast<QLineEdit*>(Control(window::kOpening, 11))->text().toStdString();
             })
             .type(11, "ABC")
-            .press(1000);
+            .press(kOkButton);
         OpeningWindow();
         ASSERT_EQ(script.messages().size(), 1u) << c.name;
         EXPECT_EQ(script.messages()[0].text, c.warning);
@@ -92,7 +92,7 @@ TEST_F(OpeningWindowTest, BothOrNeitherEntryWarnsAndKeepsTheWindowOpen) {
         EXPECT_EQ(Session().StudentNumber, 2309);
         EXPECT_TRUE(Session().NameEntered);
         EXPECT_FALSE(Session().NumberEntered);
-        EXPECT_FALSE(WindowExists(410));
+        EXPECT_FALSE(WindowExists(window::kOpening));
     }
 }
 
@@ -101,18 +101,18 @@ TEST_F(OpeningWindowTest, TheClassPasswordOpensTheAnswersAndAWrongOneDoesNot) {
     PasswordTable table {};
     const int32_t hash = HashPassword(1, PasswordCodes("owl"), table, Bench().generator);
     Shared().TextBuffer = std::to_string(hash);
-    SetIndexedString(1041, 10, 1);
+    SetIndexedString(kParameterGroup, 10, 1);
 
     // Typed into the field only Tab reaches, with the name and number empty.
-    script.inWindow(410).type(13, "crow").press(1000);
-    script.inWindow(410).press(990);
+    script.inWindow(window::kOpening).type(13, "crow").press(kOkButton);
+    script.inWindow(window::kOpening).press(kCancelButton);
     EXPECT_TRUE(RunsToQuit([] { OpeningWindow(); }));
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].text, kNoEntryWarning);
     EXPECT_FALSE(Session().AnswerStep);
 
     script.clearMessages();
-    script.inWindow(410).type(13, "owl").press(1000);
+    script.inWindow(window::kOpening).type(13, "owl").press(kOkButton);
     OpeningWindow();
     EXPECT_TRUE(Session().AnswerStep);
     EXPECT_FALSE(Session().NameEntered);
@@ -132,8 +132,8 @@ TEST_F(OpeningWindowTest, ThePasswordAtStartOpensTeacherModeWithoutTheStudentsWi
     text += "S1038/3/" + std::to_string(SetupChecksum(values)) + "\n";
     UseSetupStore(text);
 
-    script.inWindow(400).pressWindow();
-    script.inWindow(410).type(13, "owl").press(1000);
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(13, "owl").press(kOkButton);
     RunStartup();
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410 }));
     EXPECT_TRUE(Session().AnswerStep);
@@ -141,7 +141,7 @@ TEST_F(OpeningWindowTest, ThePasswordAtStartOpensTeacherModeWithoutTheStudentsWi
 }
 
 TEST_F(OpeningWindowTest, CancelEndsTheProgram) {
-    script.inWindow(410).type(11, "someone").press(990);
+    script.inWindow(window::kOpening).type(11, "someone").press(kCancelButton);
     EXPECT_TRUE(RunsToQuit([] { OpeningWindow(); }));
     EXPECT_EQ(quitRequests, 1);
     EXPECT_FALSE(Session().NameEntered);

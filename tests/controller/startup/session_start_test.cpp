@@ -31,7 +31,7 @@ TEST_F(SessionStartTest, TheBenchResetLeavesOnlyTheFileCommands) {
     EXPECT_EQ(Bench().gelCount, 0);
 
     // The Workbench menu without the cutter has fewer positions; the rest are skipped.
-    Session().WorkbenchGroup = 106;
+    Session().WorkbenchGroup = menu::kWorkbenchMenuWithoutCutter;
     for (auto* name : { "PouraGel2", "Runthegel2", "Newgel3", "LoadDNA2", "ThrowoutDNA2" })
         Item(name)->setEnabled(true);
     ResetTheBench();
@@ -44,15 +44,15 @@ TEST_F(SessionStartTest, ANewExerciseAfterAGelAsksFirstAndCancelKeepsTheSession)
     Session().StudentNumber = 2309;
     Bench().gelCount = 1;
     Bench().samples.sampleCount = 2;
-    script.inWindow(422).press(990);
+    script.inWindow(window::kConfirmRestart).press(kCancelButton);
     NewExerciseCommand();
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 422 }));
     EXPECT_TRUE(Session().NameEntered);
     EXPECT_EQ(Bench().gelCount, 1);
     EXPECT_EQ(Bench().samples.sampleCount, 2);
 
-    script.inWindow(422).press(1000);
-    script.inWindow(410).type(12, "5555").press(1000);
+    script.inWindow(window::kConfirmRestart).press(kOkButton);
+    script.inWindow(window::kOpening).type(12, "5555").press(kOkButton);
     NewExerciseCommand();
     EXPECT_EQ(Bench().samples.sampleCount, 0);
     EXPECT_EQ(Bench().gelCount, 0);
@@ -66,9 +66,9 @@ TEST_F(SessionStartTest, ANewExerciseAfterAGelAsksFirstAndCancelKeepsTheSession)
 TEST_F(SessionStartTest, WithoutWorkTheQuestionIsAskedButEitherAnswerGoesOn) {
     for (int32_t answer : { 990, 1000 }) {
         Session().NumberEntered = true;
-        script.inWindow(422).press(answer);
-        script.inWindow(410).type(11, "abc").press(1000);
-        script.inWindow(785).press(1000);
+        script.inWindow(window::kConfirmRestart).press(answer);
+        script.inWindow(window::kOpening).type(11, "abc").press(kOkButton);
+        script.inWindow(window::kStudentNumber).press(kOkButton);
         SessionStart();
         EXPECT_EQ(Session().StudentNumber, 2309) << answer;
         EXPECT_TRUE(Session().NameEntered);

@@ -39,11 +39,11 @@ std::string SetupStoreText(const std::array<int32_t, kSetupValueCount>& values) 
 
 TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
     std::string shownNumber;
-    script.inWindow(400).pressWindow();
-    script.inWindow(410).type(11, "Ada Lovelace").press(1000);
-    script.inWindow(785).act([&](FacadeWindow&) { shownNumber = LabelText(785, 7); }).press(1000);
-    script.inWindow(701).press(980); // "Unknown sequence"
-    script.inWindow(730).press(990);
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(11, "Ada Lovelace").press(kOkButton);
+    script.inWindow(window::kStudentNumber).act([&](FacadeWindow&) { shownNumber = LabelText(window::kStudentNumber, control::student_number::kNumber); }).press(kOkButton);
+    script.inWindow(window::kTrialOrUnknown).press(kFourthButton); // "Unknown sequence"
+    script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
 
     const int32_t number = NumberOfName("Ada Lovelace");
@@ -65,13 +65,13 @@ TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
         EXPECT_FALSE(Enabled(item)) << item;
     EXPECT_TRUE(MainWindow().widget->isVisible());
     for (int32_t hidden : { 47, 48, 51, 52, 61, 62, 231, 234 })
-        EXPECT_FALSE(Control(753, hidden)->isVisible());
+        EXPECT_FALSE(Control(window::kMain, hidden)->isVisible());
 }
 
 TEST_F(StartupTest, ANumberSkipsTheNumberWindowAndTheTrialQuestion) {
-    script.inWindow(400).pressWindow();
-    script.inWindow(410).type(12, "4321").press(1000);
-    script.inWindow(730).press(990);
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(12, "4321").press(kOkButton);
+    script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 730 }));
     EXPECT_TRUE(Session().NumberEntered);
@@ -82,10 +82,10 @@ TEST_F(StartupTest, ANumberSkipsTheNumberWindowAndTheTrialQuestion) {
 TEST_F(StartupTest, TheClassSetUpDecidesTheMoleculeAndTheQuestions) {
     // Sequence length 20 kb, no trials (parameter 9), the class's own seed offset.
     UseSetupStore(SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 }));
-    script.inWindow(400).pressWindow();
-    script.inWindow(410).type(11, "abc").press(1000);
-    script.inWindow(785).press(1000);
-    script.inWindow(730).press(990);
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(11, "abc").press(kOkButton);
+    script.inWindow(window::kStudentNumber).press(kOkButton);
+    script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
 
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 785, 730 }));
@@ -262,8 +262,8 @@ TEST_F(StartupTest, TheMainWindowAsksForTheScreenUpToItsLimits) {
     };
     for (const auto& c : cases) {
         SetScreenSizeOverride(std::pair { c.screenWidth, c.screenHeight });
-        script.inWindow(400).pressWindow();
-        script.inWindow(410).press(990);
+        script.inWindow(window::kWelcome).pressWindow();
+        script.inWindow(window::kOpening).press(kCancelButton);
         EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
         QWidget* main = MainWindow().widget;
         EXPECT_EQ(main->width(), c.width) << c.screenWidth;
@@ -275,7 +275,7 @@ TEST_F(StartupTest, TheWelcomeWindowEndsWithAClickAnywhere) {
     // The window itself, its title text, and the small picture (without Alt
     // the control-mode entry changes nothing).
     for (int32_t target : { 0, 31, -1 }) {
-        auto& answer = script.inWindow(400);
+        auto& answer = script.inWindow(window::kWelcome);
         if (target == 0)
             answer.pressWindow();
         else if (target == 31)
@@ -283,7 +283,7 @@ TEST_F(StartupTest, TheWelcomeWindowEndsWithAClickAnywhere) {
         else
             answer.act([](FacadeWindow& window) { ClickWidget(window.components.front().widget()); });
         WelcomeWindow();
-        EXPECT_FALSE(WindowExists(400));
+        EXPECT_FALSE(WindowExists(window::kWelcome));
         EXPECT_FALSE(Session().AnswerStep);
     }
     EXPECT_EQ(quitRequests, 0);
@@ -291,14 +291,14 @@ TEST_F(StartupTest, TheWelcomeWindowEndsWithAClickAnywhere) {
 
 TEST_F(StartupTest, TheLargeFontsNoteClosesTheProgramOrIsIgnored) {
     std::string note;
-    script.inWindow(798).act([&](FacadeWindow&) { note = MemoText(798, 41); }).press(990);
+    script.inWindow(window::kLargeFonts).act([&](FacadeWindow&) { note = MemoText(window::kLargeFonts, control::kPageText); }).press(kCancelButton);
     LargeFontsNote();
     EXPECT_EQ(quitRequests, 0);
     EXPECT_EQ(
         note.rfind("PLEASE NOTE\n\nThe program has detected that you have LARGE FONTS selected.", 0), 0u);
-    EXPECT_FALSE(WindowExists(798));
+    EXPECT_FALSE(WindowExists(window::kLargeFonts));
 
-    script.inWindow(798).press(1000); // "&Close"
+    script.inWindow(window::kLargeFonts).press(kOkButton); // "&Close"
     EXPECT_TRUE(RunsToQuit([] { LargeFontsNote(); }));
 }
 

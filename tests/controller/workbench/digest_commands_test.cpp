@@ -32,14 +32,14 @@ protected:
 
     // Cut DNA from the list of dialog 733: line 0 is "Whole DNA".
     void CutFromList(int line, int32_t enzyme) {
-        script.inWindow(733).selectLine(33, line).tick(20 + enzyme).press(kOkButton);
+        script.inWindow(window::kCutWithList).selectLine(control::kList, line).tick(control::Check(enzyme)).press(kOkButton);
         CutDnaCommand();
     }
 };
 
 TEST_F(DigestCommands, ThreeEnzymesAreRefusedAndNothingIsLoadedOrCounted) {
     StoreSample("1.1", 0);
-    script.inWindow(733).selectLine(33, 1).tick(21).tick(25).tick(26).press(kOkButton);
+    script.inWindow(window::kCutWithList).selectLine(control::kList, 1).tick(control::Check(1)).tick(control::Check(5)).tick(control::Check(6)).press(kOkButton);
     CutDnaCommand();
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
@@ -93,7 +93,7 @@ TEST_F(DigestCommands, WholeDnaIsNeverCountedAndAChoiceBeyondTheListIsTheWholeDn
     EXPECT_EQ(Bench().pipette.dnaName, "Whole DNA");
     EXPECT_EQ(Bench().samples.samples[1].uses, 0);
     ThrowOutDnaCommand();
-    script.inWindow(733).tick(25).press(kOkButton); // no line chosen
+    script.inWindow(window::kCutWithList).tick(control::Check(5)).press(kOkButton); // no line chosen
     CutDnaCommand();
     EXPECT_EQ(Bench().pipette.sampleIndex, 0);
 }
@@ -102,12 +102,12 @@ TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
     StoreSample("1.1", 1);
     std::vector<std::string> captions;
     bool firstPreselected = false;
-    script.inWindow(232)
+    script.inWindow(window::kMarkerChoice)
         .act([&](FacadeWindow& w) {
             for (int32_t r = 41; r <= 43; ++r) captions.push_back(Radio(w, r)->text().toStdString());
             firstPreselected = Radio(w, 41)->isChecked();
         })
-        .choose(43)
+        .choose(control::Radio(3))
         .press(kOkButton);
     SizeMarkersCommand();
     for (int32_t m = 0; m < kMarkerCount; ++m) EXPECT_EQ(captions.at(m), MarkerTable[m].choiceCaption);
@@ -123,9 +123,9 @@ TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
 }
 
 TEST_F(DigestCommands, CancelLeavesEverythingAsItWas) {
-    script.inWindow(734).tick(25).press(kCancelButton);
+    script.inWindow(window::kCutWholeDna).tick(control::Check(5)).press(kCancelButton);
     CutDnaCommand();
-    script.inWindow(232).press(kCancelButton);
+    script.inWindow(window::kMarkerChoice).press(kCancelButton);
     SizeMarkersCommand();
     EXPECT_FALSE(Session().bench.PipetteActive);
     EXPECT_FALSE(Bench().pipette.marker);
@@ -143,12 +143,12 @@ TEST_F(DigestCommands, ThePipetteWaitsOnTheBenchWithTheMenusOfThatStage) {
     EXPECT_FALSE(Enabled("Runthegel1"));
     EXPECT_TRUE(Enabled("Pickgelslot1"));
     EXPECT_TRUE(KeyCaptureOn());
-    EXPECT_FALSE(Control(753, 52)->isHidden());
-    EXPECT_EQ(MainWindow().widget->focusWidget(), Control(753, 52));
+    EXPECT_FALSE(Control(window::kMain, control::main_window::kKeyEntry)->isHidden());
+    EXPECT_EQ(MainWindow().widget->focusWidget(), Control(window::kMain, control::main_window::kKeyEntry));
 }
 
 TEST_F(DigestCommands, ThePipetteIsPaintedInTheDnaColourThroughItsPaintBox) {
-    auto* image = qobject_cast<ImageControl*>(Control(753, 51));
+    auto* image = qobject_cast<ImageControl*>(Control(window::kMain, control::main_window::kPipette));
     ASSERT_NE(image, nullptr);
     auto tipColour = [&] {
         const QImage& picture = image->image();
@@ -165,7 +165,7 @@ TEST_F(DigestCommands, ThePipetteIsPaintedInTheDnaColourThroughItsPaintBox) {
     CurrentGelColours().dna = { 0, -1, 0 }; // green
     // A paint event of the paint box, as the windowing system sends one.
     QPaintEvent paint(QRect(0, 0, 54, 81));
-    QApplication::sendEvent(Control(753, -51), &paint);
+    QApplication::sendEvent(Control(window::kMain, control::main_window::kPipettePaintBox), &paint);
     EXPECT_EQ(tipColour(), QColor(0, 255, 0)) << "the paint box's paint handler redraws it";
 }
 

@@ -17,7 +17,7 @@ TEST_F(GelInfo, ShowsTheStudentTheStageAndTheTracks) {
     QString name, number, gelNumber, dna1, label1, dna4, label4, dna2;
     bool loading = false, noGel = true, row5 = false, row6 = true, trialHidden = false,
          noNumberHidden = false;
-    script.inWindow(768)
+    script.inWindow(window::kGelInfo)
         .act([&](FacadeWindow& w) {
             name = TextOf(w, 52);
             number = TextOf(w, 54);
@@ -34,9 +34,9 @@ TEST_F(GelInfo, ShowsTheStudentTheStageAndTheTracks) {
             trialHidden = w.findControl(50)->widget()->isHidden();
             noNumberHidden = w.findControl(55)->widget()->isHidden();
         })
-        .press(970);
-    script.inWindow(769).press(kOkButton);
-    script.inWindow(768).press(kOkButton);
+        .press(kThirdButton);
+    script.inWindow(window::kMarkerPicture).press(kOkButton);
+    script.inWindow(window::kGelInfo).press(kOkButton);
     GelInfoCommand();
 
     EXPECT_EQ(name, "Ada");
@@ -54,7 +54,7 @@ TEST_F(GelInfo, ShowsTheStudentTheStageAndTheTracks) {
     EXPECT_TRUE(trialHidden);
     EXPECT_TRUE(noNumberHidden);
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734, 232, 768, 769, 768 }));
-    EXPECT_FALSE(WindowExists(768));
+    EXPECT_FALSE(WindowExists(window::kGelInfo));
 }
 
 TEST_F(GelInfo, StagesAndIdentityVariants) {
@@ -67,7 +67,7 @@ TEST_F(GelInfo, StagesAndIdentityVariants) {
     };
     auto look = [&] {
         Seen seen;
-        script.inWindow(768)
+        script.inWindow(window::kGelInfo)
             .act([&](FacadeWindow& w) {
                 for (int32_t r = 41; r <= 44; ++r)
                     if (Radio(w, r)->isChecked()) seen.radio = r;

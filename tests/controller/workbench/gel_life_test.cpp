@@ -9,9 +9,9 @@ using GelLife = testing::WorkbenchTest;
 
 TEST_F(GelLife, TheFirstPourOffersFiveTracksAndTheNextOneTheLastCount) {
     bool fivePreselected = false, sevenPreselected = false;
-    script.inWindow(730)
+    script.inWindow(window::kFirstPour)
         .act([&](FacadeWindow& w) { fivePreselected = Radio(w, 42)->isChecked(); })
-        .choose(44)
+        .choose(control::Radio(4))
         .press(kOkButton);
     PourGelCommand();
     EXPECT_TRUE(fivePreselected);
@@ -26,8 +26,8 @@ TEST_F(GelLife, TheFirstPourOffersFiveTracksAndTheNextOneTheLastCount) {
     EXPECT_TRUE(Enabled("Newgel1"));
 
     Session().bench.CutterReady = true; // left from cutting the last gel
-    script.inWindow(732).choose(41).press(kOkButton);
-    script.inWindow(731)
+    script.inWindow(window::kThrowOutGel).choose(control::Radio(1)).press(kOkButton);
+    script.inWindow(window::kLaterPour)
         .act([&](FacadeWindow& w) { sevenPreselected = Radio(w, 44)->isChecked(); })
         .press(kOkButton);
     NewGelCommand();
@@ -38,7 +38,7 @@ TEST_F(GelLife, TheFirstPourOffersFiveTracksAndTheNextOneTheLastCount) {
 }
 
 TEST_F(GelLife, CancelledPourLeavesNoGel) {
-    script.inWindow(730).press(kCancelButton);
+    script.inWindow(window::kFirstPour).press(kCancelButton);
     PourGelCommand();
     EXPECT_TRUE(Gel().noGel);
     EXPECT_EQ(Bench().gelCount, 0);
@@ -64,7 +64,7 @@ TEST_F(GelLife, LoadingMarksTheSlotAndDigestsIntoTheLane) {
     for (size_t j = 0; j < expected.fragments.size(); ++j)
         EXPECT_EQ(Bench().lanes[3].fragments[j].size, expected.fragments[j].size);
 
-    QWidget* mark = Control(753, 241);
+    QWidget* mark = Control(window::kMain, control::main_window::kFirstSlotMark);
     ASSERT_NE(mark, nullptr);
     const Rect& slot = CurrentGel().slotRects[3];
     EXPECT_EQ(mark->geometry(), QRect(slot.left, slot.top, 4, CurrentGel().laneWidth - 2));
@@ -166,12 +166,12 @@ TEST_F(GelLife, ThrowingOutTheGelRemovesSamplesUsedTwiceAndKeepsTheOrder) {
     TakeMarker(1);
     LoadSlot(1);
 
-    script.inWindow(732).choose(42).press(kOkButton); // no new gel
+    script.inWindow(window::kThrowOutGel).choose(control::Radio(2)).press(kOkButton); // no new gel
     NewGelCommand();
     ASSERT_EQ(table.sampleCount, 2);
     EXPECT_EQ(table.samples[1].name, "1.2");
     EXPECT_EQ(table.samples[2].name, "1.4");
-    EXPECT_EQ(Control(753, 241), nullptr) << "slot marks destroyed";
+    EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr) << "slot marks destroyed";
     EXPECT_TRUE(Gel().noGel);
     EXPECT_TRUE(Gel().laneNames[1].empty());
     EXPECT_TRUE(Enabled("PouraGel1"));
@@ -189,10 +189,10 @@ TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {
     LoadSlot(1);
     Run();
     bool offered = false;
-    script.inWindow(743)
+    script.inWindow(window::kThrowOutUnphotographed)
         .act([&](FacadeWindow& w) { offered = w.findControl(980) != nullptr; })
-        .choose(42)
-        .press(980);
+        .choose(control::Radio(2))
+        .press(kFourthButton);
     NewGelCommand();
     EXPECT_TRUE(offered);
     EXPECT_TRUE(Gel().noGel) << "photographed (when photos exist), then thrown out";
@@ -206,11 +206,11 @@ TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {
         LoadSlot(1);
         Run();
         afterRun();
-        script.inWindow(732).choose(41).press(kOkButton);
-        script.inWindow(731).press(kOkButton);
+        script.inWindow(window::kThrowOutGel).choose(control::Radio(1)).press(kOkButton);
+        script.inWindow(window::kLaterPour).press(kOkButton);
         NewGelCommand();
         EXPECT_FALSE(Gel().noGel) << "a new gel was poured";
-        script.inWindow(732).choose(42).press(kOkButton);
+        script.inWindow(window::kThrowOutGel).choose(control::Radio(2)).press(kOkButton);
         NewGelCommand();
     }
 }
@@ -219,12 +219,12 @@ TEST_F(GelLife, NewGelCancelledKeepsTheGel) {
     Pour(4);
     TakeMarker(1);
     LoadSlot(1);
-    script.inWindow(732).press(kCancelButton);
+    script.inWindow(window::kThrowOutGel).press(kCancelButton);
     NewGelCommand();
     EXPECT_FALSE(Gel().noGel);
-    EXPECT_NE(Control(753, 241), nullptr);
+    EXPECT_NE(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
     Run();
-    script.inWindow(743).press(kCancelButton);
+    script.inWindow(window::kThrowOutUnphotographed).press(kCancelButton);
     NewGelCommand();
     EXPECT_TRUE(Gel().gelRun);
 }

@@ -33,19 +33,19 @@ TEST_F(GelRun, EveryRunStartsAtSixtyMinutesAndOneHundredVolts) {
         time = qobject_cast<QScrollBar*>(w.findControl(61)->widget())->value();
         volts = qobject_cast<QScrollBar*>(w.findControl(63)->widget())->value();
     };
-    script.inWindow(739).act(readBars).scrollTo(61, 120).scrollTo(63, 50).press(kOkButton);
+    script.inWindow(window::kRunGel).act(readBars).scrollTo(control::run_gel::kTimeBar, 120).scrollTo(control::run_gel::kVoltageBar, 50).press(kOkButton);
     RunGelCommand();
     EXPECT_EQ(Gel().runTime, 120);
     EXPECT_EQ(Gel().runVoltage, 50);
     EXPECT_EQ(Bench().lanes[2].fragments[0].bandDistance, BandDistance(14130, 100, 6000));
 
-    script.inWindow(743).choose(41).press(kOkButton); // run, not photographed
-    script.inWindow(731).press(kOkButton);
+    script.inWindow(window::kThrowOutUnphotographed).choose(control::Radio(1)).press(kOkButton); // run, not photographed
+    script.inWindow(window::kLaterPour).press(kOkButton);
     NewGelCommand();
     TakeMarker(3);
     LoadSlot(1);
     time = volts = 0;
-    script.inWindow(739).act(readBars).press(kOkButton);
+    script.inWindow(window::kRunGel).act(readBars).press(kOkButton);
     RunGelCommand();
     EXPECT_EQ(time, 60);
     EXPECT_EQ(volts, 100);
@@ -66,12 +66,12 @@ TEST_F(GelRun, DoublingTheTimeDoublesTheDistances) {
 TEST_F(GelRun, CancelLeavesTheGelLoadedAndUnrunAndTakesNoDraw) {
     LoadTwoTracks();
     LaggedGenerator before = Bench().generator;
-    script.inWindow(739).press(kCancelButton);
+    script.inWindow(window::kRunGel).press(kCancelButton);
     RunGelCommand();
     EXPECT_FALSE(Gel().gelRun);
-    EXPECT_TRUE(Control(753, 61)->isHidden());
-    EXPECT_TRUE(Control(753, 62)->isHidden());
-    EXPECT_NE(Control(753, 241), nullptr);
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kNegativeElectrode)->isHidden());
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kPositiveElectrode)->isHidden());
+    EXPECT_NE(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
     EXPECT_TRUE(Enabled("Runthegel1"));
     EXPECT_EQ(NextRandom(Bench().generator), NextRandom(before));
 }
@@ -85,8 +85,8 @@ TEST_F(GelRun, ARunTakesExactlyOneDrawAndParameterFourZeroRepeatsTheDistances) {
     EXPECT_EQ(Gel().runVariability, 0);
     const auto first = Distances(1);
 
-    script.inWindow(743).choose(41).press(kOkButton);
-    script.inWindow(731).choose(42).press(kOkButton);
+    script.inWindow(window::kThrowOutUnphotographed).choose(control::Radio(1)).press(kOkButton);
+    script.inWindow(window::kLaterPour).choose(control::Radio(2)).press(kOkButton);
     NewGelCommand();
     CutWhole({ 5 });
     LoadSlot(1);
@@ -111,11 +111,11 @@ TEST_F(GelRun, TheStageAfterARunWithTheCutter) {
     Run();
     EXPECT_TRUE(Gel().gelRun);
     EXPECT_TRUE(Gel().runNotYetPhotographed);
-    EXPECT_EQ(Control(753, 241), nullptr) << "slot marks removed";
-    EXPECT_EQ(Control(753, 242), nullptr);
+    EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr) << "slot marks removed";
+    EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark + 1), nullptr);
     EXPECT_EQ(Gel().loadedMarkCount, 0);
-    EXPECT_FALSE(Control(753, 48)->isHidden());
-    EXPECT_EQ(Control(753, 48)->pos(), QPoint(5, 10));
+    EXPECT_FALSE(Control(window::kMain, control::main_window::kCutter)->isHidden());
+    EXPECT_EQ(Control(window::kMain, control::main_window::kCutter)->pos(), QPoint(5, 10));
     EXPECT_FALSE(Session().bench.CutterMoved);
     for (const char* item : { "PouraGel1", "CutDNA1", "Sizemarkers1", "Pickgelslot1", "LoadDNA1",
              "ThrowoutDNA1", "Runthegel1", "Cutoutfragment1" })
@@ -130,26 +130,26 @@ TEST_F(GelRun, SixOrSevenTracksGetTheSmallCutterAndNoFragmentsNone) {
     TakeMarker(1);
     LoadSlot(7);
     Run();
-    EXPECT_FALSE(Control(753, 50)->isHidden());
-    EXPECT_TRUE(Control(753, 48)->isHidden());
+    EXPECT_FALSE(Control(window::kMain, control::main_window::kNarrowCutter)->isHidden());
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kCutter)->isHidden());
 
     SetParameter(5, "1");
     ASSERT_TRUE(Session().NoFragments);
-    script.inWindow(743).press(kOkButton);
-    script.inWindow(731).choose(41).press(kOkButton);
+    script.inWindow(window::kThrowOutUnphotographed).press(kOkButton);
+    script.inWindow(window::kLaterPour).choose(control::Radio(1)).press(kOkButton);
     NewGelCommand();
-    EXPECT_TRUE(Control(753, 50)->isHidden()) << "hidden when the gel was cleared";
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kNarrowCutter)->isHidden()) << "hidden when the gel was cleared";
     TakeMarker(1);
     LoadSlot(1);
     Run();
-    EXPECT_TRUE(Control(753, 48)->isHidden());
-    EXPECT_TRUE(Control(753, 50)->isHidden());
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kCutter)->isHidden());
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kNarrowCutter)->isHidden());
 }
 
 TEST_F(GelRun, BandsAreDrawnWhereTheGeometrySaysBelow360Only) {
     LoadTwoTracks();
     Run();
-    auto* bench = qobject_cast<ImageControl*>(Control(753, kBenchPicture));
+    auto* bench = qobject_cast<ImageControl*>(Control(window::kMain, control::main_window::kBenchPicture));
     ASSERT_NE(bench, nullptr);
     const QImage& image = bench->image();
     const Rgb rgb = RgbFromTriple(CurrentGelColours().dna);

@@ -29,7 +29,7 @@ protected:
         CurrentGel() = GelGeometry {};
         // Start-up keeps these out of sight until the bench needs them.
         for (int32_t control : { 47, 48, 49, 50, 51, 52, 61, 62, 231, 232, 233, 234 })
-            HideControl(753, control);
+            HideControl(window::kMain, control);
         Session().StudentName = "Ada";
         Session().StudentNumber = 2309;
         GenerateMolecule();
@@ -38,31 +38,31 @@ protected:
     // Sets exercise parameter i (1041, i) as the instructor's set-up does.
     void SetParameter(int32_t i, const char* value) {
         Shared().TextBuffer = value;
-        SetIndexedString(1041, i, 1);
+        SetIndexedString(kParameterGroup, i, 1);
         ReadParametersAtStart();
     }
 
     void Pour(int32_t tracks) {
-        script.inWindow(Gel().firstPourOffered ? 731 : 730).choose(40 + tracks - 3).press(kOkButton);
+        script.inWindow(Gel().firstPourOffered ? 731 : 730).choose(control::Radio(tracks - 3)).press(kOkButton);
         PourGelCommand();
     }
 
     // Cut DNA of the whole molecule (dialog 734) with these enzymes.
     void CutWhole(std::initializer_list<int32_t> enzymes, bool partial = false) {
-        auto& answer = script.inWindow(734);
-        for (int32_t e : enzymes) answer.tick(20 + e);
-        if (partial) answer.choose(42);
+        auto& answer = script.inWindow(window::kCutWholeDna);
+        for (int32_t e : enzymes) answer.tick(control::Check(e));
+        if (partial) answer.choose(control::Radio(2));
         answer.press(kOkButton);
         CutDnaCommand();
     }
 
     // Size markers: marker 1..3.
     void TakeMarker(int32_t marker) {
-        script.inWindow(232).choose(40 + marker).press(kOkButton);
+        script.inWindow(window::kMarkerChoice).choose(control::Radio(marker)).press(kOkButton);
         SizeMarkersCommand();
     }
 
-    void Key(int qtKey, const std::string& text = {}) { PressKey(Control(753, 52), qtKey, text); }
+    void Key(int qtKey, const std::string& text = {}) { PressKey(Control(window::kMain, control::main_window::kKeyEntry), qtKey, text); }
     void DigitKey(int32_t digit) { Key(Qt::Key_0 + digit, std::to_string(digit)); }
     // Enter in the key field presses the hidden OK button 53.
     void Enter() { Key(Qt::Key_Return, "\r"); }
@@ -74,9 +74,9 @@ protected:
     }
 
     void Run(int32_t minutes = 60, int32_t volts = 100) {
-        auto& answer = script.inWindow(739);
-        if (minutes != 60) answer.scrollTo(61, minutes);
-        if (volts != 100) answer.scrollTo(63, volts);
+        auto& answer = script.inWindow(window::kRunGel);
+        if (minutes != 60) answer.scrollTo(control::run_gel::kTimeBar, minutes);
+        if (volts != 100) answer.scrollTo(control::run_gel::kVoltageBar, volts);
         answer.press(kOkButton);
         RunGelCommand();
     }
@@ -98,8 +98,8 @@ protected:
     }
 
     // The pipette: visible, and where.
-    bool PipetteShown() { return !Control(753, 51)->isHidden(); }
-    QPoint PipetteAt() { return Control(753, 51)->pos(); }
+    bool PipetteShown() { return !Control(window::kMain, control::main_window::kPipette)->isHidden(); }
+    QPoint PipetteAt() { return Control(window::kMain, control::main_window::kPipette)->pos(); }
 };
 
 } // namespace bandex::testing

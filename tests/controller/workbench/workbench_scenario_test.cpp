@@ -66,11 +66,11 @@ protected:
 TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     // Start-up: the welcome window, a typed name, its number, the trial
     // question answered "Unknown sequence", and the first gel of 5 tracks.
-    script.inWindow(400).pressWindow();
-    script.inWindow(410).type(11, "Ada Lovelace").press(kOkButton);
-    script.inWindow(785).press(kOkButton);
-    script.inWindow(701).press(980);
-    script.inWindow(730).choose(42).press(kOkButton);
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(11, "Ada Lovelace").press(kOkButton);
+    script.inWindow(window::kStudentNumber).press(kOkButton);
+    script.inWindow(window::kTrialOrUnknown).press(kFourthButton);
+    script.inWindow(window::kFirstPour).choose(control::Radio(2)).press(kOkButton);
     FormCreate();
     ASSERT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 785, 701, 730 }));
     ASSERT_EQ(Session().StudentName, "Ada Lovelace");
@@ -82,7 +82,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
             { "Takeaphoto1", false }, { "Throwoutphoto1", false }, { "Getinfo1", true } });
 
     // Cut DNA: EcoRI on the whole DNA.
-    script.inWindow(734).tick(25).press(kOkButton);
+    script.inWindow(window::kCutWholeDna).tick(control::Check(5)).press(kOkButton);
     Choose("CutDNA1");
     ExpectMenus("DNA cut",
         { { "CutDNA1", false }, { "Sizemarkers1", false }, { "Runthegel1", false }, { "Pickgelslot1", true },
@@ -104,7 +104,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
         { { "CutDNA1", true }, { "Sizemarkers1", true }, { "LoadDNA1", false }, { "Runthegel1", true } });
 
     // Size markers: lambda / HindIII into slot 2 by its digit and Enter.
-    script.inWindow(232).choose(43).press(kOkButton);
+    script.inWindow(window::kMarkerChoice).choose(control::Radio(3)).press(kOkButton);
     Choose("Sizemarkers1");
     ExpectMenus("marker chosen",
         { { "CutDNA1", false }, { "Sizemarkers1", false }, { "Runthegel1", false },
@@ -118,7 +118,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
         { { "CutDNA1", true }, { "Sizemarkers1", true }, { "LoadDNA1", false }, { "Runthegel1", true } });
 
     // Run at 60 minutes and 100 volts.
-    script.inWindow(739).press(kOkButton);
+    script.inWindow(window::kRunGel).press(kOkButton);
     Choose("Runthegel1");
     ExpectMenus("gel run",
         { { "PouraGel1", false }, { "CutDNA1", false }, { "Sizemarkers1", false }, { "Pickgelslot1", false },
@@ -144,7 +144,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
         EXPECT_EQ(lane2[j].bandDistance, BandDistance(MarkerTable[2].sizes[j], k, 6000)) << j;
 
     // The bands are on the bench picture where the geometry puts them.
-    auto* bench = qobject_cast<ImageControl*>(Control(753, kBenchPicture));
+    auto* bench = qobject_cast<ImageControl*>(Control(window::kMain, control::main_window::kBenchPicture));
     ASSERT_NE(bench, nullptr);
     const QImage& image = bench->image();
     const Rgb rgb = RgbFromTriple(CurrentGelColours().dna);
@@ -164,8 +164,8 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     EXPECT_GT(drawn, 8);
     const Rect emptyTrack = BandRect(CurrentGel(), 3, 100);
     EXPECT_EQ(pixel(emptyTrack.left, emptyTrack.top), QColor(Qt::white)) << "track 3 holds nothing";
-    EXPECT_EQ(Control(753, 241), nullptr);
-    EXPECT_FALSE(Control(753, 48)->isHidden());
+    EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
+    EXPECT_FALSE(Control(window::kMain, control::main_window::kCutter)->isHidden());
 
     QImage shot(QSize(760, 430) * ratio, QImage::Format_ARGB32_Premultiplied);
     shot.setDevicePixelRatio(ratio);
@@ -173,7 +173,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     {
         QPainter painter(&shot);
         painter.drawImage(bench->geometry().topLeft(), image);
-        auto* cutter = qobject_cast<ImageControl*>(Control(753, 48));
+        auto* cutter = qobject_cast<ImageControl*>(Control(window::kMain, control::main_window::kCutter));
         if (cutter) painter.drawImage(cutter->geometry().topLeft(), cutter->image());
     }
     const std::filesystem::path file = RenderDirectory() / "workbench_run.png";

@@ -58,50 +58,50 @@ std::vector<RuleCase> Cases() {
         e.answerStep = true;
         return e;
     };
-    auto wb = [](int32_t control) { return Menu(105, control); };
+    auto wb = [](int32_t control) { return Menu(menu::kWorkbenchMenu, control); };
     return {
         { Rule::TeacherAnswersStep, step(Modal(0)), { kTrial, kShowAnswers, kAnswerStep } },
-        { Rule::About, Menu(109, -101, 1), { kOtherControl } },
-        { Rule::Exit, Menu(102, -106, 2), { kOtherControl, kOtherGroup } },
+        { Rule::About, Menu(menu::kHelpMenu, menu::kAbout, 1), { kOtherControl } },
+        { Rule::Exit, Menu(menu::kFileMenu, menu::kExit, 2), { kOtherControl, kOtherGroup } },
         { Rule::PipettePickUp, With(Modal(77), [](auto& e) { e.pipetteActive = true; }),
             { kOtherControl, { "no pipette", [](auto& e) { e.pipetteActive = false; } } } },
         { Rule::RulerDrag, Modal(78), { kOtherControl } },
         { Rule::CutterDrag, Modal(48), { kOtherControl } },
-        { Rule::GelInfo, Menu(102, 164, 1), { kOtherControl, kOtherGroup } },
-        { Rule::NewExercise, Menu(102, 161), { kOtherControl, kOtherGroup } },
-        { Rule::SaveAs, Menu(102, 163), { kOtherControl, kOtherGroup } },
-        { Rule::OpenWorkFile, Menu(102, 162), { kOtherControl, kOtherGroup } },
-        { Rule::PourGel, wb(121), { kOtherGroup, kOtherWorkbench } },
-        { Rule::CutDna, wb(122), { kOtherControl, kOtherGroup, kOtherWorkbench } },
-        { Rule::PickGelSlotNotice, wb(124), { kOtherControl, kOtherGroup } },
-        { Rule::LoadDnaFromMenu, wb(125), { kOtherControl, kOtherGroup } },
-        { Rule::ThrowOutDna, wb(126), { kOtherControl, kOtherGroup } },
+        { Rule::GelInfo, Menu(menu::kFileMenu, menu::kGelInfo, 1), { kOtherControl, kOtherGroup } },
+        { Rule::NewExercise, Menu(menu::kFileMenu, menu::kNewExercise), { kOtherControl, kOtherGroup } },
+        { Rule::SaveAs, Menu(menu::kFileMenu, menu::kSaveAs), { kOtherControl, kOtherGroup } },
+        { Rule::OpenWorkFile, Menu(menu::kFileMenu, menu::kOpenWorkFile), { kOtherControl, kOtherGroup } },
+        { Rule::PourGel, wb(menu::kPourGel), { kOtherGroup, kOtherWorkbench } },
+        { Rule::CutDna, wb(menu::kCutDna), { kOtherControl, kOtherGroup, kOtherWorkbench } },
+        { Rule::PickGelSlotNotice, wb(menu::kPickGelSlot), { kOtherControl, kOtherGroup } },
+        { Rule::LoadDnaFromMenu, wb(menu::kLoadDna), { kOtherControl, kOtherGroup } },
+        { Rule::ThrowOutDna, wb(menu::kThrowOutDna), { kOtherControl, kOtherGroup } },
         { Rule::LoadDnaByEnter, With(Modal(53), [](auto& e) { e.slotUnderTip = 3; }),
             { { "no slot", [](auto& e) { e.slotUnderTip = 0; } }, kOtherControl } },
-        { Rule::TakePhoto, Menu(107, 131), { kOtherControl, kOtherGroup } },
-        { Rule::SizeMarkers, wb(123), { kOtherControl, kOtherGroup } },
-        { Rule::StartTrial, Menu(108, 147, 1), { kTrial, kOtherGroup } },
-        { Rule::EndTrial, trial(Menu(108, 147, 1)), { kTrial, kOtherGroup } },
-        { Rule::NewSequence, Menu(108, 191, 2), { { "item 1", [](auto& e) { e.item = 1; } }, kOtherGroup } },
-        { Rule::ActivateCutter, wb(128), { kOtherControl, kOtherGroup } },
-        { Rule::FlipMap, Menu(117, 151, 1), { kOtherControl, kOtherGroup } },
-        { Rule::ChangeOrigin, Menu(117, 152, 2), { kOtherControl, kOtherGroup } },
-        { Rule::SaveToAnswersFile, Menu(117, 154, 5), { kOtherControl, kOtherGroup } },
-        { Rule::ShowMapInTrial, trial(Menu(117, 155, 7)), { kAnswerStep, kOtherGroup } },
-        { Rule::ShowMapInShowAnswers, shown(Menu(117, 155, 7)), { kAnswerStep, kOtherGroup } },
-        { Rule::HideMapInShowAnswers, step(shown(Menu(117, 155, 7))), { kAnswerStep, kShowAnswers } },
-        { Rule::HideMapInTrial, step(trial(Menu(117, 155, 7))), { kAnswerStep, kTrial } },
-        { Rule::NextStudent, Menu(117, 155, 7), { kTrial, kOtherGroup, kOtherControl } },
-        { Rule::SetSizeUnit, Menu(118, 0, 2), { kOtherGroup } },
-        { Rule::CutOutFromMenu, wb(129), { kOtherControl, kOtherGroup } },
+        { Rule::TakePhoto, Menu(menu::kPhotoMenu, menu::kTakePhoto), { kOtherControl, kOtherGroup } },
+        { Rule::SizeMarkers, wb(menu::kSizeMarkers), { kOtherControl, kOtherGroup } },
+        { Rule::StartTrial, Menu(menu::kTrialMenu, menu::kStartTrial, 1), { kTrial, kOtherGroup } },
+        { Rule::EndTrial, trial(Menu(menu::kTrialMenu, menu::kStartTrial, 1)), { kTrial, kOtherGroup } },
+        { Rule::NewSequence, Menu(menu::kTrialMenu, menu::kNewSequence, 2), { { "item 1", [](auto& e) { e.item = 1; } }, kOtherGroup } },
+        { Rule::ActivateCutter, wb(menu::kActivateCutter), { kOtherControl, kOtherGroup } },
+        { Rule::FlipMap, Menu(menu::kAnswersMenu, menu::kFlip, 1), { kOtherControl, kOtherGroup } },
+        { Rule::ChangeOrigin, Menu(menu::kAnswersMenu, menu::kChangeOrigin, 2), { kOtherControl, kOtherGroup } },
+        { Rule::SaveToAnswersFile, Menu(menu::kAnswersMenu, menu::kSaveToAnswers, 5), { kOtherControl, kOtherGroup } },
+        { Rule::ShowMapInTrial, trial(Menu(menu::kAnswersMenu, menu::kNextStudent, 7)), { kAnswerStep, kOtherGroup } },
+        { Rule::ShowMapInShowAnswers, shown(Menu(menu::kAnswersMenu, menu::kNextStudent, 7)), { kAnswerStep, kOtherGroup } },
+        { Rule::HideMapInShowAnswers, step(shown(Menu(menu::kAnswersMenu, menu::kNextStudent, 7))), { kAnswerStep, kShowAnswers } },
+        { Rule::HideMapInTrial, step(trial(Menu(menu::kAnswersMenu, menu::kNextStudent, 7))), { kAnswerStep, kTrial } },
+        { Rule::NextStudent, Menu(menu::kAnswersMenu, menu::kNextStudent, 7), { kTrial, kOtherGroup, kOtherControl } },
+        { Rule::SetSizeUnit, Menu(menu::kFragmentSizesMenu, 0, 2), { kOtherGroup } },
+        { Rule::CutOutFromMenu, wb(menu::kCutOutFragment), { kOtherControl, kOtherGroup } },
         { Rule::CutOutByEnter, With(Modal(53), [](auto& e) { e.cutterReady = true; }),
             { { "cutter not ready", [](auto& e) { e.cutterReady = false; } } } },
-        { Rule::RunGel, wb(127), { kOtherControl, kOtherGroup, kOtherWorkbench } },
-        { Rule::RetrievePhoto, Menu(107, 132), { kOtherControl, kOtherGroup } },
-        { Rule::PutAwayPhoto, Menu(107, 133), { kOtherControl, kOtherGroup } },
-        { Rule::ThrowOutPhoto, Menu(107, 134), { kOtherControl, kOtherGroup } },
-        { Rule::NewGel, wb(130), { kOtherControl, kOtherGroup } },
-        { Rule::GeneralHelp, Menu(109, 141, 3), { kOtherControl } },
+        { Rule::RunGel, wb(menu::kRunGel), { kOtherControl, kOtherGroup, kOtherWorkbench } },
+        { Rule::RetrievePhoto, Menu(menu::kPhotoMenu, menu::kRetrievePhoto), { kOtherControl, kOtherGroup } },
+        { Rule::PutAwayPhoto, Menu(menu::kPhotoMenu, menu::kPutAwayPhoto), { kOtherControl, kOtherGroup } },
+        { Rule::ThrowOutPhoto, Menu(menu::kPhotoMenu, menu::kThrowOutPhoto), { kOtherControl, kOtherGroup } },
+        { Rule::NewGel, wb(menu::kNewGel), { kOtherControl, kOtherGroup } },
+        { Rule::GeneralHelp, Menu(menu::kHelpMenu, menu::kGeneralHelp, 3), { kOtherControl } },
     };
 }
 
@@ -118,11 +118,11 @@ TEST(DispatchRules, EveryRuleFiresForItsEventAndNotForItsNeighbours) {
 
 TEST(DispatchRules, RulesAreTriedInOrder) {
     // Teacher mode's step wins over any menu command.
-    DispatchInput about = Menu(109, -101, 1);
+    DispatchInput about = Menu(menu::kHelpMenu, menu::kAbout, 1);
     about.answerStep = true;
     EXPECT_EQ(MatchRule(about), Rule::TeacherAnswersStep);
     // Next student only once neither trial nor show-answers rule took item 155.
-    DispatchInput trialShown = Menu(117, 155, 7);
+    DispatchInput trialShown = Menu(menu::kAnswersMenu, menu::kNextStudent, 7);
     trialShown.trialMode = trialShown.showAnswers = true;
     EXPECT_EQ(MatchRule(trialShown), Rule::ShowMapInTrial);
     // Enter with both a slot and a ready cutter loads the DNA.
@@ -138,8 +138,8 @@ TEST(DispatchRules, RulesAreTriedInOrder) {
 TEST(DispatchRules, EventsNoRuleKnows) {
     EXPECT_EQ(MatchRule(Modal(77)), Rule::None); // a click on the gel with no pipette out
     EXPECT_EQ(MatchRule(Modal(53)), Rule::None); // Enter with nothing to do
-    EXPECT_EQ(MatchRule(Menu(117, 153, 3)), Rule::None); // the Fragment sizes parent item
-    EXPECT_EQ(MatchRule(Menu(106, 128)), Rule::None); // cutter items in the menu not in use
+    EXPECT_EQ(MatchRule(Menu(menu::kAnswersMenu, menu::kFragmentSizes, 3)), Rule::None); // the Fragment sizes parent item
+    EXPECT_EQ(MatchRule(Menu(menu::kWorkbenchMenuWithoutCutter, menu::kActivateCutter)), Rule::None); // cutter items in the menu not in use
 }
 
 } // namespace

@@ -12,8 +12,8 @@ TEST(SessionState, DefaultsAreThoseOfAProgramNeverSetUp) {
     SessionState session;
     EXPECT_EQ(session.SeedOffset, 583907);
     EXPECT_EQ(session.SequenceLengthBase, 12000);
-    EXPECT_EQ(session.WorkbenchGroup, 105);
-    EXPECT_EQ(session.FileGroup, 102);
+    EXPECT_EQ(session.WorkbenchGroup, menu::kWorkbenchMenu);
+    EXPECT_EQ(session.FileGroup, menu::kFileMenu);
     EXPECT_EQ(session.map.mirror, 1);
     EXPECT_TRUE(session.TrialAllowed);
     EXPECT_FALSE(session.AnswerStep);

@@ -47,15 +47,15 @@ ExpectedControl IndexedText(int32_t group, int32_t index) {
     return Text(FetchIndexedString(Strings(), group, index, nullptr));
 }
 
-const ExpectedControl kOk = Control(1000, K::Button);
-const ExpectedControl kCancel = Control(990, K::Button);
+const ExpectedControl kOk = Control(kOkButton, K::Button);
+const ExpectedControl kCancel = Control(kCancelButton, K::Button);
 
 const char* const kEnzymes[]
     = { "ApaI", "BamHI", "ClaI", "DraI", "EcoRI", "HindIII", "KpnI", "MluI", "NcoI", "PstI", "SalI", "XhoI" };
 
 void AddEnzymeChecks(std::vector<ExpectedControl>& controls) {
     for (int i = 0; i < 12; ++i)
-        controls.push_back(Captioned(21 + i, K::CheckBox, std::string(" ") + kEnzymes[i]));
+        controls.push_back(Captioned(control::Check(1 + i), K::CheckBox, std::string(" ") + kEnzymes[i]));
 }
 
 ExpectedWindow Window(int32_t number, std::vector<ExpectedControl> controls, std::vector<int32_t> endItems) {
@@ -70,52 +70,55 @@ std::vector<ExpectedWindow> Build() {
     auto add = [&](ExpectedWindow window) { windows.push_back(std::move(window)); };
 
     {
-        std::vector<ExpectedControl> main
-            = { Control(-51, K::PaintBox), Captioned(61, K::Label, "_"), Captioned(62, K::Label, "+"),
-                  Control(52, K::Edit), Control(53, K::Button), Hidden(Control(5678, K::Panel)) };
-        for (int32_t picture : { 47, 48, 49, 50, 51, 77, 231, 232, 233, 234 })
+        using namespace control::main_window;
+        std::vector<ExpectedControl> main = { Control(kPipettePaintBox, K::PaintBox),
+            Captioned(kNegativeElectrode, K::Label, "_"), Captioned(kPositiveElectrode, K::Label, "+"),
+            Control(kKeyEntry, K::Edit), Control(kHiddenOk, K::Button), Hidden(Control(control::kMoveFrame, K::Panel)) };
+        for (int32_t picture : { kHoleTemplate, kCutter, kNarrowHoleTemplate, kNarrowCutter, kPipette, kBenchPicture,
+                 kSpareImageFirst, kSpareImageFirst + 1, kSpareImageLast, kSlotMarkTemplate })
             main.push_back(Control(picture, K::Picture));
         for (auto& control : main)
-            if (control.number == 47 || control.number == 49 || control.number == 51) control.disabled = true;
-        add(Window(753, main, {}));
+            if (control.number == kHoleTemplate || control.number == kNarrowHoleTemplate || control.number == kPipette)
+                control.disabled = true;
+        add(Window(window::kMain, main, {}));
     }
-    add(Window(200, { Control(0, K::Picture), Text("Bandex"), kOk }, { 1000 }));
+    add(Window(window::kAbout, { Control(0, K::Picture), Text("Bandex"), kOk }, { kOkButton }));
     {
-        auto window = Window(221,
-            { Text("Are you sure that you want to quit?"), Button(1000, "Yes, quit"),
-                Button(990, "No, don't quit") },
-            { 1000, 990 });
+        auto window = Window(window::kQuitConfirm,
+            { Text("Are you sure that you want to quit?"), Button(kOkButton, "Yes, quit"),
+                Button(kCancelButton, "No, don't quit") },
+            { kOkButton, kCancelButton });
         window.className = "TW221";
         add(window);
     }
-    add(Window(232,
+    add(Window(window::kMarkerChoice,
         { Text("Choose one of the three markers:"), Radio(41, " Phage SPP1 cut with EcoRI"),
             Radio(42, " Lambda phage cut with EcoRI"), Radio(43, " Lambda phage cut with HindIII"),
             Control(0, K::Picture), kOk, kCancel },
-        { 1000, 990 }));
-    add(Window(299, { Control(21, K::Edit), kOk }, { 1000 }));
+        { kOkButton, kCancelButton }));
+    add(Window(window::kPasswordEntry, { Control(21, K::Edit), kOk }, { kOkButton }));
     {
         ExpectedControl label4 = Control(4, K::ValueLabel);
         label4.resId = 300;
-        add(Window(300,
-            { label4, Control(31, K::Label), Control(41, K::Memo), Button(1000, "Go on"), Button(990, "Quit"),
-                Button(970, "Reset"), Button(980, "Answers") },
-            { 1000, 990, 970, 980 }));
+        add(Window(window::kControlMode,
+            { label4, Control(31, K::Label), Control(41, K::Memo), Button(kOkButton, "Go on"), Button(kCancelButton, "Quit"),
+                Button(kThirdButton, "Reset"), Button(kFourthButton, "Answers") },
+            { kOkButton, kCancelButton, kThirdButton, kFourthButton }));
     }
-    add(Window(301,
+    add(Window(window::kPasswordDialog,
         { Captioned(11, K::Label, "Please type in a password (letters or numbers may be used)"),
             Captioned(12, K::Label, "Please type in the password again as a check."), Control(21, K::Edit),
             Control(22, K::Edit), kOk, kCancel },
-        { 1000, 990 }));
+        { kOkButton, kCancelButton }));
     {
         ExpectedControl label11 = Control(11, K::ValueLabel), label12 = Control(12, K::ValueLabel);
         label11.resId = label12.resId = 310;
-        add(Window(310, { label11, label12, Button(1000, "Accept defaults"), Button(990, "Change") },
-            { 1000, 990 }));
+        add(Window(window::kDefaultsOrChange, { label11, label12, Button(kOkButton, "Accept defaults"), Button(kCancelButton, "Change") },
+            { kOkButton, kCancelButton }));
     }
-    add(Window(320, { Control(40, K::Label), kOk, kCancel }, { 1000, 990 }));
-    add(Window(321, { Control(11, K::Label), kOk, kCancel }, { 1000, 990 }));
-    add(Window(325, { Control(11, K::Label), Control(12, K::Label), kOk, kCancel }, { 1000, 990 }));
+    add(Window(window::kConfirmSetupChanges, { Control(40, K::Label), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kConfirmSetupNoChanges, { Control(11, K::Label), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kSetupFinished, { Control(11, K::Label), Control(12, K::Label), kOk, kCancel }, { kOkButton, kCancelButton }));
     {
         std::vector<ExpectedControl> controls;
         const char* starts[] = { "12", "50", "50", "0" };
@@ -134,165 +137,169 @@ std::vector<ExpectedWindow> Build() {
             controls.push_back(control);
         controls.push_back(kOk);
         controls.push_back(kCancel);
-        add(Window(330, controls, { 1000, 990 }));
+        add(Window(window::kParameters, controls, { kOkButton, kCancelButton }));
     }
-    add(Window(335, { Disabled(kOk), kCancel }, { 1000, 990 }));
-    add(Window(350, { Control(2, K::Memo) }, {}));
-    add(Window(400,
+    add(Window(window::kSaveInstructions, { Disabled(kOk), kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kInstructionsText, { Control(2, K::Memo) }, {}));
+    add(Window(window::kWelcome,
         { Text("Welcome to Bandex"), Text("Click in this window to begin"),
             Hidden(Button(56, "Setup program")), Control(31, K::Picture) },
         {}));
-    add(Window(401, { Control(0, K::Picture), Button(0, "OK") }, {}));
-    add(Window(405,
-        { IndexedText(405, 1), IndexedText(405, 2), Button(1000, "OK"), Button(990, "Cancel"),
-            Button(980, "New") },
-        { 1000, 990, 980 }));
-    add(Window(410,
+    add(Window(window::kWelcomeVariant, { Control(0, K::Picture), Button(0, "OK") }, {}));
+    add(Window(window::kOpenSavedNotice,
+        { IndexedText(405, 1), IndexedText(405, 2), Button(kOkButton, "OK"), Button(kCancelButton, "Cancel"),
+            Button(kFourthButton, "New") },
+        { kOkButton, kCancelButton, kFourthButton }));
+    add(Window(window::kOpening,
         { Text("If you are using the program for the first time, please enter your name, then click on OK:"),
             Text("If you are using the program a second or subsequent time, then please enter your 4-digit "
                  "number:"),
             Text("You can re-enter your name if you prefer, but if you do then make sure you enter it in "
                  "exactly the same way as the first time."),
             Control(11, K::Edit), Control(12, K::Edit), Control(13, K::Edit), kOk, kCancel },
-        { 1000, 990 }));
-    add(Window(411,
+        { kOkButton, kCancelButton }));
+    add(Window(window::kStart,
         { IndexedText(411, 1), IndexedText(411, 2), IndexedText(411, 3), IndexedText(411, 4),
-            Control(11, K::Edit), Control(12, K::Edit), Control(13, K::Edit), Button(980, "Open..."), kOk,
+            Control(11, K::Edit), Control(12, K::Edit), Control(13, K::Edit), Button(kFourthButton, "Open..."), kOk,
             kCancel },
-        { 1000, 990, 980 }));
-    add(Window(420,
+        { kOkButton, kCancelButton, kFourthButton }));
+    add(Window(window::kSavedFileOpened,
         { Hidden(Captioned(1, K::Label, "No name")), Captioned(2, K::Label, "Name:"), Control(3, K::Label),
             Control(4, K::Label) },
         {}));
-    for (int32_t number : { 422, 500 })
-        add(Window(number, { Captioned(41, K::Label, trialWarning), kOk, kCancel }, { 1000, 990 }));
-    add(Window(501, { Control(41, K::Memo), kOk, kCancel }, { 1000, 990 }));
-    add(Window(502,
+    for (int32_t number : { window::kConfirmRestart, window::kConfirmTrial })
+        add(Window(number, { Captioned(41, K::Label, trialWarning), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kNewSequenceNotice, { Control(41, K::Memo), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kConfirmNewTrial,
         { Captioned(41, K::Label, "Are you sure that you want to start a new trial?"), kOk, kCancel },
-        { 1000, 990 }));
+        { kOkButton, kCancelButton }));
     add(Window(
-        520, { Text("Are you sure that you want to finish the trial?"), kOk, kCancel }, { 1000, 990 }));
-    add(Window(521,
+        window::kConfirmEndTrial, { Text("Are you sure that you want to finish the trial?"), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kTrialEndedUnknownNext,
         { Text("That ends the trial.  You may now start on the unknown sequence."), kOk, kCancel },
-        { 1000, 990 }));
-    add(Window(522,
+        { kOkButton, kCancelButton }));
+    add(Window(window::kTrialEndedNewName,
         { Text("That ends the trial.  You may now put in a new name or number to start an exercise."), kOk,
             kCancel },
-        { 1000, 990 }));
-    for (int32_t number : { 601, 602 })
+        { kOkButton, kCancelButton }));
+    for (int32_t number : { window::kTutorialFirst, window::kTutorialSecond })
         add(Window(number,
             { Control(0, K::Picture), Button(0, "Next"), Button(0, "Back"), Button(0, "Quit Tutorial") },
             {}));
-    for (int32_t number : { 902, 903, 904, 905, 906 })
+    for (int32_t number = window::kHelpScreenFirst; number <= window::kHelpScreenLast; ++number)
         add(Window(number,
             { Control(0, K::Picture), Button(0, "Next"), Button(0, "Back"), Button(0, "Quit Help") }, {}));
-    add(Window(701,
-        { Control(21, K::Label), Control(41, K::Memo), Button(970, "Trial"),
-            Button(980, "Unknown sequence") },
-        { 970, 980 }));
-    for (int32_t number : { 730, 731 }) {
+    add(Window(window::kTrialOrUnknown,
+        { Control(21, K::Label), Control(41, K::Memo), Button(kThirdButton, "Trial"),
+            Button(kFourthButton, "Unknown sequence") },
+        { kThirdButton, kFourthButton }));
+    for (int32_t number : { window::kFirstPour, window::kLaterPour }) {
         std::vector<ExpectedControl> controls = { Text("How many tracks do you want to run?"), kOk, kCancel };
-        if (number == 730)
+        if (number == window::kFirstPour)
             controls.push_back(
                 Captioned(2, K::Label, "You will need to start this exercise by pouring a gel."));
         for (int i = 0; i < 4; ++i) controls.push_back(Radio(41 + i, " " + std::to_string(4 + i)));
-        add(Window(number, controls, { 1000, 990 }));
+        add(Window(number, controls, { kOkButton, kCancelButton }));
     }
-    add(Window(732,
+    add(Window(window::kThrowOutGel,
         { Text("Are you sure you want to throw out the gel?"), Text("Pour new gel?"), Radio(41, " Yes"),
             Radio(42, " No"), kOk, kCancel },
-        { 1000, 990 }));
+        { kOkButton, kCancelButton }));
     {
         std::vector<ExpectedControl> controls = { Text("(1)  Nominate DNA (complete sequence or fragment)"),
             Text("(2)  Nominate enzyme(s)to cut your DNA"), Text("(3)  Complete or partial digest"),
-            Control(33, K::ListBox), Radio(41, " Complete digest"), Radio(42, " Partial digest"), kOk,
+            Control(control::kList, K::ListBox), Radio(41, " Complete digest"), Radio(42, " Partial digest"), kOk,
             kCancel };
         AddEnzymeChecks(controls);
-        add(Window(733, controls, { 1000, 990 }));
+        add(Window(window::kCutWithList, controls, { kOkButton, kCancelButton }));
     }
     {
         std::vector<ExpectedControl> controls = { Text("Nominate enzyme(s) to cut your DNA"),
             Radio(41, " Complete digest"), Radio(42, " Partial digest"), kOk, kCancel };
         AddEnzymeChecks(controls);
-        add(Window(734, controls, { 1000, 990 }));
+        add(Window(window::kCutWholeDna, controls, { kOkButton, kCancelButton }));
     }
     {
         std::vector<ExpectedControl> controls = { Text("Which enzymes should be shown in map?"),
-            Text("Click on a button to make enzyme first in list"), Captioned(33, K::CheckBox, " All"), kOk,
+            Text("Click on a button to make enzyme first in list"), Captioned(control::kList, K::CheckBox, " All"), kOk,
             kCancel };
         AddEnzymeChecks(controls);
         for (int i = 0; i < 12; ++i) controls.push_back(Radio(41 + i, ""));
-        add(Window(735, controls, { 1000, 990 }));
+        add(Window(window::kMapEnzymes, controls, { kOkButton, kCancelButton }));
     }
-    add(Window(736,
+    add(Window(window::kNameFragment,
         { Text("Edit this name if you want, otherwise just click OK"),
             Text("DNA will be stored as Fragment:"), Control(30, K::Edit), kOk },
-        { 1000 }));
-    add(Window(739,
-        { Text("Time"), Text("minutes"), Text("Voltage"), Text("volts"), Control(61, K::ScrollBar),
-            Control(62, K::ValueLabel), Control(63, K::ScrollBar), Control(64, K::ValueLabel), kOk, kCancel },
-        { 1000, 990 }));
-    add(Window(743,
+        { kOkButton }));
+    add(Window(window::kRunGel,
+        { Text("Time"), Text("minutes"), Text("Voltage"), Text("volts"), Control(control::run_gel::kTimeBar, K::ScrollBar),
+            Control(control::run_gel::kTimeLabel, K::ValueLabel), Control(control::run_gel::kVoltageBar, K::ScrollBar),
+            Control(control::run_gel::kVoltageLabel, K::ValueLabel), kOk, kCancel },
+        { kOkButton, kCancelButton }));
+    add(Window(window::kThrowOutUnphotographed,
         { Text("This gel has not been photographed.  Are you sure that you want to just throw it out?"),
             Text("Pour new gel?"), Radio(41, " Yes"), Radio(42, " No"),
-            Button(980, "Photograph it, then chuck it"), kOk, kCancel },
-        { 1000, 990, 980 }));
+            Button(kFourthButton, "Photograph it, then chuck it"), kOk, kCancel },
+        { kOkButton, kCancelButton, kFourthButton }));
     add(Window(
-        750, { Text("Retrieve which photograph?"), Control(33, K::ListBox), kOk, kCancel }, { 1000, 990 }));
-    add(Window(751,
+        window::kRetrievePhoto, { Text("Retrieve which photograph?"), Control(control::kList, K::ListBox), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kCutBeforePhoto,
         { Text("This gel has not been photographed.    If you want to take a photo, you will need to do this "
                "before cutting out fragments."),
-            Button(1000, "Cut out the fragment anyway"), Button(980, "Photograph the gel"),
-            Button(990, "Cancel") },
-        { 1000, 980, 990 }));
-    add(Window(756,
-        { Control(2, K::Picture), Control(78, K::Picture), Control(52, K::Edit), kOk,
-            Hidden(Control(5678, K::Panel)) },
+            Button(kOkButton, "Cut out the fragment anyway"), Button(kFourthButton, "Photograph the gel"),
+            Button(kCancelButton, "Cancel") },
+        { kOkButton, kFourthButton, kCancelButton }));
+    add(Window(window::kPhotograph,
+        { Control(control::photograph::kPhoto, K::Picture), Control(control::photograph::kRuler, K::Picture),
+            Control(control::photograph::kKeyEntry, K::Edit), kOk, Hidden(Control(control::kMoveFrame, K::Panel)) },
         {}));
-    add(Window(758,
+    add(Window(window::kAnswersStudent,
         { Text("Enter student name:"), Text("or number:"), Control(11, K::Edit), Control(12, K::Edit),
-            Control(13, K::Edit), kOk, Button(990, "&Quit") },
-        { 1000, 990 }));
+            Control(13, K::Edit), kOk, Button(kCancelButton, "&Quit") },
+        { kOkButton, kCancelButton }));
     add(Window(
-        760, { Text("Throw out which photograph?"), Control(20, K::ListBox), kOk, kCancel }, { 1000, 990 }));
-    add(Window(766, { Control(50, K::Picture), Control(41, K::Label), kOk, Control(999, K::Button) }, {}));
+        window::kThrowOutPhoto,
+        { Text("Throw out which photograph?"), Control(control::throw_out_photo::kList, K::ListBox), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kMap, { Control(control::map::kPicture, K::Picture), Control(control::map::kLabel, K::Label), kOk,
+                                   Control(control::map::kCancelKind, K::Button) }, {}));
     {
         std::vector<ExpectedControl> controls = { Hidden(Captioned(50, K::Label, "TRIAL SEQUENCE")),
             Control(51, K::Label), Control(52, K::Label), Control(53, K::Label), Control(54, K::Label),
             Hidden(Captioned(55, K::Label, "No number")), Control(81, K::Label),
             Captioned(82, K::Label, "Gel No."), Disabled(Radio(41, " No gel")),
             Disabled(Radio(42, " Gel loading")), Disabled(Radio(43, " Gel run, not photographed")),
-            Disabled(Radio(44, " Gel run and photographed")), Button(970, "Show size markers"),
-            Button(1000, "Close Info") };
+            Disabled(Radio(44, " Gel run and photographed")), Button(kThirdButton, "Show size markers"),
+            Button(kOkButton, "Close Info") };
         for (int32_t track = 1; track <= 7; ++track) {
-            controls.push_back(Captioned(300 + track, K::Label, "(" + std::to_string(track) + ")"));
-            for (int32_t column : { 20, 30 }) {
+            controls.push_back(
+                Captioned(control::gel_info::kTrackBase + track, K::Label, "(" + std::to_string(track) + ")"));
+            for (int32_t column : { control::gel_info::kSampleBase, control::gel_info::kEnzymeBase }) {
                 ExpectedControl label = Control(column + track, K::ValueLabel);
-                label.resId = 768;
+                label.resId = window::kGelInfo;
                 controls.push_back(label);
             }
         }
-        add(Window(768, controls, { 1000, 970 }));
+        add(Window(window::kGelInfo, controls, { kOkButton, kThirdButton }));
     }
-    add(Window(769, { Control(0, K::Picture), kOk, kCancel }, { 1000, 990 }));
-    add(Window(785,
+    add(Window(window::kMarkerPicture, { Control(0, K::Picture), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kStudentNumber,
         { Text("Your number for the exercise is:"), Control(7, K::Label),
             Captioned(
                 8, K::Label, "Please make sure that you include this number when you hand in your report."),
             Captioned(9, K::Label,
                 "You can use this number to re-start the program when you come back to run more gels"),
             kOk },
-        { 1000 }));
-    add(Window(786,
+        { kOkButton }));
+    add(Window(window::kAnswersStart,
         { Text("ANSWERS"), Text("Click here if you wish to reset the exercise"),
-            Button(980, "Reset exercise"), kOk, kCancel },
-        { 1000, 990, 980 }));
+            Button(kFourthButton, "Reset exercise"), kOk, kCancel },
+        { kOkButton, kCancelButton, kFourthButton }));
     {
-        auto window = Window(798, { Control(41, K::Memo), Button(1000, "&Close"), kCancel }, { 1000, 990 });
+        auto window = Window(window::kLargeFonts, { Control(41, K::Memo), Button(kOkButton, "&Close"), kCancel }, { kOkButton, kCancelButton });
         window.className = "TW798";
         add(window);
     }
-    add(Window(901, { Control(41, K::Memo), kOk }, { 1000 }));
+    add(Window(window::kHelp, { Control(41, K::Memo), kOk }, { kOkButton }));
     return windows;
 }
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
 
     int problemCount = 0;
     for (const auto& design : bandex::ProgramCatalogue().windows) {
-        bandex::OpenWindow(design.number, 0);
+        bandex::OpenWindow(design.number, bandex::kOpenHidden);
         bandex::FacadeWindow* window = bandex::WindowRegistry::instance().find(design.number);
         if (!window) {
             std::cerr << "window " << design.number << " was not created\n";

@@ -20,7 +20,7 @@ namespace {
 class WindowCatalogueTest : public FacadeTest {
 protected:
     FacadeWindow* Open(int32_t number) {
-        OpenWindow(number, 0);
+        OpenWindow(number, kOpenHidden);
         return WindowRegistry::instance().find(number);
     }
 
@@ -96,7 +96,7 @@ TEST_F(WindowCatalogueTest, EachEndItemEndsTheModalRunWithItsNumber) {
     for (const auto& expected : DesignedWindows())
         for (int32_t item : expected.endItems) {
             SCOPED_TRACE("window " + std::to_string(expected.number) + ", item " + std::to_string(item));
-            OpenWindow(expected.number, 0);
+            OpenWindow(expected.number, kOpenHidden);
             EnableControl(expected.number, item); // a button disabled in the layout ends the run once enabled
             Shared().ModalItem = 0;
             script.inWindow(expected.number).press(item);
@@ -107,10 +107,10 @@ TEST_F(WindowCatalogueTest, EachEndItemEndsTheModalRunWithItsNumber) {
 }
 
 TEST_F(WindowCatalogueTest, NewInTheOpenFileNoticeEndsWith980) {
-    OpenWindow(405, 0);
-    script.inWindow(405).press(980);
-    RunModal(405);
-    EXPECT_EQ(Shared().ModalItem, 980);
+    OpenWindow(window::kOpenSavedNotice, kOpenHidden);
+    script.inWindow(window::kOpenSavedNotice).press(kFourthButton);
+    RunModal(window::kOpenSavedNotice);
+    EXPECT_EQ(Shared().ModalItem, kFourthButton);
 }
 
 TEST_F(WindowCatalogueTest, TheWelcomeWindowEndsOnAClickAnywhere) {
@@ -136,19 +136,19 @@ TEST_F(WindowCatalogueTest, TheWelcomeWindowEndsOnAClickAnywhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenWindow(400, 0);
+        OpenWindow(window::kWelcome, kOpenHidden);
         Shared().ModalItem = -1;
-        c.click(script.inWindow(400));
-        RunModal(400);
+        c.click(script.inWindow(window::kWelcome));
+        RunModal(window::kWelcome);
         EXPECT_EQ(Shared().ModalItem, c.item);
-        Close(400);
+        Close(window::kWelcome);
     }
 }
 
 TEST_F(WindowCatalogueTest, ANumberOutsideTheCatalogueCreatesNothing) {
     std::size_t before = WindowRegistry::instance().windows().size();
     for (int32_t number : { 0, 1, 199, 754, 907, 5678, -4321 }) {
-        OpenWindow(number, 0);
+        OpenWindow(number, kOpenHidden);
         EXPECT_FALSE(WindowExists(number < 0 ? -number : number)) << number;
     }
     EXPECT_EQ(WindowRegistry::instance().windows().size(), before);
@@ -158,30 +158,30 @@ TEST_F(WindowCatalogueTest, SampleAndPhotoListsShowTheirLinesAsTheyAreAtEachOpen
     auto listOf = [this](int32_t window, int32_t control) {
         return qobject_cast<QListWidget*>(Control(window, control));
     };
-    OpenWindow(733, 0);
-    ASSERT_NE(listOf(733, 33), nullptr);
-    EXPECT_EQ(Lines(listOf(733, 33)), std::vector<std::string> { "Whole DNA" });
-    Close(733);
+    OpenWindow(window::kCutWithList, kOpenHidden);
+    ASSERT_NE(listOf(window::kCutWithList, 33), nullptr);
+    EXPECT_EQ(Lines(listOf(window::kCutWithList, 33)), std::vector<std::string> { "Whole DNA" });
+    Close(window::kCutWithList);
 
     Shared().TextBuffer = "1.1";
     SetIndexedString(1032, 5, 0); // a fragment was cut out: appended as line 2
-    OpenWindow(733, 0);
-    EXPECT_EQ(Lines(listOf(733, 33)), (std::vector<std::string> { "Whole DNA", "1.1" }));
+    OpenWindow(window::kCutWithList, kOpenHidden);
+    EXPECT_EQ(Lines(listOf(window::kCutWithList, 33)), (std::vector<std::string> { "Whole DNA", "1.1" }));
 
     // While the window stays open it keeps the lines it was created with.
     Shared().TextBuffer = "2.1";
     SetIndexedString(1032, 9, 0);
-    OpenWindow(733, 0);
-    EXPECT_EQ(Lines(listOf(733, 33)), (std::vector<std::string> { "Whole DNA", "1.1" }));
-    Close(733);
+    OpenWindow(window::kCutWithList, kOpenHidden);
+    EXPECT_EQ(Lines(listOf(window::kCutWithList, 33)), (std::vector<std::string> { "Whole DNA", "1.1" }));
+    Close(window::kCutWithList);
 
-    OpenWindow(750, 0);
-    EXPECT_EQ(listOf(750, 33)->count(), 0);
-    Close(750);
+    OpenWindow(window::kRetrievePhoto, kOpenHidden);
+    EXPECT_EQ(listOf(window::kRetrievePhoto, 33)->count(), 0);
+    Close(window::kRetrievePhoto);
     Shared().TextBuffer = "3";
     SetIndexedString(1050, 1, 0);
-    OpenWindow(750, 0);
-    EXPECT_EQ(Lines(listOf(750, 33)), std::vector<std::string> { "3" });
+    OpenWindow(window::kRetrievePhoto, kOpenHidden);
+    EXPECT_EQ(Lines(listOf(window::kRetrievePhoto, 33)), std::vector<std::string> { "3" });
 }
 
 TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
@@ -189,11 +189,11 @@ TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
         int32_t window, control, minimum, maximum, position, largeStep;
     };
     const Bar bars[] = {
-        { 739, 61, 30, 240, 60, 15 },
-        { 739, 63, 25, 400, 100, 25 },
+        { window::kRunGel, 61, 30, 240, 60, 15 },
+        { window::kRunGel, 63, 25, 400, 100, 25 },
     };
     for (const auto& bar : bars) {
-        OpenWindow(bar.window, 0);
+        OpenWindow(bar.window, kOpenHidden);
         auto* widget = qobject_cast<QScrollBar*>(Control(bar.window, bar.control));
         ASSERT_NE(widget, nullptr) << bar.control;
         EXPECT_EQ(widget->minimum(), bar.minimum);
@@ -201,10 +201,10 @@ TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
         EXPECT_EQ(widget->value(), bar.position);
         EXPECT_EQ(widget->pageStep(), bar.largeStep);
     }
-    OpenWindow(330, 0);
+    OpenWindow(window::kParameters, kOpenHidden);
     const int starts[] = { 12, 50, 50, 0 };
     for (int i = 0; i < 4; ++i) {
-        auto* widget = qobject_cast<QScrollBar*>(Control(330, 40 + 2 * i));
+        auto* widget = qobject_cast<QScrollBar*>(Control(window::kParameters, 40 + 2 * i));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->value(), starts[i]) << 40 + 2 * i;
     }
@@ -212,10 +212,10 @@ TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
 
 TEST_F(WindowCatalogueTest, ScrollBarValueLabelsFollowTheirBars) {
     const std::pair<int32_t, int32_t> pairs[]
-        = { { 739, 61 }, { 739, 63 }, { 330, 40 }, { 330, 42 }, { 330, 44 }, { 330, 46 } };
+        = { { window::kRunGel, 61 }, { window::kRunGel, 63 }, { window::kParameters, 40 }, { window::kParameters, 42 }, { window::kParameters, 44 }, { window::kParameters, 46 } };
     for (auto [window, bar] : pairs) {
         SCOPED_TRACE("window " + std::to_string(window) + ", bar " + std::to_string(bar));
-        OpenWindow(window, 0);
+        OpenWindow(window, kOpenHidden);
         auto* scrollBar = qobject_cast<QScrollBar*>(Control(window, bar));
         auto* label = qobject_cast<QLabel*>(Control(window, bar + 1));
         ASSERT_NE(scrollBar, nullptr);
@@ -232,16 +232,16 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         bool press, release, keys;
     };
     const Reporting reporting[] = {
-        { 756, 78, true, true, false },
-        { 756, 52, false, false, true },
-        { 299, 21, false, false, true },
-        { 301, 21, false, false, true },
-        { 301, 22, false, false, true },
-        { 753, 52, false, false, true },
-        { 753, 48, true, true, false },
-        { 753, 77, true, true, false },
-        { 753, 50, true, false, false },
-        { 753, -51, true, true, false },
+        { window::kPhotograph, control::photograph::kRuler, true, true, false },
+        { window::kPhotograph, control::photograph::kKeyEntry, false, false, true },
+        { window::kPasswordEntry, 21, false, false, true },
+        { window::kPasswordDialog, 21, false, false, true },
+        { window::kPasswordDialog, 22, false, false, true },
+        { window::kMain, control::main_window::kKeyEntry, false, false, true },
+        { window::kMain, control::main_window::kCutter, true, true, false },
+        { window::kMain, control::main_window::kBenchPicture, true, true, false },
+        { window::kMain, control::main_window::kNarrowCutter, true, false, false },
+        { window::kMain, control::main_window::kPipettePaintBox, true, true, false },
     };
     for (const auto& r : reporting) {
         SCOPED_TRACE("window " + std::to_string(r.window) + ", control " + std::to_string(r.control));
@@ -253,15 +253,15 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         EXPECT_EQ(component->mouseRelease, r.release);
         EXPECT_EQ(component->keyEvents, r.keys);
     }
-    for (auto [window, control] : { std::pair { 299, 21 }, { 301, 21 }, { 301, 22 } }) {
-        OpenWindow(window, 0);
+    for (auto [window, control] : { std::pair { window::kPasswordEntry, 21 }, { window::kPasswordDialog, 21 }, { window::kPasswordDialog, 22 } }) {
+        OpenWindow(window, kOpenHidden);
         auto* edit = qobject_cast<QLineEdit*>(Control(window, control));
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << window << "/" << control;
     }
     // The opening windows' password field lies outside the visible area, reached with Tab from the number.
-    for (int32_t window : { 410, 411 }) {
-        OpenWindow(window, 0);
+    for (int32_t window : { window::kOpening, 411 }) {
+        OpenWindow(window, kOpenHidden);
         EXPECT_GE(Control(window, 13)->x(), 888) << window;
         QWidget* next = Control(window, 12)->nextInFocusChain();
         while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
@@ -270,8 +270,8 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
 }
 
 TEST_F(WindowCatalogueTest, TheDigestKindRadiosSitOnAPanelOfTheirOwn) {
-    for (int32_t window : { 733, 734 }) {
-        OpenWindow(window, 0);
+    for (int32_t window : { window::kCutWithList, 734 }) {
+        OpenWindow(window, kOpenHidden);
         QWidget* complete = Control(window, 41);
         QWidget* partial = Control(window, 42);
         ASSERT_NE(complete, nullptr);
@@ -284,7 +284,7 @@ TEST_F(WindowCatalogueTest, TheDigestKindRadiosSitOnAPanelOfTheirOwn) {
 TEST_F(WindowCatalogueTest, NamedPicturesAreDrawn) {
     // (window, control or 0 for the first picture)
     for (auto [window, control] :
-        { std::pair { 200, 0 }, { 232, 0 }, { 400, 0 }, { 400, 31 }, { 769, 0 }, { 601, 0 } }) {
+        { std::pair { window::kAbout, 0 }, { window::kMarkerChoice, 0 }, { window::kWelcome, 0 }, { window::kWelcome, 31 }, { window::kMarkerPicture, 0 }, { window::kTutorialFirst, 0 } }) {
         FacadeWindow* found = Open(window);
         ASSERT_NE(found, nullptr);
         ImageControl* picture = nullptr;
