@@ -174,7 +174,7 @@ TEST_F(FacadeOperations, UnknownWindowsWarnAndNothingElse) {
 
 TEST_F(FacadeOperations, UnknownOperationCodesDoNothing) {
     Shared().TextBuffer = "kept";
-    for (int32_t op : { 1, -1, 999, 2222, -1210, 123456 }) FacadeCall(op, 753, 51, 1, 1);
+    for (int32_t op : { 1, -1, 999, 2222, -1210, 123456 }) FacadeCall(op, window::kMain, control::main_window::kPipette, 1, 1);
     EXPECT_EQ(Shared().TextBuffer, "kept");
     EXPECT_TRUE(script.messages().empty());
 }

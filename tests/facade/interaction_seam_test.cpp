@@ -22,7 +22,7 @@ TEST_F(InteractionSeam, ButtonsEndAModalRunWithTheirNumbers) {
         EXPECT_EQ(Shared().ModalItem, c.modalItem);
         CloseWindow(window::kOpenSavedNotice);
     }
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 405, 405, 405 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kOpenSavedNotice, window::kOpenSavedNotice, window::kOpenSavedNotice }));
 }
 
 TEST_F(InteractionSeam, MessageBoxesAreRecordedWithTheirIcons) {

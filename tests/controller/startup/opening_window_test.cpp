@@ -135,7 +135,7 @@ TEST_F(OpeningWindowTest, ThePasswordAtStartOpensTeacherModeWithoutTheStudentsWi
     script.inWindow(window::kWelcome).pressWindow();
     script.inWindow(window::kOpening).type(13, "owl").press(kOkButton);
     RunStartup();
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening }));
     EXPECT_TRUE(Session().AnswerStep);
     EXPECT_EQ(quitRequests, 0);
 }

@@ -46,7 +46,7 @@ TEST_F(SessionStartTest, ANewExerciseAfterAGelAsksFirstAndCancelKeepsTheSession)
     Bench().samples.sampleCount = 2;
     script.inWindow(window::kConfirmRestart).press(kCancelButton);
     NewExerciseCommand();
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 422 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kConfirmRestart }));
     EXPECT_TRUE(Session().NameEntered);
     EXPECT_EQ(Bench().gelCount, 1);
     EXPECT_EQ(Bench().samples.sampleCount, 2);
@@ -64,7 +64,7 @@ TEST_F(SessionStartTest, ANewExerciseAfterAGelAsksFirstAndCancelKeepsTheSession)
 }
 
 TEST_F(SessionStartTest, WithoutWorkTheQuestionIsAskedButEitherAnswerGoesOn) {
-    for (int32_t answer : { 990, 1000 }) {
+    for (int32_t answer : { kCancelButton, kOkButton }) {
         Session().NumberEntered = true;
         script.inWindow(window::kConfirmRestart).press(answer);
         script.inWindow(window::kOpening).type(11, "abc").press(kOkButton);

@@ -47,7 +47,7 @@ TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
     FormCreate();
 
     const int32_t number = NumberOfName("Ada Lovelace");
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 785, 701, 730 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber, window::kTrialOrUnknown, window::kFirstPour }));
     EXPECT_EQ(shownNumber, std::to_string(number));
     EXPECT_EQ(Session().StudentNumber, number);
     EXPECT_EQ(Session().StudentName, "Ada Lovelace");
@@ -64,7 +64,7 @@ TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
         { "CutDNA1", "LoadDNA1", "Runthegel1", "Newgel1", "Takeaphoto1", "Throwoutphoto1" })
         EXPECT_FALSE(Enabled(item)) << item;
     EXPECT_TRUE(MainWindow().widget->isVisible());
-    for (int32_t hidden : { 47, 48, 51, 52, 61, 62, 231, 234 })
+    for (int32_t hidden : { control::main_window::kHoleTemplate, control::main_window::kCutter, control::main_window::kPipette, control::main_window::kKeyEntry, control::main_window::kNegativeElectrode, control::main_window::kPositiveElectrode, control::main_window::kSpareImageFirst, control::main_window::kSlotMarkTemplate })
         EXPECT_FALSE(Control(window::kMain, hidden)->isVisible());
 }
 
@@ -73,7 +73,7 @@ TEST_F(StartupTest, ANumberSkipsTheNumberWindowAndTheTrialQuestion) {
     script.inWindow(window::kOpening).type(12, "4321").press(kOkButton);
     script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 730 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kFirstPour }));
     EXPECT_TRUE(Session().NumberEntered);
     EXPECT_EQ(Session().StudentName, "");
     ExpectMoleculeOf(kNotSetUpSeedOffset + 4321, MoleculeParameters {});
@@ -88,7 +88,7 @@ TEST_F(StartupTest, TheClassSetUpDecidesTheMoleculeAndTheQuestions) {
     script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
 
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 400, 410, 785, 730 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber, window::kFirstPour }));
     EXPECT_FALSE(Session().TrialAllowed);
     EXPECT_EQ(Session().SeedOffset, 1234567);
     MoleculeParameters longer;
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartupTest, WithoutASetUpFileTheDefaultsApply) {
     EXPECT_FALSE(FindSetupStoreFile());
-    Strings().overrides.push_back({ 1041, 1, true, false, "30" });
+    Strings().overrides.push_back({ kParameterGroup, 1, true, false, "30" });
     LoadSetupStoreAtStart();
     EXPECT_TRUE(Strings().overrides.empty());
     EXPECT_TRUE(SetupValuesMatch());

@@ -57,7 +57,7 @@ TEST_F(DigestCommands, TwoEnzymesMakeTheLabelAndAPartialDigestIsMarked) {
     EXPECT_TRUE(load.partial);
     EXPECT_EQ(load.dnaName, "Whole DNA");
     EXPECT_EQ(load.sampleIndex, 0);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734 })) << "no sample stored: dialog 734";
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kCutWholeDna })) << "no sample stored: dialog 734";
 }
 
 TEST_F(DigestCommands, NoEnzymeIsAnEmptyLabelAndNeverPartial) {
@@ -118,7 +118,7 @@ TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
     EXPECT_EQ(load.dnaName, "Lambda");
     EXPECT_EQ(load.enzymeLabel, " HindIII");
     EXPECT_EQ(Bench().samples.samples[1].uses, 1);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 232 })) << "straight to the pipette";
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kMarkerChoice })) << "straight to the pipette";
     EXPECT_TRUE(Session().bench.PipetteActive);
 }
 

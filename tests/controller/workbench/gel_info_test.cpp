@@ -29,8 +29,8 @@ TEST_F(GelInfo, ShowsTheStudentTheStageAndTheTracks) {
             label4 = TextOf(w, 34);
             loading = Radio(w, 42)->isChecked();
             noGel = Radio(w, 41)->isChecked();
-            row5 = !w.findControl(305)->widget()->isHidden();
-            row6 = !w.findControl(306)->widget()->isHidden();
+            row5 = !w.findControl(control::gel_info::kTrackBase + 5)->widget()->isHidden();
+            row6 = !w.findControl(control::gel_info::kTrackBase + 6)->widget()->isHidden();
             trialHidden = w.findControl(50)->widget()->isHidden();
             noNumberHidden = w.findControl(55)->widget()->isHidden();
         })
@@ -53,7 +53,7 @@ TEST_F(GelInfo, ShowsTheStudentTheStageAndTheTracks) {
     EXPECT_FALSE(row6);
     EXPECT_TRUE(trialHidden);
     EXPECT_TRUE(noNumberHidden);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734, 232, 768, 769, 768 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kCutWholeDna, window::kMarkerChoice, window::kGelInfo, window::kMarkerPicture, window::kGelInfo }));
     EXPECT_FALSE(WindowExists(window::kGelInfo));
 }
 

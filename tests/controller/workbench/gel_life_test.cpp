@@ -43,7 +43,7 @@ TEST_F(GelLife, CancelledPourLeavesNoGel) {
     EXPECT_TRUE(Gel().noGel);
     EXPECT_EQ(Bench().gelCount, 0);
     Pour(4); // the next pour is a later one: dialog 731
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 731 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kLaterPour }));
 }
 
 TEST_F(GelLife, LoadingMarksTheSlotAndDigestsIntoTheLane) {
@@ -190,7 +190,7 @@ TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {
     Run();
     bool offered = false;
     script.inWindow(window::kThrowOutUnphotographed)
-        .act([&](FacadeWindow& w) { offered = w.findControl(980) != nullptr; })
+        .act([&](FacadeWindow& w) { offered = w.findControl(kFourthButton) != nullptr; })
         .choose(control::Radio(2))
         .press(kFourthButton);
     NewGelCommand();

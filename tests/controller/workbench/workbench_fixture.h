@@ -28,7 +28,7 @@ protected:
         ResetDrawing();
         CurrentGel() = GelGeometry {};
         // Start-up keeps these out of sight until the bench needs them.
-        for (int32_t control : { 47, 48, 49, 50, 51, 52, 61, 62, 231, 232, 233, 234 })
+        for (int32_t control : { control::main_window::kHoleTemplate, control::main_window::kCutter, control::main_window::kNarrowHoleTemplate, control::main_window::kNarrowCutter, control::main_window::kPipette, control::main_window::kKeyEntry, control::main_window::kNegativeElectrode, control::main_window::kPositiveElectrode, control::main_window::kSpareImageFirst, control::main_window::kSpareImageFirst + 1, control::main_window::kSpareImageLast, control::main_window::kSlotMarkTemplate })
             HideControl(window::kMain, control);
         Session().StudentName = "Ada";
         Session().StudentNumber = 2309;
@@ -43,7 +43,7 @@ protected:
     }
 
     void Pour(int32_t tracks) {
-        script.inWindow(Gel().firstPourOffered ? 731 : 730).choose(control::Radio(tracks - 3)).press(kOkButton);
+        script.inWindow(Gel().firstPourOffered ? window::kLaterPour : window::kFirstPour).choose(control::Radio(tracks - 3)).press(kOkButton);
         PourGelCommand();
     }
 

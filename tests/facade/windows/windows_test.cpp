@@ -25,7 +25,7 @@ protected:
     }
 
     void Close(int32_t number) {
-        if (number != 753) CloseWindow(number);
+        if (number != window::kMain) CloseWindow(number);
         ProcessEvents();
     }
 };
@@ -121,7 +121,7 @@ TEST_F(WindowCatalogueTest, TheWelcomeWindowEndsOnAClickAnywhere) {
     };
     const Case cases[] = {
         { "the small picture", [](auto& answer) { answer.press(31); }, 31 },
-        { "the window itself", [](auto& answer) { answer.pressWindow(); }, 400 },
+        { "the window itself", [](auto& answer) { answer.pressWindow(); }, window::kWelcome },
         { "an untagged text",
             [](auto& answer) {
                 answer.act([](FacadeWindow& window) {
@@ -189,8 +189,8 @@ TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
         int32_t window, control, minimum, maximum, position, largeStep;
     };
     const Bar bars[] = {
-        { window::kRunGel, 61, 30, 240, 60, 15 },
-        { window::kRunGel, 63, 25, 400, 100, 25 },
+        { window::kRunGel, control::run_gel::kTimeBar, 30, 240, 60, 15 },
+        { window::kRunGel, control::run_gel::kVoltageBar, 25, 400, 100, 25 },
     };
     for (const auto& bar : bars) {
         OpenWindow(bar.window, kOpenHidden);
@@ -260,7 +260,7 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << window << "/" << control;
     }
     // The opening windows' password field lies outside the visible area, reached with Tab from the number.
-    for (int32_t window : { window::kOpening, 411 }) {
+    for (int32_t window : { window::kOpening, window::kStart }) {
         OpenWindow(window, kOpenHidden);
         EXPECT_GE(Control(window, 13)->x(), 888) << window;
         QWidget* next = Control(window, 12)->nextInFocusChain();
@@ -270,7 +270,7 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
 }
 
 TEST_F(WindowCatalogueTest, TheDigestKindRadiosSitOnAPanelOfTheirOwn) {
-    for (int32_t window : { window::kCutWithList, 734 }) {
+    for (int32_t window : { window::kCutWithList, window::kCutWholeDna }) {
         OpenWindow(window, kOpenHidden);
         QWidget* complete = Control(window, 41);
         QWidget* partial = Control(window, 42);
