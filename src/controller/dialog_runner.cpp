@@ -105,8 +105,8 @@ void ApplyRadioCheckRule() {
 }
 
 void DialogControlClicked(int32_t window, int32_t control) {
-    if (window == window::kCutWholeDna && runner.window == window::kCutWholeDna && control >= control::Check(1)
-        && control <= control::Check(kEnzymeChecks))
+    if (window == window::kCutWholeDna && runner.window == window::kCutWholeDna
+        && control >= control::Check(1) && control <= control::Check(kEnzymeChecks))
         ApplyRadioCheckRule();
 }
 

@@ -53,7 +53,8 @@ void OnKey(int32_t code) {
 // the bench needs one: a paint arriving in the middle of another command's
 // dialog must not change the facade's selection.
 void OnPaint(int32_t window, int32_t control) {
-    if (window == window::kMain && control == kPipettePaintBox && Session().bench.PipetteActive) PaintPipette();
+    if (window == window::kMain && control == kPipettePaintBox && Session().bench.PipetteActive)
+        PaintPipette();
 }
 
 void OnKeyDown(int32_t virtualKey) {

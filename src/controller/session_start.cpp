@@ -111,7 +111,8 @@ void OpeningWindow() {
         for (int32_t field : { kNameField, kNumberField, kPasswordField })
             WriteControl(window::kOpening, field);
         RunModal(window::kOpening);
-        for (int32_t field : { kNameField, kNumberField, kPasswordField }) ReadControl(window::kOpening, field);
+        for (int32_t field : { kNameField, kNumberField, kPasswordField })
+            ReadControl(window::kOpening, field);
         if (Shared().ModalItem == kCancelButton) {
             CloseWindow(window::kOpening);
             Quit();

@@ -68,10 +68,13 @@ void CutDnaCommand() {
     const int32_t sampleCount = std::clamp(Bench().samples.sampleCount, 0, kMaxStoredSamples);
     int32_t sampleIndex = 0;
     if (sampleCount == 0) {
-        RunDialog({ .window = window::kCutWholeDna, .radios = 2, .checks = kEnzymeChecks, .initialRadio = 1 });
-    } else {
         RunDialog(
-            { .window = window::kCutWithList, .radios = 2, .checks = kEnzymeChecksAndList, .initialRadio = 1 });
+            { .window = window::kCutWholeDna, .radios = 2, .checks = kEnzymeChecks, .initialRadio = 1 });
+    } else {
+        RunDialog({ .window = window::kCutWithList,
+            .radios = 2,
+            .checks = kEnzymeChecksAndList,
+            .initialRadio = 1 });
         sampleIndex = Dialog().DialogListChoice - 1;
         if (sampleIndex < 0 || sampleIndex > sampleCount) sampleIndex = 0;
     }

@@ -66,7 +66,8 @@ void RunGelCommand() {
     EndImage();
     ShowControl(window::kMain, bench::kBenchPicture);
 
-    for (int32_t i = 0; i < gel.loadedMarkCount; ++i) DestroyControl(window::kMain, bench::kFirstSlotMark + i);
+    for (int32_t i = 0; i < gel.loadedMarkCount; ++i)
+        DestroyControl(window::kMain, bench::kFirstSlotMark + i);
     gel.loadedMarkCount = 0;
 
     if (!Session().NoFragments) PlaceCutter();

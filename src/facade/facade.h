@@ -247,7 +247,9 @@ inline void DisableMenuItem(int32_t item) {
 
 // Enables or disables the entry at a position (from 1) of a group's menu.
 inline void EnableMenuPosition(int32_t group, int32_t position, bool enabled) {
-    SetMenuItem({ .group = group, .item = position, .attribute = menu::MenuAttribute::Enabled,
+    SetMenuItem({ .group = group,
+        .item = position,
+        .attribute = menu::MenuAttribute::Enabled,
         .value = enabled ? 1 : 0 });
 }
 
@@ -261,10 +263,12 @@ inline void ShowMenu(int32_t group) {
 
 // Hides an item; shows it again captioned with the text buffer.
 inline void HideMenuItem(int32_t item) {
-    SetMenuItem({ .item = item, .attribute = menu::MenuAttribute::ShownWithCaption, .value = menu::kItemHidden });
+    SetMenuItem(
+        { .item = item, .attribute = menu::MenuAttribute::ShownWithCaption, .value = menu::kItemHidden });
 }
 inline void ShowMenuItemCaptioned(int32_t item) {
-    SetMenuItem({ .item = item, .attribute = menu::MenuAttribute::ShownWithCaption, .value = menu::kItemShown });
+    SetMenuItem(
+        { .item = item, .attribute = menu::MenuAttribute::ShownWithCaption, .value = menu::kItemShown });
 }
 
 // Helpers called directly by the logic.

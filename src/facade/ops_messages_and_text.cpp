@@ -60,7 +60,9 @@ int32_t CurrentCursorKind() {
 
 void SetCursorKind(int32_t kind) {
     BeginFacadeCall();
-    currentCursorKind = kind == kHandCursor ? kHandCursor : kind == kHourglassCursor ? kHourglassCursor : kArrowCursor;
+    currentCursorKind = kind == kHandCursor ? kHandCursor
+        : kind == kHourglassCursor          ? kHourglassCursor
+                                            : kArrowCursor;
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (kind == kHandCursor)
         QApplication::setOverrideCursor(HandCursor());

@@ -270,9 +270,9 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     // show them as they are each time the window is created.
     // The throw-out-which-photograph window shows the photographs too, in a
     // list of its own number.
-    const std::vector<std::string>* lines = number == window::kCutWithList ? &Strings().sampleList
+    const std::vector<std::string>* lines = number == window::kCutWithList     ? &Strings().sampleList
         : number == window::kRetrievePhoto || number == window::kThrowOutPhoto ? &Strings().photoList
-                                                                                : nullptr;
+                                                                               : nullptr;
     if (lines)
         if (Component* list = window->findControl(ListControlOf(number)))
             if (auto* box = qobject_cast<QListWidget*>(list->widget()))

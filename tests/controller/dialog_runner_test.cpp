@@ -29,9 +29,11 @@ protected:
 
 TEST_F(DialogRunner, EnzymeBoxesDecideWhetherTheDigestKindCanBeChosen) {
     script.inWindow(window::kCutWholeDna)
-        .act(ExpectOn({}, { control::Radio(1), control::Radio(2) })) // no digest kind before an enzyme is ticked
+        .act(ExpectOn(
+            {}, { control::Radio(1), control::Radio(2) })) // no digest kind before an enzyme is ticked
         .tick(control::Check(5)) // EcoRI
-        .act(ExpectOn({ control::Check(5), control::Radio(1) }, { control::Radio(2) })) // "Complete digest" comes on with it
+        .act(ExpectOn({ control::Check(5), control::Radio(1) },
+            { control::Radio(2) })) // "Complete digest" comes on with it
         .choose(control::Radio(2))
         .act(ExpectOn({ control::Radio(2) }, { control::Radio(1) }))
         .tick(control::Check(5)) // unticked: both kinds off, "Partial digest" remembered
@@ -72,7 +74,9 @@ TEST_F(DialogRunner, OkWithNoRadioOnLeavesTheChosenRadio) {
 }
 
 TEST_F(DialogRunner, TheInitialRadioIsOnWhenThereAreNoCheckBoxes) {
-    script.inWindow(window::kFirstPour).act(ExpectOn({ control::Radio(3) }, { control::Radio(1), control::Radio(2), control::Radio(4) })).press(kOkButton);
+    script.inWindow(window::kFirstPour)
+        .act(ExpectOn({ control::Radio(3) }, { control::Radio(1), control::Radio(2), control::Radio(4) }))
+        .press(kOkButton);
     RunDialog({ .window = window::kFirstPour, .radios = 4, .initialRadio = 3 });
     EXPECT_EQ(Dialog().ChosenRadio, 3);
 }
@@ -83,7 +87,9 @@ TEST_F(DialogRunner, PourAGelTellsTheStudentWhereToStart) {
             EXPECT_EQ(qobject_cast<QLabel*>(window.findControl(2)->widget())->text().toStdString(), expected);
         };
     };
-    script.inWindow(window::kFirstPour).act(caption("You should start by pouring a gel.")).press(kCancelButton);
+    script.inWindow(window::kFirstPour)
+        .act(caption("You should start by pouring a gel."))
+        .press(kCancelButton);
     RunDialog({ .window = window::kFirstPour, .radios = 4, .initialRadio = 2 });
     Session().TrialMode = true;
     script.inWindow(window::kFirstPour)
@@ -96,7 +102,11 @@ TEST_F(DialogRunner, PourAGelTellsTheStudentWhereToStart) {
 }
 
 TEST_F(DialogRunner, TheAllBoxOfTheMapEnzymesComesBackAsTheListChoice) {
-    script.inWindow(window::kMapEnzymes).act(ExpectOn({}, { control::Check(1), control::Check(12), control::kList })).tick(control::kList).tick(control::Check(1)).press(kOkButton);
+    script.inWindow(window::kMapEnzymes)
+        .act(ExpectOn({}, { control::Check(1), control::Check(12), control::kList }))
+        .tick(control::kList)
+        .tick(control::Check(1))
+        .press(kOkButton);
     RunDialog({ .window = window::kMapEnzymes, .radios = 12, .checks = kEnzymeChecksAndList });
     EXPECT_EQ(Dialog().DialogListChoice, 1);
     EXPECT_EQ(Dialog().DialogChecks[1], 1);
@@ -105,8 +115,12 @@ TEST_F(DialogRunner, TheAllBoxOfTheMapEnzymesComesBackAsTheListChoice) {
 TEST_F(DialogRunner, TheSampleListChoiceCountsFromOne) {
     Shared().TextBuffer = "1.1";
     SetIndexedString(1032, 2, 0);
-    script.inWindow(window::kCutWithList).selectLine(control::kList, 1).tick(control::Check(1)).press(kOkButton);
-    RunDialog({ .window = window::kCutWithList, .radios = 2, .checks = kEnzymeChecksAndList, .initialRadio = 1 });
+    script.inWindow(window::kCutWithList)
+        .selectLine(control::kList, 1)
+        .tick(control::Check(1))
+        .press(kOkButton);
+    RunDialog(
+        { .window = window::kCutWithList, .radios = 2, .checks = kEnzymeChecksAndList, .initialRadio = 1 });
     EXPECT_EQ(Dialog().DialogListChoice, 2);
     EXPECT_EQ(Dialog().ChosenRadio, 1); // ticking ApaI brought "Complete digest" on
 }

@@ -209,7 +209,8 @@ TEST_F(Dispatcher, FormCreateHidesTheAnswersMenu) {
     script.inWindow(window::kOpening).press(kCancelButton);
     EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
     for (auto& c : MainWindow().components)
-        if (c.kind == ControlKind::Menu && c.number == menu::kAnswersMenu) EXPECT_FALSE(c.action()->isVisible());
+        if (c.kind == ControlKind::Menu && c.number == menu::kAnswersMenu)
+            EXPECT_FALSE(c.action()->isVisible());
     EXPECT_EQ(CurrentCursorKind(), 0);
 }
 

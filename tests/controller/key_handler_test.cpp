@@ -20,7 +20,9 @@ protected:
         SetKeyCapture(1);
     }
 
-    void Type(int qtKey, const std::string& text = {}) { PressKey(Control(window::kMain, control::main_window::kKeyEntry), qtKey, text); }
+    void Type(int qtKey, const std::string& text = {}) {
+        PressKey(Control(window::kMain, control::main_window::kKeyEntry), qtKey, text);
+    }
     QPoint Pipette() { return Control(window::kMain, control::main_window::kPipette)->pos(); }
 };
 

@@ -18,7 +18,9 @@ std::string MemoOf(QWidget* widget) {
 
 TEST_F(PageWindowTest, HelpGeneralShowsTheInstructionsPage) {
     std::string shown;
-    script.inWindow(window::kHelp).act([&](FacadeWindow&) { shown = MemoOf(Control(window::kHelp, control::kPageText)); }).press(kOkButton);
+    script.inWindow(window::kHelp)
+        .act([&](FacadeWindow&) { shown = MemoOf(Control(window::kHelp, control::kPageText)); })
+        .press(kOkButton);
     Choose("UsingWindows1");
     EXPECT_EQ(shown.rfind("THE BANDEX PROGRAM\n\nBandex is a workbench", 0), 0u);
     EXPECT_EQ(shown.find('\r'), std::string::npos);
@@ -28,8 +30,10 @@ TEST_F(PageWindowTest, HelpGeneralShowsTheInstructionsPage) {
 TEST_F(PageWindowTest, APageOfTheSetUpIsShownTheNextTimeThePageIsShown) {
     OpenWindow(window::kHelp, kOpenHidden);
     ShowPage(window::kHelp, control::kPageText, 300);
-    EXPECT_NE(MemoOf(Control(window::kHelp, control::kPageText)).find("THE BANDEX PROGRAM"), std::string::npos);
-    EXPECT_TRUE(Control(window::kHelp, control::kPageText)->isVisibleTo(Control(window::kHelp, control::kPageText)->window()));
+    EXPECT_NE(
+        MemoOf(Control(window::kHelp, control::kPageText)).find("THE BANDEX PROGRAM"), std::string::npos);
+    EXPECT_TRUE(Control(window::kHelp, control::kPageText)
+                    ->isVisibleTo(Control(window::kHelp, control::kPageText)->window()));
 
     Strings().overrides.push_back({ 300, 1, false, false, "01" });
     Strings().overrides.push_back({ 300, 2, false, false, "Ask your" });

@@ -174,7 +174,8 @@ TEST_F(FacadeOperations, UnknownWindowsWarnAndNothingElse) {
 
 TEST_F(FacadeOperations, UnknownOperationCodesDoNothing) {
     Shared().TextBuffer = "kept";
-    for (int32_t op : { 1, -1, 999, 2222, -1210, 123456 }) FacadeCall(op, window::kMain, control::main_window::kPipette, 1, 1);
+    for (int32_t op : { 1, -1, 999, 2222, -1210, 123456 })
+        FacadeCall(op, window::kMain, control::main_window::kPipette, 1, 1);
     EXPECT_EQ(Shared().TextBuffer, "kept");
     EXPECT_TRUE(script.messages().empty());
 }
@@ -190,7 +191,8 @@ TEST_F(FacadeOperations, OpenWindowGivesTitlesFromTheTitleTableOnly) {
 
 TEST_F(FacadeOperations, OpenWindowFillsValueLabelsFromTheStringTable) {
     OpenWindow(window::kQuitConfirm, kOpenHidden);
-    auto* label = qobject_cast<Tlabelp*>(WindowRegistry::instance().find(window::kQuitConfirm)->components[0].widget());
+    auto* label = qobject_cast<Tlabelp*>(
+        WindowRegistry::instance().find(window::kQuitConfirm)->components[0].widget());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Are you sure that you want to quit?");
 }

@@ -14,7 +14,8 @@ TEST_F(InteractionSeam, ButtonsEndAModalRunWithTheirNumbers) {
         int32_t press;
         int32_t modalItem;
     };
-    for (Case c : { Case { kOkButton, kOkButton }, Case { kCancelButton, kCancelButton }, Case { kFourthButton, kFourthButton } }) {
+    for (Case c : { Case { kOkButton, kOkButton }, Case { kCancelButton, kCancelButton },
+             Case { kFourthButton, kFourthButton } }) {
         OpenWindow(window::kOpenSavedNotice, kOpenHidden);
         script.inWindow(window::kOpenSavedNotice).press(c.press);
         Shared().ModalItem = 0;
@@ -22,7 +23,9 @@ TEST_F(InteractionSeam, ButtonsEndAModalRunWithTheirNumbers) {
         EXPECT_EQ(Shared().ModalItem, c.modalItem);
         CloseWindow(window::kOpenSavedNotice);
     }
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kOpenSavedNotice, window::kOpenSavedNotice, window::kOpenSavedNotice }));
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> {
+            window::kOpenSavedNotice, window::kOpenSavedNotice, window::kOpenSavedNotice }));
 }
 
 TEST_F(InteractionSeam, MessageBoxesAreRecordedWithTheirIcons) {

@@ -40,7 +40,9 @@ void ApplyParameter(SessionState& session, int32_t i, int32_t v) {
     default:
         break;
     }
-    if (i == 5) session.WorkbenchGroup = session.NoFragments ? menu::kWorkbenchMenuWithoutCutter : menu::kWorkbenchMenu;
+    if (i == 5)
+        session.WorkbenchGroup
+            = session.NoFragments ? menu::kWorkbenchMenuWithoutCutter : menu::kWorkbenchMenu;
 }
 
 } // namespace bandex

@@ -41,13 +41,19 @@ TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
     std::string shownNumber;
     script.inWindow(window::kWelcome).pressWindow();
     script.inWindow(window::kOpening).type(11, "Ada Lovelace").press(kOkButton);
-    script.inWindow(window::kStudentNumber).act([&](FacadeWindow&) { shownNumber = LabelText(window::kStudentNumber, control::student_number::kNumber); }).press(kOkButton);
+    script.inWindow(window::kStudentNumber)
+        .act([&](FacadeWindow&) {
+            shownNumber = LabelText(window::kStudentNumber, control::student_number::kNumber);
+        })
+        .press(kOkButton);
     script.inWindow(window::kTrialOrUnknown).press(kFourthButton); // "Unknown sequence"
     script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
 
     const int32_t number = NumberOfName("Ada Lovelace");
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber, window::kTrialOrUnknown, window::kFirstPour }));
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber,
+            window::kTrialOrUnknown, window::kFirstPour }));
     EXPECT_EQ(shownNumber, std::to_string(number));
     EXPECT_EQ(Session().StudentNumber, number);
     EXPECT_EQ(Session().StudentName, "Ada Lovelace");
@@ -64,7 +70,10 @@ TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
         { "CutDNA1", "LoadDNA1", "Runthegel1", "Newgel1", "Takeaphoto1", "Throwoutphoto1" })
         EXPECT_FALSE(Enabled(item)) << item;
     EXPECT_TRUE(MainWindow().widget->isVisible());
-    for (int32_t hidden : { control::main_window::kHoleTemplate, control::main_window::kCutter, control::main_window::kPipette, control::main_window::kKeyEntry, control::main_window::kNegativeElectrode, control::main_window::kPositiveElectrode, control::main_window::kSpareImageFirst, control::main_window::kSlotMarkTemplate })
+    for (int32_t hidden : { control::main_window::kHoleTemplate, control::main_window::kCutter,
+             control::main_window::kPipette, control::main_window::kKeyEntry,
+             control::main_window::kNegativeElectrode, control::main_window::kPositiveElectrode,
+             control::main_window::kSpareImageFirst, control::main_window::kSlotMarkTemplate })
         EXPECT_FALSE(Control(window::kMain, hidden)->isVisible());
 }
 
@@ -73,7 +82,8 @@ TEST_F(StartupTest, ANumberSkipsTheNumberWindowAndTheTrialQuestion) {
     script.inWindow(window::kOpening).type(12, "4321").press(kOkButton);
     script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kFirstPour }));
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kFirstPour }));
     EXPECT_TRUE(Session().NumberEntered);
     EXPECT_EQ(Session().StudentName, "");
     ExpectMoleculeOf(kNotSetUpSeedOffset + 4321, MoleculeParameters {});
@@ -88,7 +98,9 @@ TEST_F(StartupTest, TheClassSetUpDecidesTheMoleculeAndTheQuestions) {
     script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
 
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber, window::kFirstPour }));
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> {
+            window::kWelcome, window::kOpening, window::kStudentNumber, window::kFirstPour }));
     EXPECT_FALSE(Session().TrialAllowed);
     EXPECT_EQ(Session().SeedOffset, 1234567);
     MoleculeParameters longer;
@@ -291,7 +303,9 @@ TEST_F(StartupTest, TheWelcomeWindowEndsWithAClickAnywhere) {
 
 TEST_F(StartupTest, TheLargeFontsNoteClosesTheProgramOrIsIgnored) {
     std::string note;
-    script.inWindow(window::kLargeFonts).act([&](FacadeWindow&) { note = MemoText(window::kLargeFonts, control::kPageText); }).press(kCancelButton);
+    script.inWindow(window::kLargeFonts)
+        .act([&](FacadeWindow&) { note = MemoText(window::kLargeFonts, control::kPageText); })
+        .press(kCancelButton);
     LargeFontsNote();
     EXPECT_EQ(quitRequests, 0);
     EXPECT_EQ(

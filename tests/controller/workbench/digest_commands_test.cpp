@@ -32,14 +32,22 @@ protected:
 
     // Cut DNA from the list of dialog 733: line 0 is "Whole DNA".
     void CutFromList(int line, int32_t enzyme) {
-        script.inWindow(window::kCutWithList).selectLine(control::kList, line).tick(control::Check(enzyme)).press(kOkButton);
+        script.inWindow(window::kCutWithList)
+            .selectLine(control::kList, line)
+            .tick(control::Check(enzyme))
+            .press(kOkButton);
         CutDnaCommand();
     }
 };
 
 TEST_F(DigestCommands, ThreeEnzymesAreRefusedAndNothingIsLoadedOrCounted) {
     StoreSample("1.1", 0);
-    script.inWindow(window::kCutWithList).selectLine(control::kList, 1).tick(control::Check(1)).tick(control::Check(5)).tick(control::Check(6)).press(kOkButton);
+    script.inWindow(window::kCutWithList)
+        .selectLine(control::kList, 1)
+        .tick(control::Check(1))
+        .tick(control::Check(5))
+        .tick(control::Check(6))
+        .press(kOkButton);
     CutDnaCommand();
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
@@ -57,7 +65,8 @@ TEST_F(DigestCommands, TwoEnzymesMakeTheLabelAndAPartialDigestIsMarked) {
     EXPECT_TRUE(load.partial);
     EXPECT_EQ(load.dnaName, "Whole DNA");
     EXPECT_EQ(load.sampleIndex, 0);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kCutWholeDna })) << "no sample stored: dialog 734";
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kCutWholeDna }))
+        << "no sample stored: dialog 734";
 }
 
 TEST_F(DigestCommands, NoEnzymeIsAnEmptyLabelAndNeverPartial) {
@@ -118,7 +127,8 @@ TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
     EXPECT_EQ(load.dnaName, "Lambda");
     EXPECT_EQ(load.enzymeLabel, " HindIII");
     EXPECT_EQ(Bench().samples.samples[1].uses, 1);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kMarkerChoice })) << "straight to the pipette";
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kMarkerChoice }))
+        << "straight to the pipette";
     EXPECT_TRUE(Session().bench.PipetteActive);
 }
 

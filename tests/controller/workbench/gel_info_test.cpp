@@ -53,7 +53,9 @@ TEST_F(GelInfo, ShowsTheStudentTheStageAndTheTracks) {
     EXPECT_FALSE(row6);
     EXPECT_TRUE(trialHidden);
     EXPECT_TRUE(noNumberHidden);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kCutWholeDna, window::kMarkerChoice, window::kGelInfo, window::kMarkerPicture, window::kGelInfo }));
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> { window::kFirstPour, window::kCutWholeDna, window::kMarkerChoice,
+            window::kGelInfo, window::kMarkerPicture, window::kGelInfo }));
     EXPECT_FALSE(WindowExists(window::kGelInfo));
 }
 

@@ -171,7 +171,8 @@ TEST_F(GelLife, ThrowingOutTheGelRemovesSamplesUsedTwiceAndKeepsTheOrder) {
     ASSERT_EQ(table.sampleCount, 2);
     EXPECT_EQ(table.samples[1].name, "1.2");
     EXPECT_EQ(table.samples[2].name, "1.4");
-    EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr) << "slot marks destroyed";
+    EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr)
+        << "slot marks destroyed";
     EXPECT_TRUE(Gel().noGel);
     EXPECT_TRUE(Gel().laneNames[1].empty());
     EXPECT_TRUE(Enabled("PouraGel1"));

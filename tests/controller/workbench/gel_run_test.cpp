@@ -33,13 +33,19 @@ TEST_F(GelRun, EveryRunStartsAtSixtyMinutesAndOneHundredVolts) {
         time = qobject_cast<QScrollBar*>(w.findControl(61)->widget())->value();
         volts = qobject_cast<QScrollBar*>(w.findControl(63)->widget())->value();
     };
-    script.inWindow(window::kRunGel).act(readBars).scrollTo(control::run_gel::kTimeBar, 120).scrollTo(control::run_gel::kVoltageBar, 50).press(kOkButton);
+    script.inWindow(window::kRunGel)
+        .act(readBars)
+        .scrollTo(control::run_gel::kTimeBar, 120)
+        .scrollTo(control::run_gel::kVoltageBar, 50)
+        .press(kOkButton);
     RunGelCommand();
     EXPECT_EQ(Gel().runTime, 120);
     EXPECT_EQ(Gel().runVoltage, 50);
     EXPECT_EQ(Bench().lanes[2].fragments[0].bandDistance, BandDistance(14130, 100, 6000));
 
-    script.inWindow(window::kThrowOutUnphotographed).choose(control::Radio(1)).press(kOkButton); // run, not photographed
+    script.inWindow(window::kThrowOutUnphotographed)
+        .choose(control::Radio(1))
+        .press(kOkButton); // run, not photographed
     script.inWindow(window::kLaterPour).press(kOkButton);
     NewGelCommand();
     TakeMarker(3);
@@ -138,7 +144,8 @@ TEST_F(GelRun, SixOrSevenTracksGetTheSmallCutterAndNoFragmentsNone) {
     script.inWindow(window::kThrowOutUnphotographed).press(kOkButton);
     script.inWindow(window::kLaterPour).choose(control::Radio(1)).press(kOkButton);
     NewGelCommand();
-    EXPECT_TRUE(Control(window::kMain, control::main_window::kNarrowCutter)->isHidden()) << "hidden when the gel was cleared";
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kNarrowCutter)->isHidden())
+        << "hidden when the gel was cleared";
     TakeMarker(1);
     LoadSlot(1);
     Run();

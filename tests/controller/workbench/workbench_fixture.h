@@ -28,7 +28,12 @@ protected:
         ResetDrawing();
         CurrentGel() = GelGeometry {};
         // Start-up keeps these out of sight until the bench needs them.
-        for (int32_t control : { control::main_window::kHoleTemplate, control::main_window::kCutter, control::main_window::kNarrowHoleTemplate, control::main_window::kNarrowCutter, control::main_window::kPipette, control::main_window::kKeyEntry, control::main_window::kNegativeElectrode, control::main_window::kPositiveElectrode, control::main_window::kSpareImageFirst, control::main_window::kSpareImageFirst + 1, control::main_window::kSpareImageLast, control::main_window::kSlotMarkTemplate })
+        for (int32_t control : { control::main_window::kHoleTemplate, control::main_window::kCutter,
+                 control::main_window::kNarrowHoleTemplate, control::main_window::kNarrowCutter,
+                 control::main_window::kPipette, control::main_window::kKeyEntry,
+                 control::main_window::kNegativeElectrode, control::main_window::kPositiveElectrode,
+                 control::main_window::kSpareImageFirst, control::main_window::kSpareImageFirst + 1,
+                 control::main_window::kSpareImageLast, control::main_window::kSlotMarkTemplate })
             HideControl(window::kMain, control);
         Session().StudentName = "Ada";
         Session().StudentNumber = 2309;
@@ -43,7 +48,9 @@ protected:
     }
 
     void Pour(int32_t tracks) {
-        script.inWindow(Gel().firstPourOffered ? window::kLaterPour : window::kFirstPour).choose(control::Radio(tracks - 3)).press(kOkButton);
+        script.inWindow(Gel().firstPourOffered ? window::kLaterPour : window::kFirstPour)
+            .choose(control::Radio(tracks - 3))
+            .press(kOkButton);
         PourGelCommand();
     }
 
@@ -62,7 +69,9 @@ protected:
         SizeMarkersCommand();
     }
 
-    void Key(int qtKey, const std::string& text = {}) { PressKey(Control(window::kMain, control::main_window::kKeyEntry), qtKey, text); }
+    void Key(int qtKey, const std::string& text = {}) {
+        PressKey(Control(window::kMain, control::main_window::kKeyEntry), qtKey, text);
+    }
     void DigitKey(int32_t digit) { Key(Qt::Key_0 + digit, std::to_string(digit)); }
     // Enter in the key field presses the hidden OK button 53.
     void Enter() { Key(Qt::Key_Return, "\r"); }

@@ -72,7 +72,9 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     script.inWindow(window::kTrialOrUnknown).press(kFourthButton);
     script.inWindow(window::kFirstPour).choose(control::Radio(2)).press(kOkButton);
     FormCreate();
-    ASSERT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber, window::kTrialOrUnknown, window::kFirstPour }));
+    ASSERT_EQ(script.modalRuns(),
+        (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber,
+            window::kTrialOrUnknown, window::kFirstPour }));
     ASSERT_EQ(Session().StudentName, "Ada Lovelace");
     ASSERT_EQ(Session().bench.TrackCount, 5);
     ExpectMenus("gel poured",

@@ -82,16 +82,24 @@ std::vector<RuleCase> Cases() {
         { Rule::SizeMarkers, wb(menu::kSizeMarkers), { kOtherControl, kOtherGroup } },
         { Rule::StartTrial, Menu(menu::kTrialMenu, menu::kStartTrial, 1), { kTrial, kOtherGroup } },
         { Rule::EndTrial, trial(Menu(menu::kTrialMenu, menu::kStartTrial, 1)), { kTrial, kOtherGroup } },
-        { Rule::NewSequence, Menu(menu::kTrialMenu, menu::kNewSequence, 2), { { "item 1", [](auto& e) { e.item = 1; } }, kOtherGroup } },
+        { Rule::NewSequence, Menu(menu::kTrialMenu, menu::kNewSequence, 2),
+            { { "item 1", [](auto& e) { e.item = 1; } }, kOtherGroup } },
         { Rule::ActivateCutter, wb(menu::kActivateCutter), { kOtherControl, kOtherGroup } },
         { Rule::FlipMap, Menu(menu::kAnswersMenu, menu::kFlip, 1), { kOtherControl, kOtherGroup } },
-        { Rule::ChangeOrigin, Menu(menu::kAnswersMenu, menu::kChangeOrigin, 2), { kOtherControl, kOtherGroup } },
-        { Rule::SaveToAnswersFile, Menu(menu::kAnswersMenu, menu::kSaveToAnswers, 5), { kOtherControl, kOtherGroup } },
-        { Rule::ShowMapInTrial, trial(Menu(menu::kAnswersMenu, menu::kNextStudent, 7)), { kAnswerStep, kOtherGroup } },
-        { Rule::ShowMapInShowAnswers, shown(Menu(menu::kAnswersMenu, menu::kNextStudent, 7)), { kAnswerStep, kOtherGroup } },
-        { Rule::HideMapInShowAnswers, step(shown(Menu(menu::kAnswersMenu, menu::kNextStudent, 7))), { kAnswerStep, kShowAnswers } },
-        { Rule::HideMapInTrial, step(trial(Menu(menu::kAnswersMenu, menu::kNextStudent, 7))), { kAnswerStep, kTrial } },
-        { Rule::NextStudent, Menu(menu::kAnswersMenu, menu::kNextStudent, 7), { kTrial, kOtherGroup, kOtherControl } },
+        { Rule::ChangeOrigin, Menu(menu::kAnswersMenu, menu::kChangeOrigin, 2),
+            { kOtherControl, kOtherGroup } },
+        { Rule::SaveToAnswersFile, Menu(menu::kAnswersMenu, menu::kSaveToAnswers, 5),
+            { kOtherControl, kOtherGroup } },
+        { Rule::ShowMapInTrial, trial(Menu(menu::kAnswersMenu, menu::kNextStudent, 7)),
+            { kAnswerStep, kOtherGroup } },
+        { Rule::ShowMapInShowAnswers, shown(Menu(menu::kAnswersMenu, menu::kNextStudent, 7)),
+            { kAnswerStep, kOtherGroup } },
+        { Rule::HideMapInShowAnswers, step(shown(Menu(menu::kAnswersMenu, menu::kNextStudent, 7))),
+            { kAnswerStep, kShowAnswers } },
+        { Rule::HideMapInTrial, step(trial(Menu(menu::kAnswersMenu, menu::kNextStudent, 7))),
+            { kAnswerStep, kTrial } },
+        { Rule::NextStudent, Menu(menu::kAnswersMenu, menu::kNextStudent, 7),
+            { kTrial, kOtherGroup, kOtherControl } },
         { Rule::SetSizeUnit, Menu(menu::kFragmentSizesMenu, 0, 2), { kOtherGroup } },
         { Rule::CutOutFromMenu, wb(menu::kCutOutFragment), { kOtherControl, kOtherGroup } },
         { Rule::CutOutByEnter, With(Modal(53), [](auto& e) { e.cutterReady = true; }),
@@ -138,8 +146,10 @@ TEST(DispatchRules, RulesAreTriedInOrder) {
 TEST(DispatchRules, EventsNoRuleKnows) {
     EXPECT_EQ(MatchRule(Modal(77)), Rule::None); // a click on the gel with no pipette out
     EXPECT_EQ(MatchRule(Modal(53)), Rule::None); // Enter with nothing to do
-    EXPECT_EQ(MatchRule(Menu(menu::kAnswersMenu, menu::kFragmentSizes, 3)), Rule::None); // the Fragment sizes parent item
-    EXPECT_EQ(MatchRule(Menu(menu::kWorkbenchMenuWithoutCutter, menu::kActivateCutter)), Rule::None); // cutter items in the menu not in use
+    EXPECT_EQ(MatchRule(Menu(menu::kAnswersMenu, menu::kFragmentSizes, 3)),
+        Rule::None); // the Fragment sizes parent item
+    EXPECT_EQ(MatchRule(Menu(menu::kWorkbenchMenuWithoutCutter, menu::kActivateCutter)),
+        Rule::None); // cutter items in the menu not in use
 }
 
 } // namespace

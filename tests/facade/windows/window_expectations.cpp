@@ -71,14 +71,16 @@ std::vector<ExpectedWindow> Build() {
 
     {
         using namespace control::main_window;
-        std::vector<ExpectedControl> main = { Control(kPipettePaintBox, K::PaintBox),
-            Captioned(kNegativeElectrode, K::Label, "_"), Captioned(kPositiveElectrode, K::Label, "+"),
-            Control(kKeyEntry, K::Edit), Control(kHiddenOk, K::Button), Hidden(Control(control::kMoveFrame, K::Panel)) };
-        for (int32_t picture : { kHoleTemplate, kCutter, kNarrowHoleTemplate, kNarrowCutter, kPipette, kBenchPicture,
-                 kSpareImageFirst, kSpareImageFirst + 1, kSpareImageLast, kSlotMarkTemplate })
+        std::vector<ExpectedControl> main
+            = { Control(kPipettePaintBox, K::PaintBox), Captioned(kNegativeElectrode, K::Label, "_"),
+                  Captioned(kPositiveElectrode, K::Label, "+"), Control(kKeyEntry, K::Edit),
+                  Control(kHiddenOk, K::Button), Hidden(Control(control::kMoveFrame, K::Panel)) };
+        for (int32_t picture : { kHoleTemplate, kCutter, kNarrowHoleTemplate, kNarrowCutter, kPipette,
+                 kBenchPicture, kSpareImageFirst, kSpareImageFirst + 1, kSpareImageLast, kSlotMarkTemplate })
             main.push_back(Control(picture, K::Picture));
         for (auto& control : main)
-            if (control.number == kHoleTemplate || control.number == kNarrowHoleTemplate || control.number == kPipette)
+            if (control.number == kHoleTemplate || control.number == kNarrowHoleTemplate
+                || control.number == kPipette)
                 control.disabled = true;
         add(Window(window::kMain, main, {}));
     }
@@ -101,8 +103,9 @@ std::vector<ExpectedWindow> Build() {
         ExpectedControl label4 = Control(4, K::ValueLabel);
         label4.resId = 300;
         add(Window(window::kControlMode,
-            { label4, Control(31, K::Label), Control(41, K::Memo), Button(kOkButton, "Go on"), Button(kCancelButton, "Quit"),
-                Button(kThirdButton, "Reset"), Button(kFourthButton, "Answers") },
+            { label4, Control(31, K::Label), Control(41, K::Memo), Button(kOkButton, "Go on"),
+                Button(kCancelButton, "Quit"), Button(kThirdButton, "Reset"),
+                Button(kFourthButton, "Answers") },
             { kOkButton, kCancelButton, kThirdButton, kFourthButton }));
     }
     add(Window(window::kPasswordDialog,
@@ -113,12 +116,16 @@ std::vector<ExpectedWindow> Build() {
     {
         ExpectedControl label11 = Control(11, K::ValueLabel), label12 = Control(12, K::ValueLabel);
         label11.resId = label12.resId = 310;
-        add(Window(window::kDefaultsOrChange, { label11, label12, Button(kOkButton, "Accept defaults"), Button(kCancelButton, "Change") },
+        add(Window(window::kDefaultsOrChange,
+            { label11, label12, Button(kOkButton, "Accept defaults"), Button(kCancelButton, "Change") },
             { kOkButton, kCancelButton }));
     }
-    add(Window(window::kConfirmSetupChanges, { Control(40, K::Label), kOk, kCancel }, { kOkButton, kCancelButton }));
-    add(Window(window::kConfirmSetupNoChanges, { Control(11, K::Label), kOk, kCancel }, { kOkButton, kCancelButton }));
-    add(Window(window::kSetupFinished, { Control(11, K::Label), Control(12, K::Label), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(
+        window::kConfirmSetupChanges, { Control(40, K::Label), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kConfirmSetupNoChanges, { Control(11, K::Label), kOk, kCancel },
+        { kOkButton, kCancelButton }));
+    add(Window(window::kSetupFinished, { Control(11, K::Label), Control(12, K::Label), kOk, kCancel },
+        { kOkButton, kCancelButton }));
     {
         std::vector<ExpectedControl> controls;
         const char* starts[] = { "12", "50", "50", "0" };
@@ -160,21 +167,24 @@ std::vector<ExpectedWindow> Build() {
         { kOkButton, kCancelButton }));
     add(Window(window::kStart,
         { IndexedText(411, 1), IndexedText(411, 2), IndexedText(411, 3), IndexedText(411, 4),
-            Control(11, K::Edit), Control(12, K::Edit), Control(13, K::Edit), Button(kFourthButton, "Open..."), kOk,
-            kCancel },
+            Control(11, K::Edit), Control(12, K::Edit), Control(13, K::Edit),
+            Button(kFourthButton, "Open..."), kOk, kCancel },
         { kOkButton, kCancelButton, kFourthButton }));
     add(Window(window::kSavedFileOpened,
         { Hidden(Captioned(1, K::Label, "No name")), Captioned(2, K::Label, "Name:"), Control(3, K::Label),
             Control(4, K::Label) },
         {}));
     for (int32_t number : { window::kConfirmRestart, window::kConfirmTrial })
-        add(Window(number, { Captioned(41, K::Label, trialWarning), kOk, kCancel }, { kOkButton, kCancelButton }));
-    add(Window(window::kNewSequenceNotice, { Control(41, K::Memo), kOk, kCancel }, { kOkButton, kCancelButton }));
+        add(Window(
+            number, { Captioned(41, K::Label, trialWarning), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(
+        window::kNewSequenceNotice, { Control(41, K::Memo), kOk, kCancel }, { kOkButton, kCancelButton }));
     add(Window(window::kConfirmNewTrial,
         { Captioned(41, K::Label, "Are you sure that you want to start a new trial?"), kOk, kCancel },
         { kOkButton, kCancelButton }));
-    add(Window(
-        window::kConfirmEndTrial, { Text("Are you sure that you want to finish the trial?"), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kConfirmEndTrial,
+        { Text("Are you sure that you want to finish the trial?"), kOk, kCancel },
+        { kOkButton, kCancelButton }));
     add(Window(window::kTrialEndedUnknownNext,
         { Text("That ends the trial.  You may now start on the unknown sequence."), kOk, kCancel },
         { kOkButton, kCancelButton }));
@@ -208,8 +218,8 @@ std::vector<ExpectedWindow> Build() {
     {
         std::vector<ExpectedControl> controls = { Text("(1)  Nominate DNA (complete sequence or fragment)"),
             Text("(2)  Nominate enzyme(s)to cut your DNA"), Text("(3)  Complete or partial digest"),
-            Control(control::kList, K::ListBox), Radio(41, " Complete digest"), Radio(42, " Partial digest"), kOk,
-            kCancel };
+            Control(control::kList, K::ListBox), Radio(41, " Complete digest"), Radio(42, " Partial digest"),
+            kOk, kCancel };
         AddEnzymeChecks(controls);
         add(Window(window::kCutWithList, controls, { kOkButton, kCancelButton }));
     }
@@ -221,8 +231,8 @@ std::vector<ExpectedWindow> Build() {
     }
     {
         std::vector<ExpectedControl> controls = { Text("Which enzymes should be shown in map?"),
-            Text("Click on a button to make enzyme first in list"), Captioned(control::kList, K::CheckBox, " All"), kOk,
-            kCancel };
+            Text("Click on a button to make enzyme first in list"),
+            Captioned(control::kList, K::CheckBox, " All"), kOk, kCancel };
         AddEnzymeChecks(controls);
         for (int i = 0; i < 12; ++i) controls.push_back(Radio(41 + i, ""));
         add(Window(window::kMapEnzymes, controls, { kOkButton, kCancelButton }));
@@ -232,8 +242,10 @@ std::vector<ExpectedWindow> Build() {
             Text("DNA will be stored as Fragment:"), Control(30, K::Edit), kOk },
         { kOkButton }));
     add(Window(window::kRunGel,
-        { Text("Time"), Text("minutes"), Text("Voltage"), Text("volts"), Control(control::run_gel::kTimeBar, K::ScrollBar),
-            Control(control::run_gel::kTimeLabel, K::ValueLabel), Control(control::run_gel::kVoltageBar, K::ScrollBar),
+        { Text("Time"), Text("minutes"), Text("Voltage"), Text("volts"),
+            Control(control::run_gel::kTimeBar, K::ScrollBar),
+            Control(control::run_gel::kTimeLabel, K::ValueLabel),
+            Control(control::run_gel::kVoltageBar, K::ScrollBar),
             Control(control::run_gel::kVoltageLabel, K::ValueLabel), kOk, kCancel },
         { kOkButton, kCancelButton }));
     add(Window(window::kThrowOutUnphotographed,
@@ -241,8 +253,9 @@ std::vector<ExpectedWindow> Build() {
             Text("Pour new gel?"), Radio(41, " Yes"), Radio(42, " No"),
             Button(kFourthButton, "Photograph it, then chuck it"), kOk, kCancel },
         { kOkButton, kCancelButton, kFourthButton }));
-    add(Window(
-        window::kRetrievePhoto, { Text("Retrieve which photograph?"), Control(control::kList, K::ListBox), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kRetrievePhoto,
+        { Text("Retrieve which photograph?"), Control(control::kList, K::ListBox), kOk, kCancel },
+        { kOkButton, kCancelButton }));
     add(Window(window::kCutBeforePhoto,
         { Text("This gel has not been photographed.    If you want to take a photo, you will need to do this "
                "before cutting out fragments."),
@@ -251,17 +264,21 @@ std::vector<ExpectedWindow> Build() {
         { kOkButton, kFourthButton, kCancelButton }));
     add(Window(window::kPhotograph,
         { Control(control::photograph::kPhoto, K::Picture), Control(control::photograph::kRuler, K::Picture),
-            Control(control::photograph::kKeyEntry, K::Edit), kOk, Hidden(Control(control::kMoveFrame, K::Panel)) },
+            Control(control::photograph::kKeyEntry, K::Edit), kOk,
+            Hidden(Control(control::kMoveFrame, K::Panel)) },
         {}));
     add(Window(window::kAnswersStudent,
         { Text("Enter student name:"), Text("or number:"), Control(11, K::Edit), Control(12, K::Edit),
             Control(13, K::Edit), kOk, Button(kCancelButton, "&Quit") },
         { kOkButton, kCancelButton }));
-    add(Window(
-        window::kThrowOutPhoto,
-        { Text("Throw out which photograph?"), Control(control::throw_out_photo::kList, K::ListBox), kOk, kCancel }, { kOkButton, kCancelButton }));
-    add(Window(window::kMap, { Control(control::map::kPicture, K::Picture), Control(control::map::kLabel, K::Label), kOk,
-                                   Control(control::map::kCancelKind, K::Button) }, {}));
+    add(Window(window::kThrowOutPhoto,
+        { Text("Throw out which photograph?"), Control(control::throw_out_photo::kList, K::ListBox), kOk,
+            kCancel },
+        { kOkButton, kCancelButton }));
+    add(Window(window::kMap,
+        { Control(control::map::kPicture, K::Picture), Control(control::map::kLabel, K::Label), kOk,
+            Control(control::map::kCancelKind, K::Button) },
+        {}));
     {
         std::vector<ExpectedControl> controls = { Hidden(Captioned(50, K::Label, "TRIAL SEQUENCE")),
             Control(51, K::Label), Control(52, K::Label), Control(53, K::Label), Control(54, K::Label),
@@ -271,8 +288,8 @@ std::vector<ExpectedWindow> Build() {
             Disabled(Radio(44, " Gel run and photographed")), Button(kThirdButton, "Show size markers"),
             Button(kOkButton, "Close Info") };
         for (int32_t track = 1; track <= 7; ++track) {
-            controls.push_back(
-                Captioned(control::gel_info::kTrackBase + track, K::Label, "(" + std::to_string(track) + ")"));
+            controls.push_back(Captioned(
+                control::gel_info::kTrackBase + track, K::Label, "(" + std::to_string(track) + ")"));
             for (int32_t column : { control::gel_info::kSampleBase, control::gel_info::kEnzymeBase }) {
                 ExpectedControl label = Control(column + track, K::ValueLabel);
                 label.resId = window::kGelInfo;
@@ -281,7 +298,8 @@ std::vector<ExpectedWindow> Build() {
         }
         add(Window(window::kGelInfo, controls, { kOkButton, kThirdButton }));
     }
-    add(Window(window::kMarkerPicture, { Control(0, K::Picture), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(
+        window::kMarkerPicture, { Control(0, K::Picture), kOk, kCancel }, { kOkButton, kCancelButton }));
     add(Window(window::kStudentNumber,
         { Text("Your number for the exercise is:"), Control(7, K::Label),
             Captioned(
@@ -295,7 +313,8 @@ std::vector<ExpectedWindow> Build() {
             Button(kFourthButton, "Reset exercise"), kOk, kCancel },
         { kOkButton, kCancelButton, kFourthButton }));
     {
-        auto window = Window(window::kLargeFonts, { Control(41, K::Memo), Button(kOkButton, "&Close"), kCancel }, { kOkButton, kCancelButton });
+        auto window = Window(window::kLargeFonts,
+            { Control(41, K::Memo), Button(kOkButton, "&Close"), kCancel }, { kOkButton, kCancelButton });
         window.className = "TW798";
         add(window);
     }

@@ -212,7 +212,8 @@ TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
 
 TEST_F(WindowCatalogueTest, ScrollBarValueLabelsFollowTheirBars) {
     const std::pair<int32_t, int32_t> pairs[]
-        = { { window::kRunGel, 61 }, { window::kRunGel, 63 }, { window::kParameters, 40 }, { window::kParameters, 42 }, { window::kParameters, 44 }, { window::kParameters, 46 } };
+        = { { window::kRunGel, 61 }, { window::kRunGel, 63 }, { window::kParameters, 40 },
+              { window::kParameters, 42 }, { window::kParameters, 44 }, { window::kParameters, 46 } };
     for (auto [window, bar] : pairs) {
         SCOPED_TRACE("window " + std::to_string(window) + ", bar " + std::to_string(bar));
         OpenWindow(window, kOpenHidden);
@@ -253,7 +254,8 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         EXPECT_EQ(component->mouseRelease, r.release);
         EXPECT_EQ(component->keyEvents, r.keys);
     }
-    for (auto [window, control] : { std::pair { window::kPasswordEntry, 21 }, { window::kPasswordDialog, 21 }, { window::kPasswordDialog, 22 } }) {
+    for (auto [window, control] : { std::pair { window::kPasswordEntry, 21 }, { window::kPasswordDialog, 21 },
+             { window::kPasswordDialog, 22 } }) {
         OpenWindow(window, kOpenHidden);
         auto* edit = qobject_cast<QLineEdit*>(Control(window, control));
         ASSERT_NE(edit, nullptr);
@@ -284,7 +286,8 @@ TEST_F(WindowCatalogueTest, TheDigestKindRadiosSitOnAPanelOfTheirOwn) {
 TEST_F(WindowCatalogueTest, NamedPicturesAreDrawn) {
     // (window, control or 0 for the first picture)
     for (auto [window, control] :
-        { std::pair { window::kAbout, 0 }, { window::kMarkerChoice, 0 }, { window::kWelcome, 0 }, { window::kWelcome, 31 }, { window::kMarkerPicture, 0 }, { window::kTutorialFirst, 0 } }) {
+        { std::pair { window::kAbout, 0 }, { window::kMarkerChoice, 0 }, { window::kWelcome, 0 },
+            { window::kWelcome, 31 }, { window::kMarkerPicture, 0 }, { window::kTutorialFirst, 0 } }) {
         FacadeWindow* found = Open(window);
         ASSERT_NE(found, nullptr);
         ImageControl* picture = nullptr;
