@@ -18,7 +18,7 @@ constexpr int32_t kDefaultTrackCount = 5; // offered by the first pour dialog
 constexpr int32_t kLaneTextLimit = 30; // lane names and enzyme labels
 
 struct GelState {
-    bool firstPourOffered = false; // the start-up pour (dialog 730) has been offered
+    bool firstPourOffered = false; // the start-up pour (the first pour dialog) has been offered
     bool noGel = true;
     bool gelRun = false;
     bool photographed = false; // a photo of the current run was taken

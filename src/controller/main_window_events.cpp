@@ -17,7 +17,7 @@
 namespace bandex {
 namespace {
 
-using namespace control::main_window;
+namespace bench_controls = control::main_window;
 
 void OnMenuCommand(const EventSender& sender) {
     if (std::strcmp(sender.name, "PouraGel1") == 0) {
@@ -35,8 +35,8 @@ void OnMenuCommand(const EventSender& sender) {
 }
 
 void OnMouseDown(const EventSender& sender) {
-    if (sender.number == kBenchPicture) {
-        Shared().ModalItem = kBenchPicture;
+    if (sender.number == bench_controls::kBenchPicture) {
+        Shared().ModalItem = bench_controls::kBenchPicture;
         HandleEvent();
         return;
     }
@@ -53,7 +53,8 @@ void OnKey(int32_t code) {
 // the bench needs one: a paint arriving in the middle of another command's
 // dialog must not change the facade's selection.
 void OnPaint(int32_t window, int32_t control) {
-    if (window == window::kMain && control == kPipettePaintBox && Session().bench.PipetteActive)
+    if (window == window::kMain && control == bench_controls::kPipettePaintBox
+        && Session().bench.PipetteActive)
         PaintPipette();
 }
 
@@ -93,7 +94,7 @@ void Quit(int exitStatus) {
 }
 
 void FindSlotUnderTip() {
-    SelectControl(window::kMain, kPipette);
+    SelectControl(window::kMain, bench_controls::kPipette);
     Point tip { Shared().ControlRect.left, Shared().ControlRect.bottom };
     SlotTestResult result = SlotUnderTipOf(tip, CurrentGel(), Session().bench);
     Session().bench.SlotUnderTip = result.slotUnderTip;
@@ -112,7 +113,7 @@ void KeepPipetteOnBench() {
 }
 
 void PipettePickUp() {
-    SelectControl(window::kMain, kPipette);
+    SelectControl(window::kMain, bench_controls::kPipette);
     Rect pipette = Shared().ControlRect;
     if (!PointInRect(MouseInWindow(), pipette)) return;
 
@@ -131,8 +132,8 @@ void PipettePickUp() {
     } else if (bench.PipetteOffGel) {
         EnableMenuItem(menu::kThrowOutDna);
     } else {
-        ShowControl(window::kMain, kKeyEntry);
-        SelectControlFocus(window::kMain, kKeyEntry);
+        ShowControl(window::kMain, bench_controls::kKeyEntry);
+        SelectControlFocus(window::kMain, bench_controls::kKeyEntry);
         SetKeyCapture(1);
     }
 }
@@ -145,7 +146,7 @@ void PlacementKeyHandler() {
     if (bench.PhotoShown)
         SelectControl(window::kPhotograph, control::photograph::kRuler);
     else
-        SelectControl(window::kMain, kPipette);
+        SelectControl(window::kMain, bench_controls::kPipette);
     int32_t top = Shared().ControlRect.top;
     int32_t left = Shared().ControlRect.left;
 
@@ -180,7 +181,7 @@ void ThrowOutDnaCommand() {
     DisableMenuItem(menu::kPickGelSlot);
     DisableMenuItem(menu::kLoadDna);
     DisableMenuItem(menu::kThrowOutDna);
-    HideControl(window::kMain, kPipette);
+    HideControl(window::kMain, bench_controls::kPipette);
     bench.PipetteActive = false;
     Bench().pipette.marker = false;
     // Keys must not move the thrown-out pipette or offer loading it.

@@ -29,10 +29,10 @@ constexpr int kSetupRefusedStatus = 2;
 
 // Main-window controls that stay hidden until the workbench needs them.
 namespace bench = control::main_window;
-constexpr int32_t kHiddenAtStart[] = { bench::kHoleTemplate, bench::kCutter, bench::kNarrowHoleTemplate,
-    bench::kNarrowCutter, bench::kPipette, bench::kKeyEntry, bench::kNegativeElectrode,
-    bench::kPositiveElectrode, bench::kSpareImageFirst, bench::kSpareImageFirst + 1, bench::kSpareImageLast,
-    bench::kSlotMarkTemplate };
+constexpr int32_t kHiddenAtStart[]
+    = { bench::kHoleTemplate, bench::kCutter, bench::kShortHoleTemplate, bench::kShortCutter, bench::kPipette,
+          bench::kKeyEntry, bench::kNegativeElectrode, bench::kPositiveElectrode, bench::kSpareImageFirst,
+          bench::kSpareImageFirst + 1, bench::kSpareImageLast, bench::kSlotMarkTemplate };
 
 void SizeMainWindow() {
     int32_t width = std::min(ScreenWidth(), 1280);

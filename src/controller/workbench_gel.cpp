@@ -17,7 +17,7 @@
 namespace bandex {
 namespace {
 
-using namespace control::main_window;
+namespace bench_controls = control::main_window;
 
 constexpr int32_t kPhotographThenChuck = kFourthButton; // "Photograph it, then chuck it"
 
@@ -35,9 +35,9 @@ void ListStoredSamples() {
 void MarkLoadedSlot(int32_t slot) {
     auto& gel = Gel();
     const Rect& rect = CurrentGel().slotRects[slot];
-    const int32_t number = kFirstSlotMark + gel.loadedMarkCount;
-    PickTemplate(window::kMain, kSlotMarkTemplate);
-    SelectControl(window::kMain, kSlotMarkTemplate);
+    const int32_t number = bench_controls::kFirstSlotMark + gel.loadedMarkCount;
+    PickTemplate(window::kMain, bench_controls::kSlotMarkTemplate);
+    SelectControl(window::kMain, bench_controls::kSlotMarkTemplate);
     CloneTemplate();
     SetControlTag(number);
     gel.loadedMarkCount += 1;
@@ -83,11 +83,11 @@ void PourGelCommand() {
     gel.loadedMarkCount = 0;
     bench.LaneLoaded = {};
 
-    SelectControl(window::kMain, kBenchPicture);
+    SelectControl(window::kMain, bench_controls::kBenchPicture);
     BeginImage();
     DrawGel(kNewGelColours, bench.TrackCount, Bench().gelCount, Bench().generator);
     EndImage();
-    ShowControl(window::kMain, kBenchPicture);
+    ShowControl(window::kMain, bench_controls::kBenchPicture);
 
     DisableMenuItem(menu::kPourGel);
     DisableMenuItem(menu::kThrowOutPhoto);
@@ -106,7 +106,7 @@ void LoadDnaCommand() {
         return;
 
     MarkLoadedSlot(e);
-    HideControl(window::kMain, kPipette);
+    HideControl(window::kMain, bench_controls::kPipette);
 
     Lane& lane = Bench().lanes[e];
     lane.partial = load.marker ? false : load.partial;
@@ -134,18 +134,20 @@ void LoadDnaCommand() {
 void ClearTheGel() {
     auto& bench = Session().bench;
     auto& gel = Gel();
-    for (int32_t i = 0; i < gel.holeCount; ++i) DestroyControl(window::kMain, kFirstHoleMark + i);
-    for (int32_t i = 0; i < gel.loadedMarkCount; ++i) DestroyControl(window::kMain, kFirstSlotMark + i);
+    for (int32_t i = 0; i < gel.holeCount; ++i)
+        DestroyControl(window::kMain, bench_controls::kFirstHoleMark + i);
+    for (int32_t i = 0; i < gel.loadedMarkCount; ++i)
+        DestroyControl(window::kMain, bench_controls::kFirstSlotMark + i);
     gel.holeCount = 0;
     gel.loadedMarkCount = 0;
-    HideControl(window::kMain, kCutter);
-    HideControl(window::kMain, kNarrowCutter);
-    HideControl(window::kMain, kPipette);
-    HideControl(window::kMain, kBenchPicture);
-    SelectControl(window::kMain, kBenchPicture);
+    HideControl(window::kMain, bench_controls::kCutter);
+    HideControl(window::kMain, bench_controls::kShortCutter);
+    HideControl(window::kMain, bench_controls::kPipette);
+    HideControl(window::kMain, bench_controls::kBenchPicture);
+    SelectControl(window::kMain, bench_controls::kBenchPicture);
     BeginImage();
     EndImage();
-    ShowControl(window::kMain, kBenchPicture);
+    ShowControl(window::kMain, bench_controls::kBenchPicture);
 
     SetWholeWorkbenchMenu(false);
     gel.noGel = true;

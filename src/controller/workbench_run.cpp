@@ -25,7 +25,7 @@ constexpr int32_t kStartVoltage = 100;
 // The cutter waits above and to the left of the gel; its size suits the lanes.
 void PlaceCutter() {
     auto& gel = Gel();
-    gel.cutterControl = Session().bench.TrackCount < 6 ? bench::kCutter : bench::kNarrowCutter;
+    gel.cutterControl = Session().bench.TrackCount < 6 ? bench::kCutter : bench::kShortCutter;
     SelectControl(window::kMain, gel.cutterControl);
     MoveControl(10, 5, kMovePlace);
     ShowControl(window::kMain, gel.cutterControl);

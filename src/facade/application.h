@@ -1,7 +1,7 @@
 #pragma once
 
 // Starting the windowed program: the application object, its font, the
-// main window (753) and the message loop.
+// main window (window::kMain) and the message loop.
 
 #include <functional>
 

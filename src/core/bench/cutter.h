@@ -7,6 +7,7 @@
 
 #include "core/bench/samples.h"
 #include "core/graphics/gel_geometry.h"
+#include "core/numbers/controls.h"
 #include "core/types/shared_types.h"
 
 #include <array>
@@ -30,8 +31,10 @@ struct CutterImages {
     int32_t holeHeight = 0;
 };
 
-constexpr CutterImages kTallCutter { 48, 47, 12, 31, 14, 30 }; // gels of 4 or 5 tracks
-constexpr CutterImages kShortCutter { 50, 49, 12, 25, 14, 26 }; // gels of 6 or 7 tracks
+constexpr CutterImages kTallCutter { control::main_window::kCutter, control::main_window::kHoleTemplate, 12,
+    31, 14, 30 }; // gels of 4 or 5 tracks
+constexpr CutterImages kShortCutter { control::main_window::kShortCutter,
+    control::main_window::kShortHoleTemplate, 12, 25, 14, 26 }; // gels of 6 or 7 tracks
 
 constexpr CutterImages CutterImagesFor(int32_t trackCount) {
     return trackCount < 6 ? kTallCutter : kShortCutter;

@@ -27,8 +27,8 @@ namespace main_window {
 inline constexpr int32_t kBenchPicture = 77; // the gel and the bench; presses and releases are events
 inline constexpr int32_t kHoleTemplate = 47; // hole mark left by the cutter
 inline constexpr int32_t kCutter = 48; // the gel cutter for 4 or 5 tracks; presses and releases are events
-inline constexpr int32_t kNarrowHoleTemplate = 49;
-inline constexpr int32_t kNarrowCutter = 50; // the gel cutter for 6 or 7 tracks
+inline constexpr int32_t kShortHoleTemplate = 49;
+inline constexpr int32_t kShortCutter = 50; // the gel cutter for 6 or 7 tracks
 inline constexpr int32_t kPipette = 51; // the pipette's picture
 inline constexpr int32_t kPipettePaintBox = -51; // draws the pipette; presses and releases are events
 inline constexpr int32_t kKeyEntry = 52; // hidden edit field that takes the placing keys

@@ -136,7 +136,7 @@ TEST_F(GelRun, SixOrSevenTracksGetTheSmallCutterAndNoFragmentsNone) {
     TakeMarker(1);
     LoadSlot(7);
     Run();
-    EXPECT_FALSE(Control(window::kMain, control::main_window::kNarrowCutter)->isHidden());
+    EXPECT_FALSE(Control(window::kMain, control::main_window::kShortCutter)->isHidden());
     EXPECT_TRUE(Control(window::kMain, control::main_window::kCutter)->isHidden());
 
     SetParameter(5, "1");
@@ -144,13 +144,13 @@ TEST_F(GelRun, SixOrSevenTracksGetTheSmallCutterAndNoFragmentsNone) {
     script.inWindow(window::kThrowOutUnphotographed).press(kOkButton);
     script.inWindow(window::kLaterPour).choose(control::Radio(1)).press(kOkButton);
     NewGelCommand();
-    EXPECT_TRUE(Control(window::kMain, control::main_window::kNarrowCutter)->isHidden())
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kShortCutter)->isHidden())
         << "hidden when the gel was cleared";
     TakeMarker(1);
     LoadSlot(1);
     Run();
     EXPECT_TRUE(Control(window::kMain, control::main_window::kCutter)->isHidden());
-    EXPECT_TRUE(Control(window::kMain, control::main_window::kNarrowCutter)->isHidden());
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kShortCutter)->isHidden());
 }
 
 TEST_F(GelRun, BandsAreDrawnWhereTheGeometrySaysBelow360Only) {

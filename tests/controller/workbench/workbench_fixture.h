@@ -29,7 +29,7 @@ protected:
         CurrentGel() = GelGeometry {};
         // Start-up keeps these out of sight until the bench needs them.
         for (int32_t control : { control::main_window::kHoleTemplate, control::main_window::kCutter,
-                 control::main_window::kNarrowHoleTemplate, control::main_window::kNarrowCutter,
+                 control::main_window::kShortHoleTemplate, control::main_window::kShortCutter,
                  control::main_window::kPipette, control::main_window::kKeyEntry,
                  control::main_window::kNegativeElectrode, control::main_window::kPositiveElectrode,
                  control::main_window::kSpareImageFirst, control::main_window::kSpareImageFirst + 1,

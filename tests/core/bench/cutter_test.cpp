@@ -19,8 +19,11 @@ TEST(CutterImages, TallCutterForFourOrFiveTracksShortForSixOrSeven) {
         int32_t tracks;
         int32_t cutter, hole, width, height, holeWidth, holeHeight;
     };
-    for (const Case& c : { Case { 4, 48, 47, 12, 31, 14, 30 }, Case { 5, 48, 47, 12, 31, 14, 30 },
-             Case { 6, 50, 49, 12, 25, 14, 26 }, Case { 7, 50, 49, 12, 25, 14, 26 } }) {
+    namespace bench = control::main_window;
+    for (const Case& c : { Case { 4, bench::kCutter, bench::kHoleTemplate, 12, 31, 14, 30 },
+             Case { 5, bench::kCutter, bench::kHoleTemplate, 12, 31, 14, 30 },
+             Case { 6, bench::kShortCutter, bench::kShortHoleTemplate, 12, 25, 14, 26 },
+             Case { 7, bench::kShortCutter, bench::kShortHoleTemplate, 12, 25, 14, 26 } }) {
         const CutterImages images = CutterImagesFor(c.tracks);
         EXPECT_EQ(images.cutterControl, c.cutter) << c.tracks << " tracks";
         EXPECT_EQ(images.holeTemplate, c.hole) << c.tracks << " tracks";

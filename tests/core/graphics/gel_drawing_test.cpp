@@ -189,7 +189,8 @@ TEST_F(GelDrawing, PipetteSelectsImage1AndFillsItsTip) {
     target.placeOnSelect = { 16, 392, 97, 446 };
     DrawPipette();
     ASSERT_EQ(target.selections.size(), 1u);
-    EXPECT_EQ(target.selections[0], (std::pair<int32_t, int32_t> { 753, 51 }));
+    EXPECT_EQ(target.selections[0],
+        (std::pair<int32_t, int32_t> { window::kMain, control::main_window::kPipette }));
 
     const std::vector<DrawCall> tip = target.canvas->OfKind(DrawCall::Polygon);
     ASSERT_EQ(tip.size(), 1u);

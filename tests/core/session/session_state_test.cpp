@@ -36,8 +36,11 @@ TEST(SessionState, ParametersAndWhatDerivesFromThem) {
              { 2, 6, [](auto& s) { return s.MinSiteSpacing == 6; } },
              { 3, 100, [](auto& s) { return s.CircularPercent == 100; } },
              { 4, 20, [](auto& s) { return s.RunVariability == 20; } },
-             { 5, 1, [](auto& s) { return s.NoFragments && s.WorkbenchGroup == 106; } },
-             { 5, 0, [](auto& s) { return !s.NoFragments && s.WorkbenchGroup == 105; } },
+             { 5, 1,
+                 [](auto& s) {
+                     return s.NoFragments && s.WorkbenchGroup == menu::kWorkbenchMenuWithoutCutter;
+                 } },
+             { 5, 0, [](auto& s) { return !s.NoFragments && s.WorkbenchGroup == menu::kWorkbenchMenu; } },
              { 6, 1, [](auto& s) { return s.FullGelsOnly; } },
              { 7, 1, [](auto& s) { return s.ShowAnswers; } },
              { 7, 2, [](auto& s) { return !s.ShowAnswers; } },

@@ -75,11 +75,11 @@ std::vector<ExpectedWindow> Build() {
             = { Control(kPipettePaintBox, K::PaintBox), Captioned(kNegativeElectrode, K::Label, "_"),
                   Captioned(kPositiveElectrode, K::Label, "+"), Control(kKeyEntry, K::Edit),
                   Control(kHiddenOk, K::Button), Hidden(Control(control::kMoveFrame, K::Panel)) };
-        for (int32_t picture : { kHoleTemplate, kCutter, kNarrowHoleTemplate, kNarrowCutter, kPipette,
+        for (int32_t picture : { kHoleTemplate, kCutter, kShortHoleTemplate, kShortCutter, kPipette,
                  kBenchPicture, kSpareImageFirst, kSpareImageFirst + 1, kSpareImageLast, kSlotMarkTemplate })
             main.push_back(Control(picture, K::Picture));
         for (auto& control : main)
-            if (control.number == kHoleTemplate || control.number == kNarrowHoleTemplate
+            if (control.number == kHoleTemplate || control.number == kShortHoleTemplate
                 || control.number == kPipette)
                 control.disabled = true;
         add(Window(window::kMain, main, {}));

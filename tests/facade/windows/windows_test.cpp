@@ -241,7 +241,7 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         { window::kMain, control::main_window::kKeyEntry, false, false, true },
         { window::kMain, control::main_window::kCutter, true, true, false },
         { window::kMain, control::main_window::kBenchPicture, true, true, false },
-        { window::kMain, control::main_window::kNarrowCutter, true, false, false },
+        { window::kMain, control::main_window::kShortCutter, true, false, false },
         { window::kMain, control::main_window::kPipettePaintBox, true, true, false },
     };
     for (const auto& r : reporting) {
