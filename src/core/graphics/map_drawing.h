@@ -1,18 +1,17 @@
 #pragma once
 
 // Paints a laid-out restriction map with the drawing primitives. The caller
-// selects the map window's picture and opens a BeginImage bracket first, and
-// closes it and shows the picture afterwards, as for every picture.
+// selects the map window's picture (window::kMap, control::map::kPicture) and
+// opens a BeginImage bracket first, and closes it and shows the picture
+// afterwards, as for every picture.
 
 #include "core/graphics/map_layout.h"
+#include "core/numbers/controls.h"
+#include "core/numbers/windows.h"
 
 #include <cstdint>
 
 namespace bandex {
-
-constexpr int32_t kMapWindow = 766;
-constexpr int32_t kMapPicture = 50; // Image1: 593 by 385 at 8, 8
-constexpr int32_t kMapDrawingNote = 41; // "Drawing the map...", hidden once the map is drawn
 
 // The map's text is 7-point "MS Sans Serif": font code 3, size code 9.
 constexpr int32_t kMapFontCode = 3;

@@ -51,8 +51,8 @@ inline constexpr int32_t kRuler = 78; // a press starts dragging it
 
 // The map window, 766.
 namespace map {
-inline constexpr int32_t kLabel = 41;
-inline constexpr int32_t kPicture = 50;
+inline constexpr int32_t kDrawingNote = 41; // "Drawing the map...", hidden once the map is drawn
+inline constexpr int32_t kPicture = 50; // 593 by 385 at 8, 8
 inline constexpr int32_t kCancelKind = 999;
 } // namespace map
 

@@ -276,7 +276,7 @@ std::vector<ExpectedWindow> Build() {
             kCancel },
         { kOkButton, kCancelButton }));
     add(Window(window::kMap,
-        { Control(control::map::kPicture, K::Picture), Control(control::map::kLabel, K::Label), kOk,
+        { Control(control::map::kPicture, K::Picture), Control(control::map::kDrawingNote, K::Label), kOk,
             Control(control::map::kCancelKind, K::Button) },
         {}));
     {
