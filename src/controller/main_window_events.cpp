@@ -104,9 +104,9 @@ void FindSlotUnderTip() {
 // Only the bench picture takes the presses that pick the pipette up again:
 // a pipette dropped beside it is put back wholly onto it.
 void KeepPipetteOnBench() {
-    SelectControl(window::kMain, kBenchPicture);
+    SelectControl(window::kMain, bench_controls::kBenchPicture);
     const Rect bench = Shared().ControlRect;
-    SelectControl(window::kMain, kPipette);
+    SelectControl(window::kMain, bench_controls::kPipette);
     const Rect dropped = Shared().ControlRect;
     const Rect kept = KeptInside(dropped, bench);
     if (kept != dropped) MoveControl(kept.top, kept.left, kMovePlace);

@@ -54,15 +54,15 @@ TEST_F(DialogRunner, EnzymeBoxesDecideWhetherTheDigestKindCanBeChosen) {
 }
 
 TEST_F(DialogRunner, AWindowThatCannotOpenLeavesNoOkOfTheDialogBefore) {
-    script.inWindow(734).press(1000);
-    RunDialog(734, 1, 2, 12, 1);
+    script.inWindow(window::kCutWholeDna).press(kOkButton);
+    RunDialog({ .window = window::kCutWholeDna, .radios = 2, .checks = kEnzymeChecks, .initialRadio = 1 });
     ASSERT_EQ(Dialog().DialogConfirmed, 1);
     ASSERT_TRUE(Session().DialogAccepted);
-    RunDialog(4242, 0, 0, 0, 0); // no such window
+    RunDialog({ .window = 4242 }); // no such window
     EXPECT_EQ(Dialog().DialogConfirmed, 0);
     EXPECT_EQ(Dialog().DialogCancelled, 0);
     EXPECT_FALSE(Session().DialogAccepted);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 734 }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kCutWholeDna }));
 }
 
 TEST_F(DialogRunner, OkWithNoRadioOnLeavesTheChosenRadio) {

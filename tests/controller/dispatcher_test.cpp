@@ -72,13 +72,13 @@ TEST_F(Dispatcher, NextStudentRunsANestedPassThatCompletesFirst) {
 
 TEST_F(Dispatcher, DispatchEventSetsTheWindowAndRunsTheDispatcherAgain) {
     auto& event = Session().event;
-    event.CurrentGroup = 118; // Fragment sizes
+    event.CurrentGroup = menu::kFragmentSizesMenu; // Fragment sizes
     event.CurrentItem = 2;
     event.EventItem = 2;
     event.EventWindow = 0;
-    FacadeCall(kDispatchEvent, 0, 0, 0, 756);
+    FacadeCall(kDispatchEvent, 0, 0, 0, window::kPhotograph);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::SetSizeUnit }));
-    EXPECT_EQ(event.EventWindow, 756);
+    EXPECT_EQ(event.EventWindow, window::kPhotograph);
     EXPECT_EQ(event.EventItem, 2) << "the rest of the record is left as it was";
     EXPECT_EQ(Session().map.sizeDecimals, 2);
     EXPECT_EQ(event.CurrentGroup, 0) << "the pass ends as every pass does";

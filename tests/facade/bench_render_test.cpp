@@ -136,7 +136,7 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     ResetDrawing();
     LaggedGenerator generator;
     SeedGenerator(generator, 2026);
-    ImageControl* bench = Image(kBenchPicture);
+    ImageControl* bench = Image(control::main_window::kBenchPicture);
     ASSERT_NE(bench, nullptr);
     const QColor outline(128, 128, 128);
     const QColor white(Qt::white);
@@ -170,23 +170,23 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
         EXPECT_TRUE(bench->image().save(QString::fromStdString(file.string()))) << file;
     };
 
-    SelectControl(kMainWindow, kBenchPicture);
+    SelectControl(window::kMain, control::main_window::kBenchPicture);
     BeginImage();
     DrawGel(kNewGelColours, 7, 1, generator);
     EndImage();
-    ShowControl(kMainWindow, kBenchPicture);
+    ShowControl(window::kMain, control::main_window::kBenchPicture);
     checkSlots("fresh gel");
     save("gel_fresh_7_tracks.png");
 
     // The run: the gel drawn again, then bands in tracks 1, 4 and 7, the
     // nearest 2 pixels right of its slot.
     const std::vector<TrackBands> tracks { { 2, 120, 300 }, {}, {}, { 60, 200 }, {}, {}, { 5, 359 } };
-    SelectControl(kMainWindow, kBenchPicture);
+    SelectControl(window::kMain, control::main_window::kBenchPicture);
     BeginImage();
     DrawGel(kSameGelColours, 7, 1, generator);
     DrawBands(tracks);
     EndImage();
-    ShowControl(kMainWindow, kBenchPicture);
+    ShowControl(window::kMain, control::main_window::kBenchPicture);
     checkSlots("run gel");
     const QColor dna = ColourOf(CurrentGelColours().dna);
     for (int t = 1; t <= 7; ++t)

@@ -31,7 +31,7 @@ TEST_F(OpeningWindowTest, OnlyFourDigitNumbersAreAccepted) {
     };
     for (const auto& c : cases) {
         script.clearMessages();
-        script.inWindow(window::kOpening).type(12, c.typed).press(kOkButton);
+        script.inWindow(window::kOpening).type(control::identity::kNumber, c.typed).press(kOkButton);
         if (!c.accepted) script.inWindow(window::kOpening).press(kCancelButton); // then give up
         const bool quit = RunsToQuit([] { OpeningWindow(); });
         EXPECT_EQ(quit, !c.accepted) << c.typed;
@@ -49,7 +49,7 @@ TEST_F(OpeningWindowTest, OnlyFourDigitNumbersAreAccepted) {
 
 TEST_F(OpeningWindowTest, TypedNamesGiveTheNumbersOfTheirCharacters) {
     for (const auto& [name, number] : testing::kStudentNames) {
-        script.inWindow(410).type(11, std::string(name)).press(1000);
+        script.inWindow(window::kOpening).type(control::identity::kName, std::string(name)).press(kOkButton);
         OpeningWindow();
         EXPECT_EQ(Session().StudentName, name);
         EXPECT_EQ(Session().StudentNumber, number) << name;
@@ -58,7 +58,7 @@ TEST_F(OpeningWindowTest, TypedNamesGiveTheNumbersOfTheirCharacters) {
     // The name keeps its first 40 characters, whole: 39 two-byte letters and "Z".
     std::string accented;
     for (int i = 0; i < 39; ++i) accented += "\u00E9";
-    script.inWindow(410).type(11, accented + "Zo\u00EB").press(1000);
+    script.inWindow(window::kOpening).type(control::identity::kName, accented + "Zo\u00EB").press(kOkButton);
     OpeningWindow();
     EXPECT_EQ(Session().StudentName, accented + "Z");
     EXPECT_EQ(Session().StudentNumber, 8549);
@@ -76,14 +76,19 @@ TEST_F(OpeningWindowTest, BothOrNeitherEntryWarnsAndKeepsTheWindowOpen) {
     };
     for (const auto& c : cases) {
         script.clearMessages();
-        script.inWindow(window::kOpening).type(11, c.name).type(12, c.number).press(kOkButton);
+        script.inWindow(window::kOpening)
+            .type(control::identity::kName, c.name)
+            .type(control::identity::kNumber, c.number)
+            .press(kOkButton);
         // The window comes back with empty fields; a name then completes the entry.
         std::string nameField = "<not asked>";
         script.inWindow(window::kOpening)
             .act([&](FacadeWindow&) {
-                nameField = qobject_cast<QLineEdit*>(Control(window::kOpening, 11))->text().toStdString();
+                nameField = qobject_cast<QLineEdit*>(Control(window::kOpening, control::identity::kName))
+                                ->text()
+                                .toStdString();
             })
-            .type(11, "ABC")
+            .type(control::identity::kName, "ABC")
             .press(kOkButton);
         OpeningWindow();
         ASSERT_EQ(script.messages().size(), 1u) << c.name;
@@ -104,7 +109,7 @@ TEST_F(OpeningWindowTest, TheClassPasswordOpensTheAnswersAndAWrongOneDoesNot) {
     SetIndexedString(kParameterGroup, 10, 1);
 
     // Typed into the field only Tab reaches, with the name and number empty.
-    script.inWindow(window::kOpening).type(13, "crow").press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kPassword, "crow").press(kOkButton);
     script.inWindow(window::kOpening).press(kCancelButton);
     EXPECT_TRUE(RunsToQuit([] { OpeningWindow(); }));
     ASSERT_EQ(script.messages().size(), 1u);
@@ -112,7 +117,7 @@ TEST_F(OpeningWindowTest, TheClassPasswordOpensTheAnswersAndAWrongOneDoesNot) {
     EXPECT_FALSE(Session().AnswerStep);
 
     script.clearMessages();
-    script.inWindow(window::kOpening).type(13, "owl").press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kPassword, "owl").press(kOkButton);
     OpeningWindow();
     EXPECT_TRUE(Session().AnswerStep);
     EXPECT_FALSE(Session().NameEntered);
@@ -133,7 +138,7 @@ TEST_F(OpeningWindowTest, ThePasswordAtStartOpensTeacherModeWithoutTheStudentsWi
     UseSetupStore(text);
 
     script.inWindow(window::kWelcome).pressWindow();
-    script.inWindow(window::kOpening).type(13, "owl").press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kPassword, "owl").press(kOkButton);
     RunStartup();
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kOpening }));
     EXPECT_TRUE(Session().AnswerStep);
@@ -141,7 +146,7 @@ TEST_F(OpeningWindowTest, ThePasswordAtStartOpensTeacherModeWithoutTheStudentsWi
 }
 
 TEST_F(OpeningWindowTest, CancelEndsTheProgram) {
-    script.inWindow(window::kOpening).type(11, "someone").press(kCancelButton);
+    script.inWindow(window::kOpening).type(control::identity::kName, "someone").press(kCancelButton);
     EXPECT_TRUE(RunsToQuit([] { OpeningWindow(); }));
     EXPECT_EQ(quitRequests, 1);
     EXPECT_FALSE(Session().NameEntered);

@@ -52,7 +52,7 @@ TEST_F(SessionStartTest, ANewExerciseAfterAGelAsksFirstAndCancelKeepsTheSession)
     EXPECT_EQ(Bench().samples.sampleCount, 2);
 
     script.inWindow(window::kConfirmRestart).press(kOkButton);
-    script.inWindow(window::kOpening).type(12, "5555").press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kNumber, "5555").press(kOkButton);
     NewExerciseCommand();
     EXPECT_EQ(Bench().samples.sampleCount, 0);
     EXPECT_EQ(Bench().gelCount, 0);
@@ -67,7 +67,7 @@ TEST_F(SessionStartTest, WithoutWorkTheQuestionIsAskedButEitherAnswerGoesOn) {
     for (int32_t answer : { kCancelButton, kOkButton }) {
         Session().NumberEntered = true;
         script.inWindow(window::kConfirmRestart).press(answer);
-        script.inWindow(window::kOpening).type(11, "abc").press(kOkButton);
+        script.inWindow(window::kOpening).type(control::identity::kName, "abc").press(kOkButton);
         script.inWindow(window::kStudentNumber).press(kOkButton);
         SessionStart();
         EXPECT_EQ(Session().StudentNumber, 2309) << answer;

@@ -40,7 +40,7 @@ std::string SetupStoreText(const std::array<int32_t, kSetupValueCount>& values) 
 TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
     std::string shownNumber;
     script.inWindow(window::kWelcome).pressWindow();
-    script.inWindow(window::kOpening).type(11, "Ada Lovelace").press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kName, "Ada Lovelace").press(kOkButton);
     script.inWindow(window::kStudentNumber)
         .act([&](FacadeWindow&) {
             shownNumber = LabelText(window::kStudentNumber, control::student_number::kNumber);
@@ -79,7 +79,7 @@ TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
 
 TEST_F(StartupTest, ANumberSkipsTheNumberWindowAndTheTrialQuestion) {
     script.inWindow(window::kWelcome).pressWindow();
-    script.inWindow(window::kOpening).type(12, "4321").press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kNumber, "4321").press(kOkButton);
     script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
     EXPECT_EQ(script.modalRuns(),
@@ -93,7 +93,7 @@ TEST_F(StartupTest, TheClassSetUpDecidesTheMoleculeAndTheQuestions) {
     // Sequence length 20 kb, no trials (parameter 9), the class's own seed offset.
     UseSetupStore(SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 }));
     script.inWindow(window::kWelcome).pressWindow();
-    script.inWindow(window::kOpening).type(11, "abc").press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kName, "abc").press(kOkButton);
     script.inWindow(window::kStudentNumber).press(kOkButton);
     script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
@@ -208,9 +208,9 @@ TEST_P(SetUpValuesAtTheEdgesOf32Bits, StartTheProgram) {
     values.fill(v);
     values[9] = 1234567; // a password hash, so the set-up flow does not start
     UseSetupStore(SetupStoreText(values));
-    script.inWindow(400).pressWindow();
-    script.inWindow(410).type(12, "4321").press(1000);
-    script.inWindow(730).press(990);
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(control::identity::kNumber, "4321").press(kOkButton);
+    script.inWindow(window::kFirstPour).press(kCancelButton);
     ASSERT_FALSE(RunsToQuit([] { FormCreate(); }));
     EXPECT_EQ(Session().SequenceLengthBase, v > 0 ? kMaxLengthKb * 1000 : 0);
     EXPECT_GE(Bench().molecule.length, 500);

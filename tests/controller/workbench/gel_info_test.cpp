@@ -108,10 +108,11 @@ TEST_F(GelInfo, StagesAndIdentityVariants) {
 
 TEST_F(GelInfo, EnterClosesTheWindowRatherThanShowingTheMarkers) {
     Pour(5);
-    script.inWindow(768).act([](FacadeWindow& w) { KeyToWindow(w.widget, Qt::Key_Return); });
+    script.inWindow(window::kGelInfo).act([](FacadeWindow& w) { KeyToWindow(w.widget, Qt::Key_Return); });
     GelInfoCommand();
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 768 })) << "no marker picture (769)";
-    EXPECT_FALSE(WindowExists(768));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kGelInfo }))
+        << "no marker picture (769)";
+    EXPECT_FALSE(WindowExists(window::kGelInfo));
 }
 
 } // namespace

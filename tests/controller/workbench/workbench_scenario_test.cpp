@@ -55,7 +55,7 @@ protected:
         KeyToWindow(MainWindow().widget, qtKey, modifiers);
     }
 
-    QWidget* KeyField() { return Control(753, 52); }
+    QWidget* KeyField() { return Control(window::kMain, control::main_window::kKeyEntry); }
 
     static std::filesystem::path RenderDirectory() {
         const char* dir = std::getenv("BANDEX_RENDER_DIR");
@@ -67,7 +67,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     // Start-up: the welcome window, a typed name, its number, the trial
     // question answered "Unknown sequence", and the first gel of 5 tracks.
     script.inWindow(window::kWelcome).pressWindow();
-    script.inWindow(window::kOpening).type(11, "Ada Lovelace").press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kName, "Ada Lovelace").press(kOkButton);
     script.inWindow(window::kStudentNumber).press(kOkButton);
     script.inWindow(window::kTrialOrUnknown).press(kFourthButton);
     script.inWindow(window::kFirstPour).choose(control::Radio(2)).press(kOkButton);
@@ -189,9 +189,9 @@ TEST_F(WorkbenchScenario, MenuShortcutsWorkWhileThePipettesKeyFieldHoldsTheKeybo
     ASSERT_TRUE(Enabled("CutDNA1"));
 
     // Ctrl+C as the Help page says: Cut DNA, EcoRI on the whole DNA.
-    script.inWindow(734).tick(25).press(kOkButton);
+    script.inWindow(window::kCutWholeDna).tick(control::Check(5)).press(kOkButton);
     Type(Qt::Key_C, Qt::ControlModifier);
-    ASSERT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734 }));
+    ASSERT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kCutWholeDna }));
     ASSERT_TRUE(PipetteShown());
     EXPECT_EQ(MainWindow().widget->focusWidget(), KeyField()) << "the pipette's keys wait in the key field";
 
@@ -204,9 +204,10 @@ TEST_F(WorkbenchScenario, MenuShortcutsWorkWhileThePipettesKeyFieldHoldsTheKeybo
     EXPECT_EQ(MainWindow().widget->focusWidget(), KeyField()) << "the key field still holds the keyboard";
 
     // Ctrl+C again: the key field must not take it as Copy.
-    script.inWindow(734).tick(26).press(kOkButton);
+    script.inWindow(window::kCutWholeDna).tick(control::Check(6)).press(kOkButton);
     Type(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734, 734 }));
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> { window::kFirstPour, window::kCutWholeDna, window::kCutWholeDna }));
     ASSERT_TRUE(PipetteShown());
     Type(Qt::Key_2);
     Type(Qt::Key_Return);
@@ -216,7 +217,9 @@ TEST_F(WorkbenchScenario, MenuShortcutsWorkWhileThePipettesKeyFieldHoldsTheKeybo
     TakeMarker(1);
     ASSERT_FALSE(Enabled("CutDNA1"));
     Type(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { 730, 734, 734, 232 }));
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> {
+            window::kFirstPour, window::kCutWholeDna, window::kCutWholeDna, window::kMarkerChoice }));
     EXPECT_TRUE(script.messages().empty());
 }
 
@@ -261,7 +264,7 @@ TEST_F(WorkbenchScenario, APipetteDroppedBesideTheBenchIsKeptOnItAndCanBePickedU
     const QPoint grip(100, 130);
     DragAt(Client(), grip, { grip + QPoint(100, 20), grip + QPoint(800, 170) });
     const QRect bench(4, 0, 701, 425);
-    const QRect pipette(PipetteAt(), Control(753, 51)->size());
+    const QRect pipette(PipetteAt(), Control(window::kMain, control::main_window::kPipette)->size());
     EXPECT_TRUE(bench.contains(pipette)) << "the pipette at " << pipette.x() << ", " << pipette.y();
     EXPECT_EQ(PipetteAt(), QPoint(705 - 54, 100 + 170)) << "only as far as needed";
     EXPECT_FALSE(Enabled("LoadDNA1"));
