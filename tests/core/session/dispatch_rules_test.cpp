@@ -1,3 +1,4 @@
+#include "core/numbers/controls.h"
 #include "core/session/dispatch_rules.h"
 
 #include <functional>
@@ -63,10 +64,11 @@ std::vector<RuleCase> Cases() {
         { Rule::TeacherAnswersStep, step(Modal(0)), { kTrial, kShowAnswers, kAnswerStep } },
         { Rule::About, Menu(menu::kHelpMenu, menu::kAbout, 1), { kOtherControl } },
         { Rule::Exit, Menu(menu::kFileMenu, menu::kExit, 2), { kOtherControl, kOtherGroup } },
-        { Rule::PipettePickUp, With(Modal(77), [](auto& e) { e.pipetteActive = true; }),
+        { Rule::PipettePickUp,
+            With(Modal(control::main_window::kBenchPicture), [](auto& e) { e.pipetteActive = true; }),
             { kOtherControl, { "no pipette", [](auto& e) { e.pipetteActive = false; } } } },
-        { Rule::RulerDrag, Modal(78), { kOtherControl } },
-        { Rule::CutterDrag, Modal(48), { kOtherControl } },
+        { Rule::RulerDrag, Modal(control::photograph::kRuler), { kOtherControl } },
+        { Rule::CutterDrag, Modal(control::main_window::kCutter), { kOtherControl } },
         { Rule::GelInfo, Menu(menu::kFileMenu, menu::kGelInfo, 1), { kOtherControl, kOtherGroup } },
         { Rule::NewExercise, Menu(menu::kFileMenu, menu::kNewExercise), { kOtherControl, kOtherGroup } },
         { Rule::SaveAs, Menu(menu::kFileMenu, menu::kSaveAs), { kOtherControl, kOtherGroup } },
@@ -76,7 +78,8 @@ std::vector<RuleCase> Cases() {
         { Rule::PickGelSlotNotice, wb(menu::kPickGelSlot), { kOtherControl, kOtherGroup } },
         { Rule::LoadDnaFromMenu, wb(menu::kLoadDna), { kOtherControl, kOtherGroup } },
         { Rule::ThrowOutDna, wb(menu::kThrowOutDna), { kOtherControl, kOtherGroup } },
-        { Rule::LoadDnaByEnter, With(Modal(53), [](auto& e) { e.slotUnderTip = 3; }),
+        { Rule::LoadDnaByEnter,
+            With(Modal(control::main_window::kHiddenOk), [](auto& e) { e.slotUnderTip = 3; }),
             { { "no slot", [](auto& e) { e.slotUnderTip = 0; } }, kOtherControl } },
         { Rule::TakePhoto, Menu(menu::kPhotoMenu, menu::kTakePhoto), { kOtherControl, kOtherGroup } },
         { Rule::SizeMarkers, wb(menu::kSizeMarkers), { kOtherControl, kOtherGroup } },
@@ -102,7 +105,8 @@ std::vector<RuleCase> Cases() {
             { kTrial, kOtherGroup, kOtherControl } },
         { Rule::SetSizeUnit, Menu(menu::kFragmentSizesMenu, 0, 2), { kOtherGroup } },
         { Rule::CutOutFromMenu, wb(menu::kCutOutFragment), { kOtherControl, kOtherGroup } },
-        { Rule::CutOutByEnter, With(Modal(53), [](auto& e) { e.cutterReady = true; }),
+        { Rule::CutOutByEnter,
+            With(Modal(control::main_window::kHiddenOk), [](auto& e) { e.cutterReady = true; }),
             { { "cutter not ready", [](auto& e) { e.cutterReady = false; } } } },
         { Rule::RunGel, wb(menu::kRunGel), { kOtherControl, kOtherGroup, kOtherWorkbench } },
         { Rule::RetrievePhoto, Menu(menu::kPhotoMenu, menu::kRetrievePhoto), { kOtherControl, kOtherGroup } },
@@ -134,7 +138,7 @@ TEST(DispatchRules, RulesAreTriedInOrder) {
     trialShown.trialMode = trialShown.showAnswers = true;
     EXPECT_EQ(MatchRule(trialShown), Rule::ShowMapInTrial);
     // Enter with both a slot and a ready cutter loads the DNA.
-    DispatchInput enter = Modal(53);
+    DispatchInput enter = Modal(control::main_window::kHiddenOk);
     enter.slotUnderTip = 1;
     enter.cutterReady = true;
     EXPECT_EQ(MatchRule(enter), Rule::LoadDnaByEnter);
@@ -144,8 +148,9 @@ TEST(DispatchRules, RulesAreTriedInOrder) {
 }
 
 TEST(DispatchRules, EventsNoRuleKnows) {
-    EXPECT_EQ(MatchRule(Modal(77)), Rule::None); // a click on the gel with no pipette out
-    EXPECT_EQ(MatchRule(Modal(53)), Rule::None); // Enter with nothing to do
+    EXPECT_EQ(MatchRule(Modal(control::main_window::kBenchPicture)),
+        Rule::None); // a click on the gel with no pipette out
+    EXPECT_EQ(MatchRule(Modal(control::main_window::kHiddenOk)), Rule::None); // Enter with nothing to do
     EXPECT_EQ(MatchRule(Menu(menu::kAnswersMenu, menu::kFragmentSizes, 3)),
         Rule::None); // the Fragment sizes parent item
     EXPECT_EQ(MatchRule(Menu(menu::kWorkbenchMenuWithoutCutter, menu::kActivateCutter)),

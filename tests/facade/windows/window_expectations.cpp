@@ -280,13 +280,16 @@ std::vector<ExpectedWindow> Build() {
             Control(control::map::kCancelKind, K::Button) },
         {}));
     {
-        std::vector<ExpectedControl> controls = { Hidden(Captioned(50, K::Label, "TRIAL SEQUENCE")),
-            Control(51, K::Label), Control(52, K::Label), Control(53, K::Label), Control(54, K::Label),
-            Hidden(Captioned(55, K::Label, "No number")), Control(81, K::Label),
-            Captioned(82, K::Label, "Gel No."), Disabled(Radio(41, " No gel")),
-            Disabled(Radio(42, " Gel loading")), Disabled(Radio(43, " Gel run, not photographed")),
-            Disabled(Radio(44, " Gel run and photographed")), Button(kThirdButton, "Show size markers"),
-            Button(kOkButton, "Close Info") };
+        using namespace control::gel_info;
+        std::vector<ExpectedControl> controls
+            = { Hidden(Captioned(kTrialSequence, K::Label, "TRIAL SEQUENCE")),
+                  Control(kNameCaption, K::Label), Control(kName, K::Label),
+                  Control(kNumberCaption, K::Label), Control(kNumber, K::Label),
+                  Hidden(Captioned(kNoNumber, K::Label, "No number")), Control(kGelNumber, K::Label),
+                  Captioned(kGelNumberCaption, K::Label, "Gel No."), Disabled(Radio(41, " No gel")),
+                  Disabled(Radio(42, " Gel loading")), Disabled(Radio(43, " Gel run, not photographed")),
+                  Disabled(Radio(44, " Gel run and photographed")), Button(kThirdButton, "Show size markers"),
+                  Button(kOkButton, "Close Info") };
         for (int32_t track = 1; track <= 7; ++track) {
             controls.push_back(Captioned(
                 control::gel_info::kTrackBase + track, K::Label, "(" + std::to_string(track) + ")"));
