@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 #include "controller/main_window_events.h"
+#include "controller/program_state.h"
 #include "facade/application.h"
 #include "facade/setup_store_file.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     // mistake is reported even where no display is available.
     const bandex::CommandLineOutcome outcome = bandex::RunCommandLine(argc, argv, std::cout, std::cerr);
     if (outcome.exitStatus) return *outcome.exitStatus;
+    // The state every test starts from too; the options and handlers follow.
+    bandex::ResetProgramState();
     if (outcome.setupPath) bandex::SetSetupStoreOverride(*outcome.setupPath);
     bandex::InstallMainWindowHandlers();
     // The windowing system gets only the program's name: the arguments are ours.

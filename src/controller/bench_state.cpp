@@ -1,6 +1,5 @@
 #include "controller/bench_state.h"
 
-#include "controller/gel_state.h"
 #include "controller/indexed_number.h"
 #include "controller/session.h"
 #include "core/bench/molecule_generation.h"
@@ -19,19 +18,14 @@ uint32_t TickMilliseconds() {
 
 } // namespace
 
-BenchState& Bench() {
+BenchState& CurrentBench() {
     static BenchState state;
     return state;
 }
 
-void ResetBench() {
-    Bench() = BenchState {};
-    ResetGel();
-}
-
 void GenerateMolecule() {
     auto& session = Session();
-    auto& bench = Bench();
+    auto& bench = CurrentBench();
     session.SeedOffset = ReadIndexedNumber(kParameterGroup, 10, kLongKind);
     SeedChoice choice = ChooseMoleculeSeed(session.SeedOffset, session.StudentNumber, session.TrialMode,
         bench.gelCount, session.TrialNumber, TickMilliseconds());

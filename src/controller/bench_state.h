@@ -1,7 +1,9 @@
 #pragma once
 
-// The workbench's program-wide records: the generator, the molecule, the
-// samples, the lanes and the gel count. They live for the whole run.
+// What lies on the bench: the generator, the molecule, the samples, the
+// pipette's load, the lanes and the gel count. One record for the whole run
+// (reset by ResetProgramState); not to be confused with the workbench flags
+// of the session (Session().workbenchFlags), which the dispatcher reads.
 
 #include "core/bench/lagged_generator.h"
 #include "core/bench/molecule.h"
@@ -21,10 +23,7 @@ struct BenchState {
     int32_t gelCount = 0; // gels poured so far
 };
 
-BenchState& Bench();
-
-// Back to the state at load (tests and start-up).
-void ResetBench();
+BenchState& CurrentBench();
 
 // Rebuilds the molecule and the whole-DNA sample (sample 0) from the student
 // or trial number, the class's seed offset (1041, 10) and parameters 1..4,

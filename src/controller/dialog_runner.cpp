@@ -86,6 +86,11 @@ DialogResults& Dialog() {
     return results;
 }
 
+void ResetDialogRunner() {
+    Dialog() = DialogResults {};
+    runner = RunnerState {};
+}
+
 void ApplyRadioCheckRule() {
     const RunnerState& r = runner;
     if (r.checks <= 0 || r.initialRadio <= 0) return;

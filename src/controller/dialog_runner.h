@@ -21,6 +21,10 @@ struct DialogResults {
 
 DialogResults& Dialog();
 
+// The results and the runner's memory of the last dialog back to their state
+// at load (part of ResetProgramState).
+void ResetDialogRunner();
+
 // Check counts that say more than how many check boxes there are.
 inline constexpr int32_t kEnzymeChecks = 12; // check boxes 21..32
 inline constexpr int32_t kEnzymeChecksAndList = 13; // 21..32, and control 33 is a list or "All"

@@ -8,6 +8,11 @@
 namespace bandex {
 namespace {
 
+DispatchObserver& Observer() {
+    static DispatchObserver observer;
+    return observer;
+}
+
 void AboutBox() {
     OpenWindow(window::kAbout, kOpenHidden);
     RunModal(window::kAbout);
@@ -34,7 +39,7 @@ void RulerDrag() {
 }
 
 void CutterDrag() {
-    auto& bench = Session().bench;
+    auto& bench = Session().workbenchFlags;
     SelectControl(window::kMain, control::main_window::kCutter);
     SetCursorKind(kHandCursor);
     MoveControl(0, 0, kMoveDragControl);
@@ -55,7 +60,7 @@ void CutterDrag() {
 }
 
 void ActivateCutterCommand() {
-    const auto& bench = Session().bench;
+    const auto& bench = Session().workbenchFlags;
     if (bench.CutterNotPlaced || !bench.CutterMoved)
         ShowIndexedMessage(600, 26, MessageIcon::Information);
     else if (bench.NoDnaUnderCutter || !bench.TooLittleDnaUnderCutter)
@@ -213,9 +218,8 @@ void Act(Rule rule) {
 
 } // namespace
 
-std::vector<DispatchTraceEntry>& DispatchTrace() {
-    static std::vector<DispatchTraceEntry> trace;
-    return trace;
+void SetDispatchObserver(DispatchObserver observer) {
+    Observer() = std::move(observer);
 }
 
 void ShowIndexedMessage(int32_t group, int32_t index, MessageIcon icon) {
@@ -255,7 +259,7 @@ void DialogButtonEvent(const EventSender& sender) {
 void HandleEvent() {
     EndEvent();
     Rule rule = MatchRule(DispatchInputOf(Session(), Shared().ModalItem));
-    DispatchTrace().push_back({ rule, false });
+    if (Observer()) Observer()(rule, false);
     if (rule == Rule::None)
         SetCursorKind(kNoRuleCursor);
     else
@@ -266,7 +270,7 @@ void HandleEvent() {
     event.CurrentGroup = 0;
     event.EventControl = 0;
     ShowWindow(window::kMain);
-    DispatchTrace().push_back({ rule, true });
+    if (Observer()) Observer()(rule, true);
 }
 
 } // namespace bandex

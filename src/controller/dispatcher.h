@@ -7,7 +7,7 @@
 #include "core/session/dispatch_rules.h"
 #include "core/types/shared_types.h"
 
-#include <vector>
+#include <functional>
 
 namespace bandex {
 
@@ -20,15 +20,11 @@ void DialogButtonEvent(const EventSender& sender);
 // One pass of the dispatcher; may be re-entered (a nested pass completes first).
 void HandleEvent();
 
-// Each pass adds an entry when it starts (finished false) and when it ends
-// (finished true), with the rule it applied (Rule::None when none matched).
-// Tests read it; the program never does.
-struct DispatchTraceEntry {
-    Rule rule;
-    bool finished;
-    friend bool operator==(const DispatchTraceEntry&, const DispatchTraceEntry&) = default;
-};
-std::vector<DispatchTraceEntry>& DispatchTrace();
+// Told when each pass starts (finished false) and ends (finished true), with
+// the rule it applied (Rule::None when none matched). Only tests install one;
+// without it nothing is recorded.
+using DispatchObserver = std::function<void(Rule rule, bool finished)>;
+void SetDispatchObserver(DispatchObserver observer);
 
 // Shows indexed string (group, index) in a message box of the given icon.
 void ShowIndexedMessage(int32_t group, int32_t index, MessageIcon icon);

@@ -4,17 +4,13 @@
 
 namespace bandex {
 
-GelState& Gel() {
+GelState& CurrentGelState() {
     static GelState state;
     return state;
 }
 
-void ResetGel() {
-    Gel() = GelState {};
-}
-
 int32_t PourDialogTrackCount() {
-    const int32_t tracks = Session().bench.TrackCount;
+    const int32_t tracks = Session().workbenchFlags.TrackCount;
     return tracks >= 4 && tracks <= 7 ? tracks : kDefaultTrackCount;
 }
 

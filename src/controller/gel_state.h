@@ -1,8 +1,9 @@
 #pragma once
 
 // The state of the one gel on the bench besides what the dispatcher reads
-// (track count, loaded lanes and the pipette's place live in the session's
-// workbench flags) and the gel count (kept with the bench records).
+// (the track count, the loaded lanes and the pipette's place live in the
+// session's workbench flags, Session().workbenchFlags, their only home) and
+// the gel count (kept with the bench, CurrentBench()).
 
 #include "core/numbers/controls.h"
 #include "core/types/shared_types.h"
@@ -41,8 +42,8 @@ struct GelState {
     std::optional<ColourTriple> pipetteColour;
 };
 
-GelState& Gel();
-void ResetGel();
+// The state of the gel on the bench (its layout is CurrentGelGeometry()).
+GelState& CurrentGelState();
 
 // The track count the pour dialog preselects: the current one, 5 before any gel.
 int32_t PourDialogTrackCount();

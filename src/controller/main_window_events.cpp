@@ -54,7 +54,7 @@ void OnKey(int32_t code) {
 // dialog must not change the facade's selection.
 void OnPaint(int32_t window, int32_t control) {
     if (window == window::kMain && control == bench_controls::kPipettePaintBox
-        && Session().bench.PipetteActive)
+        && Session().workbenchFlags.PipetteActive)
         PaintPipette();
 }
 
@@ -96,9 +96,9 @@ void Quit(int exitStatus) {
 void FindSlotUnderTip() {
     SelectControl(window::kMain, bench_controls::kPipette);
     Point tip { Shared().ControlRect.left, Shared().ControlRect.bottom };
-    SlotTestResult result = SlotUnderTipOf(tip, CurrentGel(), Session().bench);
-    Session().bench.SlotUnderTip = result.slotUnderTip;
-    Session().bench.PipetteOffGel = result.offGel;
+    SlotTestResult result = SlotUnderTipOf(tip, CurrentGelGeometry(), Session().workbenchFlags);
+    Session().workbenchFlags.SlotUnderTip = result.slotUnderTip;
+    Session().workbenchFlags.PipetteOffGel = result.offGel;
 }
 
 // Only the bench picture takes the presses that pick the pipette up again:
@@ -125,7 +125,7 @@ void PipettePickUp() {
     KeepPipetteOnBench();
 
     FindSlotUnderTip();
-    const auto& bench = Session().bench;
+    const auto& bench = Session().workbenchFlags;
     if (bench.SlotUnderTip > 0) {
         DisableMenuItem(menu::kPickGelSlot);
         EnableMenuItem(menu::kLoadDna);
@@ -140,7 +140,7 @@ void PipettePickUp() {
 
 void PlacementKeyHandler() {
     const auto& event = Session().event;
-    const auto& bench = Session().bench;
+    const auto& bench = Session().workbenchFlags;
     if (event.KeyEventKind != kTypedKeyEvent) return;
 
     if (bench.PhotoShown)
@@ -152,7 +152,7 @@ void PlacementKeyHandler() {
 
     int32_t code = event.KeyCode;
     if (!bench.PhotoShown && code >= '1' && code <= '0' + bench.TrackCount) {
-        const Rect& slot = CurrentGel().slotRects[code - '0'];
+        const Rect& slot = CurrentGelGeometry().slotRects[code - '0'];
         left = slot.left + 2;
         top = slot.top - 64;
     } else if (code == kKeyLeft) {
@@ -167,23 +167,23 @@ void PlacementKeyHandler() {
     MoveControl(top, left, kMovePlace);
 
     FindSlotUnderTip();
-    EnableMenuItem(menu::kThrowOutDna, Session().bench.PipetteOffGel);
+    EnableMenuItem(menu::kThrowOutDna, Session().workbenchFlags.PipetteOffGel);
     if (!bench.PhotoShown) {
         FindSlotUnderTip();
-        bool overSlot = Session().bench.SlotUnderTip > 0;
+        bool overSlot = Session().workbenchFlags.SlotUnderTip > 0;
         EnableMenuItem(menu::kPickGelSlot, !overSlot);
         EnableMenuItem(menu::kLoadDna, overSlot);
     }
 }
 
 void ThrowOutDnaCommand() {
-    auto& bench = Session().bench;
+    auto& bench = Session().workbenchFlags;
     DisableMenuItem(menu::kPickGelSlot);
     DisableMenuItem(menu::kLoadDna);
     DisableMenuItem(menu::kThrowOutDna);
     HideControl(window::kMain, bench_controls::kPipette);
     bench.PipetteActive = false;
-    Bench().pipette.marker = false;
+    CurrentBench().pipette.marker = false;
     // Keys must not move the thrown-out pipette or offer loading it.
     SetKeyCapture(0);
     EnableMenuItem(menu::kCutDna);

@@ -9,8 +9,4 @@ SessionState& Session() {
     return session;
 }
 
-void ResetSession() {
-    session = SessionState {};
-}
-
 } // namespace bandex

@@ -7,7 +7,4 @@ namespace bandex {
 // The one session record of the run.
 SessionState& Session();
 
-// Back to the state at load: start-up and every test fixture call this.
-void ResetSession();
-
 } // namespace bandex

@@ -1,9 +1,9 @@
 #include "controller/session_start.h"
 
-#include "controller/bench_reset.h"
 #include "controller/bench_state.h"
 #include "controller/commands.h"
 #include "controller/indexed_number.h"
+#include "controller/new_session_bench.h"
 #include "controller/session.h"
 #include "core/identity/name_to_number.h"
 #include "core/identity/password_hash.h"
@@ -34,6 +34,14 @@ OpeningTexts& Texts() {
     return texts;
 }
 
+} // namespace
+
+void ResetOpeningTexts() {
+    Texts() = OpeningTexts {};
+}
+
+namespace {
+
 void BindOpeningFields() {
     auto& texts = Texts();
     const std::pair<int32_t, std::string*> fields[] = { { kNameField, &texts.name },
@@ -54,7 +62,7 @@ bool PasswordOpensAnswers() {
     std::copy(codes.begin(), codes.end(), buffer.codes.begin());
 
     PasswordTable table {};
-    const int32_t hash = HashPassword(1, codes, table, Bench().generator);
+    const int32_t hash = HashPassword(1, codes, table, CurrentBench().generator);
     if (hash != ReadIndexedNumber(kParameterGroup, 10, kLongKind)) return false;
     Session().AnswerStep = true;
     return true;
@@ -88,11 +96,11 @@ void NumberWindow() {
 
 // A gel poured since the session started means there is work to lose.
 bool WorkStarted() {
-    return Bench().gelCount > 0;
+    return CurrentBench().gelCount > 0;
 }
 
 void ClearStoredSamples() {
-    Bench().samples.sampleCount = 0;
+    CurrentBench().samples.sampleCount = 0;
     Strings().sampleList.resize(1); // "Whole DNA" stays
 }
 
@@ -133,10 +141,10 @@ void SessionStart() {
         if (WorkStarted()) {
             if (answer != kOkButton) return;
             ClearStoredSamples();
-            ResetTheBench();
+            ClearBenchForNewSession();
         }
     }
-    ResetTheBench();
+    ClearBenchForNewSession();
     OpeningWindow();
 
     EnableMenuItem(menu::kPourGel);

@@ -7,7 +7,7 @@
 namespace bandex {
 
 // Session start, also New exercise: confirmation when a session exists, the
-// bench reset, the opening window, the molecule and the student's number.
+// bench cleared for the new session, the opening window, the molecule and the student's number.
 void SessionStart();
 
 // Window 410 until a complete entry (or the password) is given; Cancel quits.
@@ -15,5 +15,9 @@ void OpeningWindow();
 
 // Window 701: "Trial" starts a trial sequence.
 void TrialQuestion();
+
+// Empties the three texts bound to the opening window's fields (part of
+// ResetProgramState).
+void ResetOpeningTexts();
 
 } // namespace bandex

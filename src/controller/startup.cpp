@@ -114,7 +114,7 @@ void RunStartup() {
     }
     // Every later random draw of the run differs from run to run; the
     // molecule was made from the student's number before this.
-    SeedGenerator(Bench().generator, Ticks());
+    SeedGenerator(CurrentBench().generator, Ticks());
     if (session.NameEntered && session.TrialAllowed && !session.ShowAnswers) TrialQuestion();
     if (!session.AnswerStep) PourGelCommand();
 }

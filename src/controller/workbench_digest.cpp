@@ -19,7 +19,7 @@ constexpr int32_t kMaxEnzymes = 2;
 
 // The pipette appears on the bench holding what was chosen, and keys reach it.
 void FillPipette() {
-    auto& bench = Session().bench;
+    auto& bench = Session().workbenchFlags;
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, kMovePlace);
     PaintPipette();
@@ -36,7 +36,7 @@ void FillPipette() {
 
 // The sample to digest; false when it is used up (the command ends silently).
 bool TakeFromSample(PipetteLoad& load) {
-    auto& table = Bench().samples;
+    auto& table = CurrentBench().samples;
     if (load.sampleIndex == 0) {
         GetIndexedString(600, 20);
         load.dnaName = Shared().TextBuffer;
@@ -57,7 +57,7 @@ bool TakeFromSample(PipetteLoad& load) {
 } // namespace
 
 void CutDnaCommand() {
-    PipetteLoad& load = Bench().pipette;
+    PipetteLoad& load = CurrentBench().pipette;
     if (load.marker) {
         load.enzymes = {};
         load.partial = false;
@@ -65,7 +65,7 @@ void CutDnaCommand() {
         return;
     }
 
-    const int32_t sampleCount = std::clamp(Bench().samples.sampleCount, 0, kMaxStoredSamples);
+    const int32_t sampleCount = std::clamp(CurrentBench().samples.sampleCount, 0, kMaxStoredSamples);
     int32_t sampleIndex = 0;
     if (sampleCount == 0) {
         RunDialog(
@@ -105,7 +105,7 @@ void CutDnaCommand() {
 void SizeMarkersCommand() {
     RunDialog({ .window = window::kMarkerChoice, .radios = kMarkerCount, .initialRadio = 1 });
     if (Dialog().DialogConfirmed != 1) return;
-    PipetteLoad& load = Bench().pipette;
+    PipetteLoad& load = CurrentBench().pipette;
     load.marker = true;
     load.markerNumber = std::clamp(Dialog().ChosenRadio, 1, kMarkerCount);
     const Marker& marker = MarkerTable[static_cast<size_t>(load.markerNumber - 1)];

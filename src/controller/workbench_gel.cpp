@@ -23,7 +23,7 @@ constexpr int32_t kPhotographThenChuck = kFourthButton; // "Photograph it, then 
 
 // Group 1032 lines 2.. name the stored samples in the Cut DNA dialog.
 void ListStoredSamples() {
-    const auto& table = Bench().samples;
+    const auto& table = CurrentBench().samples;
     for (int32_t s = 1; s <= std::clamp(table.sampleCount, 0, kMaxStoredSamples); ++s) {
         const Sample& sample = table.samples[s];
         Shared().TextBuffer = sample.uses >= 2 ? "-" + sample.name : sample.name;
@@ -33,8 +33,8 @@ void ListStoredSamples() {
 
 // A small picture of the slot's size on the slot, in the DNA colour.
 void MarkLoadedSlot(int32_t slot) {
-    auto& gel = Gel();
-    const Rect& rect = CurrentGel().slotRects[slot];
+    auto& gel = CurrentGelState();
+    const Rect& rect = CurrentGelGeometry().slotRects[slot];
     const int32_t number = bench_controls::kFirstSlotMark + gel.loadedMarkCount;
     PickTemplate(window::kMain, bench_controls::kSlotMarkTemplate);
     SelectControl(window::kMain, bench_controls::kSlotMarkTemplate);
@@ -56,7 +56,7 @@ void SetWholeWorkbenchMenu(bool enabled) {
 }
 
 void PaintPipette() {
-    auto& gel = Gel();
+    auto& gel = CurrentGelState();
     const ColourTriple colour = CurrentGelColours().dna;
     // Image1 keeps its picture: drawing it again in the same colour would
     // only ask for another repaint of the paint box above it.
@@ -66,15 +66,15 @@ void PaintPipette() {
 }
 
 void PourGelCommand() {
-    auto& gel = Gel();
-    auto& bench = Session().bench;
+    auto& gel = CurrentGelState();
+    auto& bench = Session().workbenchFlags;
     const int32_t dialog = gel.firstPourOffered ? window::kLaterPour : window::kFirstPour;
     gel.firstPourOffered = true;
     RunDialog({ .window = dialog, .radios = 4, .initialRadio = PourDialogTrackCount() - 3 });
     if (Dialog().DialogConfirmed != 1) return;
 
     bench.TrackCount = std::clamp(Dialog().ChosenRadio, 1, 4) + 3;
-    Bench().gelCount += 1;
+    CurrentBench().gelCount += 1;
     gel.noGel = false;
     gel.gelRun = false;
     gel.photographed = false;
@@ -85,7 +85,7 @@ void PourGelCommand() {
 
     SelectControl(window::kMain, bench_controls::kBenchPicture);
     BeginImage();
-    DrawGel(kNewGelColours, bench.TrackCount, Bench().gelCount, Bench().generator);
+    DrawGel(kNewGelColours, bench.TrackCount, CurrentBench().gelCount, CurrentBench().generator);
     EndImage();
     ShowControl(window::kMain, bench_controls::kBenchPicture);
 
@@ -98,9 +98,9 @@ void PourGelCommand() {
 }
 
 void LoadDnaCommand() {
-    auto& bench = Session().bench;
-    auto& gel = Gel();
-    PipetteLoad& load = Bench().pipette;
+    auto& bench = Session().workbenchFlags;
+    auto& gel = CurrentGelState();
+    PipetteLoad& load = CurrentBench().pipette;
     const int32_t e = bench.SlotUnderTip;
     if (e < 1 || e > std::min(bench.TrackCount, kLaneCount) || bench.LaneLoaded[e] || !bench.PipetteActive)
         return;
@@ -108,14 +108,14 @@ void LoadDnaCommand() {
     MarkLoadedSlot(e);
     HideControl(window::kMain, bench_controls::kPipette);
 
-    Lane& lane = Bench().lanes[e];
+    Lane& lane = CurrentBench().lanes[e];
     lane.partial = load.marker ? false : load.partial;
     lane.marker = load.marker;
     lane.uncutCircular = false;
     bench.LaneLoaded[e] = true;
     gel.laneNames[e] = LaneText(load.dnaName);
     gel.laneLabels[e] = LaneText(load.enzymeLabel.empty() ? " Uncut" : load.enzymeLabel);
-    DigestIntoLane(lane, load, Bench().samples, Bench().molecule);
+    DigestIntoLane(lane, load, CurrentBench().samples, CurrentBench().molecule);
 
     bench.PipetteActive = false;
     bench.SlotUnderTip = 0;
@@ -132,8 +132,8 @@ void LoadDnaCommand() {
 }
 
 void ClearTheGel() {
-    auto& bench = Session().bench;
-    auto& gel = Gel();
+    auto& bench = Session().workbenchFlags;
+    auto& gel = CurrentGelState();
     for (int32_t i = 0; i < gel.holeCount; ++i)
         DestroyControl(window::kMain, bench_controls::kFirstHoleMark + i);
     for (int32_t i = 0; i < gel.loadedMarkCount; ++i)
@@ -153,24 +153,24 @@ void ClearTheGel() {
     gel.noGel = true;
 
     Shared().TextBuffer.clear();
-    for (int32_t s = 1; s <= std::clamp(Bench().samples.sampleCount, 0, kMaxStoredSamples); ++s)
+    for (int32_t s = 1; s <= std::clamp(CurrentBench().samples.sampleCount, 0, kMaxStoredSamples); ++s)
         SetIndexedString(kSampleListGroup, s + 1, 0);
     gel.laneNames = {};
     gel.laneLabels = {};
 
     DisableMenuItem(menu::kTakePhoto);
     EnableMenuItem(menu::kPourGel);
-    RemoveUsedSamples(Bench().samples);
+    RemoveUsedSamples(CurrentBench().samples);
 
     bench.PipetteActive = false;
     bench.SlotUnderTip = 0;
     SetKeyCapture(0);
     gel.gelRun = false;
-    Bench().pipette.marker = false;
+    CurrentBench().pipette.marker = false;
 }
 
 void NewGelCommand() {
-    const auto& gel = Gel();
+    const auto& gel = CurrentGelState();
     if (!gel.gelRun || !gel.runNotYetPhotographed || gel.photographed) {
         RunDialog({ .window = window::kThrowOutGel, .radios = 2, .initialRadio = 1 });
         if (Dialog().DialogConfirmed != 1) return;

@@ -49,7 +49,7 @@ void ShowIdentity() {
 } // namespace
 
 void GelInfoCommand() {
-    const auto& gel = Gel();
+    const auto& gel = CurrentGelState();
     OpenWindow(kInfoWindow, kOpenHidden);
     if (!WindowExists(kInfoWindow)) return;
 
@@ -66,7 +66,7 @@ void GelInfoCommand() {
 
     Show(kGelNumber, !gel.noGel);
     Show(kGelNumberCaption, !gel.noGel);
-    if (!gel.noGel) SetText(kGelNumber, std::to_string(Bench().gelCount));
+    if (!gel.noGel) SetText(kGelNumber, std::to_string(CurrentBench().gelCount));
 
     for (int32_t t = 1; t <= kLaneCount; ++t) {
         SetText(kSampleBase + t, gel.laneNames[t]);

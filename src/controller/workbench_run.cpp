@@ -24,19 +24,19 @@ constexpr int32_t kStartVoltage = 100;
 
 // The cutter waits above and to the left of the gel; its size suits the lanes.
 void PlaceCutter() {
-    auto& gel = Gel();
-    gel.cutterControl = Session().bench.TrackCount < 6 ? bench::kCutter : bench::kShortCutter;
+    auto& gel = CurrentGelState();
+    gel.cutterControl = Session().workbenchFlags.TrackCount < 6 ? bench::kCutter : bench::kShortCutter;
     SelectControl(window::kMain, gel.cutterControl);
     MoveControl(10, 5, kMovePlace);
     ShowControl(window::kMain, gel.cutterControl);
-    Session().bench.CutterMoved = false;
+    Session().workbenchFlags.CutterMoved = false;
 }
 
 } // namespace
 
 void RunGelCommand() {
-    auto& gel = Gel();
-    auto& bench = Session().bench;
+    auto& gel = CurrentGelState();
+    auto& bench = Session().workbenchFlags;
     ShowControl(window::kMain, bench::kNegativeElectrode);
     ShowControl(window::kMain, bench::kPositiveElectrode);
 
@@ -53,15 +53,15 @@ void RunGelCommand() {
 
     SelectControl(window::kMain, bench::kBenchPicture);
     BeginImage();
-    DrawGel(kSameGelColours, bench.TrackCount, Bench().gelCount, Bench().generator);
+    DrawGel(kSameGelColours, bench.TrackCount, CurrentBench().gelCount, CurrentBench().generator);
     SetDrawRgb(CurrentGelColours().dna);
 
     // Exactly one draw per run.
     const int32_t percent = ReadIndexedNumber(kParameterGroup, 4, kShortKind);
-    gel.runVariability = VariabilityShare(NextRandom(Bench().generator), percent);
-    const int64_t rateFactor = RateFactor(gel.runVariability, Bench().molecule.moleculeVariability);
+    gel.runVariability = VariabilityShare(NextRandom(CurrentBench().generator), percent);
+    const int64_t rateFactor = RateFactor(gel.runVariability, CurrentBench().molecule.moleculeVariability);
     const std::vector<TrackBands> bands
-        = RunLoadedLanes(Bench().lanes, bench, Bench().molecule, rateFactor, timeVoltage);
+        = RunLoadedLanes(CurrentBench().lanes, bench, CurrentBench().molecule, rateFactor, timeVoltage);
     DrawBands(bands);
     EndImage();
     ShowControl(window::kMain, bench::kBenchPicture);

@@ -57,10 +57,10 @@ IndexedStrings& Strings();
 // Titles given to windows when they open: 20 entries of (number, title).
 void SetWindowTitleEntry(int slot, int32_t window, std::string_view title);
 
-// Clears every shared field, the selection, the string overrides and the
-// title table, and closes every window except the main window; start-up and
-// every test fixture call it.
-void ResetFacade();
+// Clears every shared field, the selection, the indexed strings, the title
+// table, the value bindings, key capture, the drag flag and the cursor; the
+// installed hooks and the windows stay (part of ResetProgramState).
+void ResetFacadeRecords();
 
 // Releases every window, the main window too (tests start each case afresh).
 void ReleaseAllWindows();

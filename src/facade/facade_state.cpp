@@ -1,5 +1,5 @@
 // The facade's program-wide state: shared fields, selection, strings,
-// title table, hooks, and the reset that start-up and tests share.
+// title table, hooks, and their reset (part of ResetProgramState).
 
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
@@ -109,19 +109,15 @@ void ReleaseAllWindows() {
     while (!registry.windows().empty()) registry.release(registry.windows().back().get());
 }
 
-void ResetFacade() {
-    auto& registry = WindowRegistry::instance();
-    std::vector<FacadeWindow*> closing;
-    for (auto& window : registry.windows())
-        if (!window->isMain) closing.push_back(window.get());
-    for (auto* window : closing) registry.release(window);
-
+void ResetFacadeRecords() {
     auto& state = State();
     ProgramHooks hooks = std::move(state.hooks);
     state = FacadeState {};
     state.hooks = std::move(hooks);
     ClearBindings();
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    // Before the application exists (start-up) there is no cursor to restore.
+    if (qApp)
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 } // namespace bandex

@@ -59,12 +59,13 @@ TEST_F(Dispatcher, ExitAsksOnlyWhenAFragmentWasCutOut) {
     script.inWindow(window::kQuitConfirm).press(kOkButton); // "Yes, quit"
     Choose("Exit2");
     EXPECT_EQ(quitRequests, 2);
+    CloseWindow(221); // the program quit with its question still open
 }
 
 TEST_F(Dispatcher, NextStudentRunsANestedPassThatCompletesFirst) {
     Choose("Nextstudent1");
     EXPECT_TRUE(Session().AnswerStep);
-    EXPECT_EQ(DispatchTrace(),
+    EXPECT_EQ(dispatchTrace,
         (std::vector<DispatchTraceEntry> { { Rule::NextStudent, false }, { Rule::TeacherAnswersStep, false },
             { Rule::TeacherAnswersStep, true }, { Rule::NextStudent, true } }));
     EXPECT_EQ(Session().event.CurrentGroup, 0);
@@ -86,14 +87,14 @@ TEST_F(Dispatcher, DispatchEventSetsTheWindowAndRunsTheDispatcherAgain) {
 
 TEST_F(Dispatcher, NoticesAndCutterMessages) {
     Choose("Pickgelslot1");
-    Session().bench.CutterNotPlaced = true;
+    Session().workbenchFlags.CutterNotPlaced = true;
     Choose("Activategelcutter1");
-    Session().bench.CutterNotPlaced = false;
-    Session().bench.CutterMoved = true;
-    Session().bench.NoDnaUnderCutter = true;
+    Session().workbenchFlags.CutterNotPlaced = false;
+    Session().workbenchFlags.CutterMoved = true;
+    Session().workbenchFlags.NoDnaUnderCutter = true;
     Choose("Activategelcutter1");
-    Session().bench.NoDnaUnderCutter = false;
-    Session().bench.TooLittleDnaUnderCutter = true;
+    Session().workbenchFlags.NoDnaUnderCutter = false;
+    Session().workbenchFlags.TooLittleDnaUnderCutter = true;
     Choose("Activategelcutter1");
     std::vector<std::string> texts;
     for (const auto& message : script.messages()) {
@@ -118,7 +119,7 @@ TEST_F(Dispatcher, FlipAndChangeOriginSetTheMapDisplay) {
 }
 
 TEST_F(Dispatcher, ThrowingOutTheDnaPutsThePipetteAwayAndArrangesTheMenus) {
-    auto& bench = Session().bench;
+    auto& bench = Session().workbenchFlags;
     bench.PipetteActive = true;
     bench.TrackCount = 5;
     bench.LaneLoaded[2] = true;
@@ -139,7 +140,7 @@ TEST_F(Dispatcher, ThrowingOutTheDnaPutsThePipetteAwayAndArrangesTheMenus) {
 }
 
 TEST_F(Dispatcher, AClickOnTheBenchAwayFromThePipetteDoesNothing) {
-    Session().bench.PipetteActive = true;
+    Session().workbenchFlags.PipetteActive = true;
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0);
     ShowControl(window::kMain, control::main_window::kPipette);
@@ -151,17 +152,17 @@ TEST_F(Dispatcher, AClickOnTheBenchAwayFromThePipetteDoesNothing) {
 }
 
 TEST_F(Dispatcher, PickingUpThePipetteOnTheGelWaitsForKeys) {
-    LayOutGel(CurrentGel(), 5);
-    Session().bench.TrackCount = 5;
-    Session().bench.PipetteActive = true;
+    LayOutGel(CurrentGelGeometry(), 5);
+    Session().workbenchFlags.TrackCount = 5;
+    Session().workbenchFlags.PipetteActive = true;
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0); // where a filled pipette is shown
     ShowControl(window::kMain, control::main_window::kPipette);
     // The pipette image lets the click through to the bench picture beneath.
     ClickAt(Client(), 100, 130);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
-    EXPECT_EQ(Session().bench.SlotUnderTip, 0);
-    EXPECT_FALSE(Session().bench.PipetteOffGel);
+    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 0);
+    EXPECT_FALSE(Session().workbenchFlags.PipetteOffGel);
     EXPECT_TRUE(Item("Pickgelslot1")->isEnabled());
     EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
     EXPECT_TRUE(KeyCaptureOn());
@@ -169,14 +170,14 @@ TEST_F(Dispatcher, PickingUpThePipetteOnTheGelWaitsForKeys) {
 }
 
 TEST_F(Dispatcher, EnterLoadsOnlyWhenTheTipIsOverAnEmptySlot) {
-    LayOutGel(CurrentGel(), 5);
-    Session().bench.TrackCount = 5;
-    Session().bench.PipetteActive = true;
+    LayOutGel(CurrentGelGeometry(), 5);
+    Session().workbenchFlags.TrackCount = 5;
+    Session().workbenchFlags.PipetteActive = true;
     QWidget* keys = Control(window::kMain, control::main_window::kKeyEntry);
     PressKey(keys, Qt::Key_Return);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None }));
 
-    Session().bench.SlotUnderTip = 1;
+    Session().workbenchFlags.SlotUnderTip = 1;
     PressKey(keys, Qt::Key_Return);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None, Rule::LoadDnaByEnter }));
 }

@@ -16,11 +16,11 @@ void ExpectSameMolecule(const Molecule& a, const Molecule& b) {
 }
 
 TEST_F(GenerateMoleculeTest, TheStudentsNumberAndTheClassSettingsMakeTheMolecule) {
-    ResetBench();
     Session().StudentNumber = 2309;
     GenerateMolecule();
-    ExpectSameMolecule(Bench().molecule, GenerateMoleculeFromSeed(583907 + 2309, MoleculeParameters {}));
-    EXPECT_EQ(Bench().samples.samples[0].pieceCount, 1);
+    ExpectSameMolecule(
+        CurrentBench().molecule, GenerateMoleculeFromSeed(583907 + 2309, MoleculeParameters {}));
+    EXPECT_EQ(CurrentBench().samples.samples[0].pieceCount, 1);
 
     // A class set up with its own password and a longer sequence.
     for (auto [index, text] : { std::pair { 10, "1234567" }, std::pair { 1, "20" } }) {
@@ -30,7 +30,7 @@ TEST_F(GenerateMoleculeTest, TheStudentsNumberAndTheClassSettingsMakeTheMolecule
     GenerateMolecule();
     MoleculeParameters longer;
     longer.lengthKb = 20;
-    ExpectSameMolecule(Bench().molecule, GenerateMoleculeFromSeed(1234567 + 2309, longer));
+    ExpectSameMolecule(CurrentBench().molecule, GenerateMoleculeFromSeed(1234567 + 2309, longer));
     EXPECT_EQ(Session().SeedOffset, 1234567);
 }
 

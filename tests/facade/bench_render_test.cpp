@@ -43,7 +43,6 @@ protected:
 };
 
 TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
-    ResetDrawing();
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
 
@@ -64,7 +63,7 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
     ASSERT_NE(bench, nullptr);
     ASSERT_NE(pipette, nullptr);
     const QImage& gel = bench->image();
-    const GelGeometry& geometry = CurrentGel();
+    const GelGeometry& geometry = CurrentGelGeometry();
     const QColor gelColour = ColourOf(CurrentGelColours().gel);
     const QColor dnaColour = ColourOf(CurrentGelColours().dna);
     // Bench picture coordinates are window coordinates less (4, 0).
@@ -110,7 +109,6 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
 }
 
 TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
-    ResetDrawing();
     CurrentGelColours().dna = { 0, -1, 0 }; // green
     ImageControl* pipette = Image(control::main_window::kPipette);
     ASSERT_NE(pipette, nullptr);
@@ -144,7 +142,7 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     auto checkSlots = [&](const char* stage) {
         const QImage& gel = bench->image();
         auto pixel = [&](int x, int y) { return PixelAt(gel, x - 4, y); };
-        const GelGeometry& geometry = CurrentGel();
+        const GelGeometry& geometry = CurrentGelGeometry();
         ASSERT_EQ(geometry.trackCount, 7);
         for (int e = 1; e <= 7; ++e) {
             const Rect& slot = geometry.slotRects[e];
@@ -191,7 +189,7 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     const QColor dna = ColourOf(CurrentGelColours().dna);
     for (int t = 1; t <= 7; ++t)
         for (int32_t d : tracks[t - 1]) {
-            const Rect band = BandRect(CurrentGel(), t, d);
+            const Rect band = BandRect(CurrentGelGeometry(), t, d);
             EXPECT_EQ(PixelAt(bench->image(), band.left - 4, band.top), dna) << "track " << t << " at " << d;
             EXPECT_EQ(PixelAt(bench->image(), band.right - 1 - 4, band.bottom - 1), dna)
                 << "track " << t << " at " << d;

@@ -68,6 +68,7 @@ TEST_F(FacadeOperations, PositionZeroReportsIndex999) {
     EXPECT_EQ(Selection().selectedIndex, 999);
     FacadeCall(kSelectControl, window::kQuitConfirm, kCancelButton);
     EXPECT_EQ(Selection().selectedIndex, 2);
+    CloseWindow(221);
 }
 
 TEST_F(FacadeOperations, LookupByPositionCountsMenuItems) {
@@ -152,6 +153,7 @@ TEST_F(FacadeOperations, PlaceWindowRules) {
     EXPECT_EQ(window->pos(), QPoint(800 - window->width() / 2, 1200 - window->height() - 40));
     FacadeCall(kPlaceWindow, window::kQuitConfirm, 37, 40);
     EXPECT_EQ(window->pos(), QPoint(37, 0));
+    CloseWindow(221);
 }
 
 TEST_F(FacadeOperations, UnknownWindowsWarnAndNothingElse) {
@@ -187,6 +189,8 @@ TEST_F(FacadeOperations, OpenWindowGivesTitlesFromTheTitleTableOnly) {
     EXPECT_EQ(WindowRegistry::instance().find(window::kQuitConfirm)->widget->windowTitle(), "");
     EXPECT_EQ(WindowRegistry::instance().find(window::kOpenSavedNotice)->widget->windowTitle(), "The notice");
     EXPECT_EQ(WindowRegistry::instance().find(window::kQuitConfirm)->className, "TW221");
+    CloseWindow(window::kOpenSavedNotice);
+    CloseWindow(window::kQuitConfirm);
 }
 
 TEST_F(FacadeOperations, OpenWindowFillsValueLabelsFromTheStringTable) {
@@ -195,6 +199,7 @@ TEST_F(FacadeOperations, OpenWindowFillsValueLabelsFromTheStringTable) {
         WindowRegistry::instance().find(window::kQuitConfirm)->components[0].widget());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Are you sure that you want to quit?");
+    CloseWindow(221);
 }
 
 TEST_F(FacadeOperations, ClosedWindowsAreCreatedAfreshFromTheirLayout) {
@@ -204,6 +209,8 @@ TEST_F(FacadeOperations, ClosedWindowsAreCreatedAfreshFromTheirLayout) {
     EXPECT_FALSE(WindowExists(window::kQuitConfirm));
     OpenWindow(window::kQuitConfirm, kOpenHidden);
     EXPECT_FALSE(Control(window::kQuitConfirm, kCancelButton)->isHidden());
+    CloseWindow(window::kQuitConfirm);
+    CloseWindow(window::kQuitConfirm);
 }
 
 TEST_F(FacadeOperations, CursorKinds) {
@@ -236,6 +243,7 @@ TEST_F(FacadeOperations, SetControlTagRenumbersTheSelectedControl) {
     DestroyControl(window::kOpenSavedNotice, 975);
     SelectControl(window::kOpenSavedNotice, 975);
     EXPECT_FALSE(Selection().found);
+    CloseWindow(405);
 }
 
 TEST_F(FacadeOperations, MoveControlPlacesAndReports) {

@@ -3,6 +3,8 @@
 
 #include "support/test_application.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace bandex {
 namespace {
 
@@ -55,6 +57,7 @@ TEST_F(InteractionSeam, AnUnansweredModalFailsClearlyInsteadOfBlocking) {
     auto failures = script.takeFailures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "window 221 ran modally with no scripted answer");
+    CloseWindow(221);
 }
 
 TEST_F(InteractionSeam, AnAnswerForAnotherWindowFails) {
@@ -64,6 +67,18 @@ TEST_F(InteractionSeam, AnAnswerForAnotherWindowFails) {
     auto failures = script.takeFailures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "expected window 405 to run modally, but window 221 did");
+    CloseWindow(221);
+}
+
+// A window a test opens is the test's to close: the fixture's teardown fails
+// the test otherwise, naming what was left.
+TEST_F(InteractionSeam, AWindowLeftOpenFailsTheTestNamingIt) {
+    OpenWindow(221, 0);
+    OpenWindow(405, 0);
+    EXPECT_NONFATAL_FAILURE(TearDown(), "the test left window(s) 221, 405 open");
+    EXPECT_FALSE(WindowExists(221));
+    SetUp(); // a fresh start for the real teardown, which finds nothing left
+    EXPECT_TRUE(WindowsLeftOpen().empty());
 }
 
 } // namespace

@@ -38,6 +38,10 @@ protected:
         static const WindowCatalogue catalogue = *ParseWindowCatalogue(kTestWindows).catalogue;
         CreateWindowFrom(catalogue, 9001);
     }
+    void TearDown() override {
+        CloseWindow(9001);
+        FacadeTest::TearDown();
+    }
     template <typename T> T* Widget(int32_t control) { return qobject_cast<T*>(Control(9001, control)); }
     void Bind(int32_t control, int32_t kind, BoundVariable variable) {
         SelectControl(9001, control);

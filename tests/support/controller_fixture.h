@@ -10,14 +10,22 @@
 
 namespace bandex::testing {
 
-// A fresh session on a fresh main window, its handlers installed and the
-// parameters read as at start.
+// A fresh session on a fresh main window, its handlers installed, the
+// parameters read as at start, and the dispatcher's passes recorded.
 class ControllerTest : public FacadeTest {
 protected:
+    // One pass of the dispatcher starting (finished false) or ending.
+    struct DispatchTraceEntry {
+        Rule rule;
+        bool finished;
+        friend bool operator==(const DispatchTraceEntry&, const DispatchTraceEntry&) = default;
+    };
+
     void SetUp() override {
         FacadeTest::SetUp();
-        ResetSession();
-        DispatchTrace().clear();
+        SetDispatchObserver([this](Rule rule, bool finished) {
+            dispatchTrace.push_back({ rule, finished });
+        });
         InstallMainWindowHandlers();
         ReadParametersAtStart();
         MainWindow().widget->show();
@@ -38,12 +46,14 @@ protected:
 
     std::vector<Rule> RulesStarted() {
         std::vector<Rule> rules;
-        for (auto& entry : DispatchTrace())
+        for (auto& entry : dispatchTrace)
             if (!entry.finished) rules.push_back(entry.rule);
         return rules;
     }
 
     QWidget* Client() { return ClientArea(MainWindow()); }
+
+    std::vector<DispatchTraceEntry> dispatchTrace;
 };
 
 } // namespace bandex::testing

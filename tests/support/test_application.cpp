@@ -1,7 +1,7 @@
 #include "support/test_application.h"
 
+#include "controller/program_state.h"
 #include "facade/application.h"
-#include "facade/qt_canvas.h"
 
 #include <QApplication>
 
@@ -10,24 +10,32 @@ namespace bandex::testing {
 void FacadeTest::SetUp() {
     ReleaseAllWindows();
     ProcessEvents();
-    ResetFacade();
+    ResetProgramState();
     SetInteractionDriver(&script);
     SetQuitHandler([this] { ++quitRequests; });
-    SetScreenSizeOverride(std::nullopt);
     InitTextTables();
     CreateMainWindow();
-    InstallQtCanvasProvider();
 }
 
 void FacadeTest::TearDown() {
     for (const auto& failure : script.failures()) ADD_FAILURE() << failure;
     EXPECT_TRUE(script.allAnswersUsed()) << "some scripted answers were never asked for";
-    SetInteractionDriver(nullptr);
-    SetQuitHandler(nullptr);
-    SetProgramHooks({});
+    const std::vector<int32_t> leftOpen = WindowsLeftOpen();
+    if (!leftOpen.empty()) {
+        std::string numbers;
+        for (int32_t number : leftOpen) numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+        ADD_FAILURE() << "the test left window(s) " << numbers << " open; close what the test opens";
+    }
     ReleaseAllWindows();
-    ResetFacade();
+    ResetProgramState();
     ProcessEvents();
+}
+
+std::vector<int32_t> FacadeTest::WindowsLeftOpen() {
+    std::vector<int32_t> numbers;
+    for (const auto& window : WindowRegistry::instance().windows())
+        if (!window->isMain) numbers.push_back(window->number);
+    return numbers;
 }
 
 FacadeWindow& FacadeTest::MainWindow() {

@@ -1,8 +1,10 @@
 #pragma once
 
-// The fixture of every headless Qt test: a fresh facade with the main
-// window, a scripted interaction driver that answers modal windows, message
-// boxes and file dialogs, and a quit handler that records instead of exiting.
+// The fixture of every headless Qt test: the program state as at load
+// (ResetProgramState), the main window, a scripted interaction driver that
+// answers modal windows, message boxes and file dialogs, and a quit handler
+// that records instead of exiting. A test that leaves a window open besides
+// the main window fails, naming the windows.
 
 #include "facade/facade.h"
 #include "facade/window_registry.h"
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace bandex::testing {
 
@@ -33,6 +36,8 @@ protected:
     QWidget* Control(int32_t window, int32_t control);
     // Lets deferred deletions and posted events run.
     void ProcessEvents();
+    // The numbers of the open windows besides the main window.
+    static std::vector<int32_t> WindowsLeftOpen();
 
     ScriptedInteraction script;
     int quitRequests = 0;

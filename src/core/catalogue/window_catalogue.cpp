@@ -3,6 +3,7 @@
 #include "embedded_resource.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -260,14 +261,18 @@ CatalogueParse ParseWindowCatalogue(std::string_view text) {
 }
 
 const WindowCatalogue& ProgramCatalogue() {
-    static const WindowCatalogue catalogue = [] {
-        auto parsed = ParseWindowCatalogue(EmbeddedResource("windows/catalogue.txt"));
-        // The catalogue ships inside the program and is checked by the tests;
-        // a broken one is a build fault, not a user's problem to recover from.
-        if (!parsed.catalogue) std::abort();
-        return std::move(*parsed.catalogue);
-    }();
+    static const WindowCatalogue catalogue
+        = CatalogueOrStop(ParseWindowCatalogue(EmbeddedResource("windows/catalogue.txt")));
     return catalogue;
+}
+
+WindowCatalogue CatalogueOrStop(CatalogueParse parsed) {
+    if (!parsed.catalogue) {
+        std::fprintf(stderr, "bandex: the window catalogue is broken: %s\n", parsed.error.c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+    return std::move(*parsed.catalogue);
 }
 
 const WindowSpec* FindWindowSpec(const WindowCatalogue& catalogue, int32_t number) {

@@ -91,6 +91,12 @@ CatalogueParse ParseWindowCatalogue(std::string_view text);
 // The program's own catalogue (parsed once from the embedded resource).
 const WindowCatalogue& ProgramCatalogue();
 
+// The catalogue parsed, or, when the parse failed, its error (with the line)
+// on stderr and the program stopped: the catalogue ships inside the program
+// and is checked by the tests, so a broken one is a build fault, not a
+// user's problem to recover from.
+WindowCatalogue CatalogueOrStop(CatalogueParse parsed);
+
 const WindowSpec* FindWindowSpec(const WindowCatalogue& catalogue, int32_t number);
 
 } // namespace bandex

@@ -24,8 +24,9 @@ std::string GelNumberText(int32_t gelNumber) {
     return text;
 }
 
-void DrawGelOn(int32_t mode, GelGeometry& geometry, GelColours& colours, LaggedGenerator& generator) {
-    LayOutGel(geometry, geometry.trackCount);
+void DrawGelOn(int32_t mode, int32_t trackCount, GelGeometry& geometry, GelColours& colours,
+    LaggedGenerator& generator) {
+    LayOutGel(geometry, trackCount);
     SetPenWidth(1);
     if (mode == kNewGelColours) colours = ChooseGelColours(generator);
     SetDrawRgb(colours.gel);
@@ -38,8 +39,7 @@ void DrawGelOn(int32_t mode, GelGeometry& geometry, GelColours& colours, LaggedG
     DrawRectOutline({ inner.top - 1, inner.left - 1, inner.bottom + 1, inner.right + 1 });
     DrawRectFilled(inner, 1);
 
-    for (int32_t e = 1; e <= geometry.trackCount && e < static_cast<int32_t>(geometry.slotRects.size());
-         ++e) {
+    for (int32_t e = 1; HasSlot(geometry, e); ++e) {
         const Rect& slot = geometry.slotRects[e];
         SetDrawRgb(TripleFromRgb(kSlotOutline));
         DrawRectOutline(SlotOutline(slot));
@@ -53,10 +53,9 @@ void DrawGelOn(int32_t mode, GelGeometry& geometry, GelColours& colours, LaggedG
 }
 
 void DrawGel(int32_t mode, int32_t trackCount, int32_t gelNumber, LaggedGenerator& generator) {
-    GelGeometry& geometry = CurrentGel();
-    geometry.trackCount = trackCount;
+    GelGeometry& geometry = CurrentGelGeometry();
     geometry.gelNumber = gelNumber;
-    DrawGelOn(mode, geometry, CurrentGelColours(), generator);
+    DrawGelOn(mode, trackCount, geometry, CurrentGelColours(), generator);
 }
 
 TrackBands BandDistancesOf(const Lane& lane) {
@@ -81,20 +80,20 @@ Rect BandRect(const GelGeometry& geometry, int32_t track, int32_t distance) {
 }
 
 void DrawBand(const GelGeometry& geometry, const GelColours& colours, int32_t track, int32_t distance) {
-    if (track < 1 || track > geometry.trackCount || track > kLaneCount || !OnGel(distance)) return;
+    if (track > kLaneCount || !HasSlot(geometry, track) || !OnGel(distance)) return;
     SetDrawRgb(colours.dna);
     DrawRectFilled(BandRect(geometry, track, distance), kSolidFill);
 }
 
 void DrawBandsOn(const GelGeometry& geometry, const GelColours& colours, std::span<const TrackBands> tracks) {
     SetDrawRgb(colours.dna);
-    const int32_t count = std::min<int32_t>(static_cast<int32_t>(tracks.size()), geometry.trackCount);
+    const int32_t count = std::min<int32_t>(static_cast<int32_t>(tracks.size()), kLaneCount);
     for (int32_t t = 1; t <= count; ++t)
         for (int32_t distance : tracks[t - 1]) DrawBand(geometry, colours, t, distance);
 }
 
 void DrawBands(std::span<const TrackBands> tracks) {
-    DrawBandsOn(CurrentGel(), CurrentGelColours(), tracks);
+    DrawBandsOn(CurrentGelGeometry(), CurrentGelColours(), tracks);
 }
 
 void DrawLoadedSampleMark() {
@@ -105,8 +104,8 @@ void DrawLoadedSampleMark() {
 }
 
 void DrawLoadedSlot(int32_t track) {
-    const GelGeometry& geometry = CurrentGel();
-    if (track < 1 || track > geometry.trackCount || track > kLaneCount) return;
+    const GelGeometry& geometry = CurrentGelGeometry();
+    if (track > kLaneCount || !HasSlot(geometry, track)) return;
     SetDrawRgb(CurrentGelColours().dna);
     DrawRectFilled(geometry.slotRects[track], kSolidFill);
 }

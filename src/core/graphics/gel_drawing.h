@@ -28,11 +28,12 @@ enum GelDrawMode : int32_t {
 // The gel number as drawn: padded with spaces on the left to 3 characters.
 std::string GelNumberText(int32_t gelNumber);
 
-// Lays out and draws a gel of geometry.trackCount tracks numbered
-// geometry.gelNumber; mode 1 chooses new colours first.
-void DrawGelOn(int32_t mode, GelGeometry& geometry, GelColours& colours, LaggedGenerator& generator);
+// Lays out and draws a gel of trackCount tracks numbered geometry.gelNumber;
+// mode 1 chooses new colours first.
+void DrawGelOn(
+    int32_t mode, int32_t trackCount, GelGeometry& geometry, GelColours& colours, LaggedGenerator& generator);
 
-// The bench's gel (CurrentGel(), CurrentGelColours()) with this track count and number.
+// The bench's gel (CurrentGelGeometry(), CurrentGelColours()) with this track count and number.
 void DrawGel(int32_t mode, int32_t trackCount, int32_t gelNumber, LaggedGenerator& generator);
 
 // The band distances (pixels right of the slot) of one track; empty when it
@@ -51,8 +52,8 @@ Rect BandRect(const GelGeometry& geometry, int32_t track, int32_t distance);
 // Draws the band in the DNA colour when it lies on the gel (d < 360).
 void DrawBand(const GelGeometry& geometry, const GelColours& colours, int32_t track, int32_t distance);
 
-// Every band of every track; tracks[0] is track 1. Tracks beyond the gel's
-// track count are ignored.
+// Every band of every track; tracks[0] is track 1. Tracks without a slot on
+// the gel are ignored.
 void DrawBandsOn(const GelGeometry& geometry, const GelColours& colours, std::span<const TrackBands> tracks);
 void DrawBands(std::span<const TrackBands> tracks);
 

@@ -1,10 +1,11 @@
 #include "core/graphics/gel_geometry.h"
 
+#include <cstddef>
+
 namespace bandex {
 
 void LayOutGel(GelGeometry& geometry, int32_t trackCount) {
     const int32_t x = geometry.originX, y = geometry.originY;
-    geometry.trackCount = trackCount;
     geometry.frame = { y, x, y + 190, x + 400 };
     ShrinkRect(geometry.frame, 2, 2);
     geometry.innerFrame = { geometry.frame.top + 1, geometry.frame.left - 1, geometry.frame.bottom + 1,
@@ -24,11 +25,16 @@ void LayOutGel(GelGeometry& geometry, int32_t trackCount) {
     }
 }
 
+bool HasSlot(const GelGeometry& geometry, int32_t track) {
+    return track >= 1 && track < static_cast<int32_t>(geometry.slotRects.size())
+        && geometry.slotRects[static_cast<std::size_t>(track)] != Rect {};
+}
+
 Rect GelArea(const GelGeometry& geometry) {
     return { geometry.originY, geometry.originX, geometry.originY + 190, geometry.originX + 400 };
 }
 
-GelGeometry& CurrentGel() {
+GelGeometry& CurrentGelGeometry() {
     static GelGeometry geometry;
     return geometry;
 }

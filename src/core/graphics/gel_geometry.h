@@ -2,7 +2,9 @@
 
 // Where the current gel lies on the bench: frame, slotRects, lane width. Shared
 // by loading, running, cutting and photographing, which all compute slot
-// and band positions from it.
+// and band positions from it. The track count it was laid out for is not
+// kept here: the gel's one track count is the session's
+// (Session().workbenchFlags.TrackCount).
 
 #include "core/graphics/shrink_rect.h"
 #include "core/types/shared_types.h"
@@ -17,21 +19,24 @@ struct GelGeometry {
     int32_t originY = 52;
     Rect frame;
     Rect innerFrame;
-    int32_t trackCount = 0;
     int32_t laneWidth = 0;
     int32_t bandHitHeight = 0;
     int32_t gelNumber = 0;
-    std::array<Rect, 8> slotRects {}; // slotRects[1..trackCount], as drawn ("slots" is taken by Qt)
+    // slotRects[1..track count], as drawn ("slots" is taken by Qt); the others stay empty.
+    std::array<Rect, 8> slotRects {};
 };
 
 // Fills frame, inner frame, lane width, band hit height and the slot
 // rectangles for a gel of trackCount (4..7) tracks at the geometry's origin.
 void LayOutGel(GelGeometry& geometry, int32_t trackCount);
 
+// Whether track (1-based) has a slot in the layout.
+bool HasSlot(const GelGeometry& geometry, int32_t track);
+
 // The whole gel as the pipette test sees it: 400 by 190 pixels at the origin.
 Rect GelArea(const GelGeometry& geometry);
 
 // The geometry of the gel on the bench (rewritten whenever a gel is drawn).
-GelGeometry& CurrentGel();
+GelGeometry& CurrentGelGeometry();
 
 } // namespace bandex

@@ -94,9 +94,9 @@ DispatchInput DispatchInputOf(const SessionState& session, int32_t modalItem) {
     input.answerStep = session.AnswerStep;
     input.trialMode = session.TrialMode;
     input.showAnswers = session.ShowAnswers;
-    input.pipetteActive = session.bench.PipetteActive;
-    input.slotUnderTip = session.bench.SlotUnderTip;
-    input.cutterReady = session.bench.CutterReady;
+    input.pipetteActive = session.workbenchFlags.PipetteActive;
+    input.slotUnderTip = session.workbenchFlags.SlotUnderTip;
+    input.cutterReady = session.workbenchFlags.CutterReady;
     input.workbenchGroup = session.WorkbenchGroup;
     input.fileGroup = session.FileGroup;
     return input;

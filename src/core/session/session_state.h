@@ -90,7 +90,7 @@ struct SessionState {
 
     EventRecord event;
     PasswordBuffer password;
-    WorkbenchFlags bench;
+    WorkbenchFlags workbenchFlags;
 };
 
 // Applies parameter i (1..9) with value v to the session's fields.

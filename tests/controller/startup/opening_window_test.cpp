@@ -104,7 +104,7 @@ TEST_F(OpeningWindowTest, BothOrNeitherEntryWarnsAndKeepsTheWindowOpen) {
 TEST_F(OpeningWindowTest, TheClassPasswordOpensTheAnswersAndAWrongOneDoesNot) {
     // The class's password hash as the set-up stores it.
     PasswordTable table {};
-    const int32_t hash = HashPassword(1, PasswordCodes("owl"), table, Bench().generator);
+    const int32_t hash = HashPassword(1, PasswordCodes("owl"), table, CurrentBench().generator);
     Shared().TextBuffer = std::to_string(hash);
     SetIndexedString(kParameterGroup, 10, 1);
 
@@ -128,7 +128,7 @@ TEST_F(OpeningWindowTest, TheClassPasswordOpensTheAnswersAndAWrongOneDoesNot) {
 
 TEST_F(OpeningWindowTest, ThePasswordAtStartOpensTeacherModeWithoutTheStudentsWindows) {
     PasswordTable table {};
-    const int32_t hash = HashPassword(1, PasswordCodes("owl"), table, Bench().generator);
+    const int32_t hash = HashPassword(1, PasswordCodes("owl"), table, CurrentBench().generator);
     // A class set up with this password: the hash and its checksum in the store.
     std::array<int32_t, 10> values { 12, 50, 50, 0, 0, 0, 0, 1, 0, hash };
     std::string text;

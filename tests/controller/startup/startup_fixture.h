@@ -23,14 +23,6 @@ protected:
         qputenv("XDG_CONFIG_HOME", folder.filePath("user").toUtf8());
         qputenv("XDG_CONFIG_DIRS", folder.filePath("system").toUtf8());
         ControllerTest::SetUp();
-        ResetBench();
-        ResetGel();
-        SetSetupStoreOverride(std::nullopt);
-    }
-
-    void TearDown() override {
-        SetSetupStoreOverride(std::nullopt);
-        ControllerTest::TearDown();
     }
 
     // Writes a set-up store with these lines and makes it the one in use.

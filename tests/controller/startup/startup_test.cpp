@@ -20,7 +20,7 @@ using testing::StartupTest;
 
 void ExpectMoleculeOf(int32_t seed, const MoleculeParameters& parameters) {
     const Molecule expected = GenerateMoleculeFromSeed(seed, parameters);
-    const Molecule& made = Bench().molecule;
+    const Molecule& made = CurrentBench().molecule;
     EXPECT_EQ(made.length, expected.length);
     EXPECT_EQ(made.circular, expected.circular);
     EXPECT_EQ(made.siteCount, expected.siteCount);
@@ -213,8 +213,8 @@ TEST_P(SetUpValuesAtTheEdgesOf32Bits, StartTheProgram) {
     script.inWindow(window::kFirstPour).press(kCancelButton);
     ASSERT_FALSE(RunsToQuit([] { FormCreate(); }));
     EXPECT_EQ(Session().SequenceLengthBase, v > 0 ? kMaxLengthKb * 1000 : 0);
-    EXPECT_GE(Bench().molecule.length, 500);
-    EXPECT_LE(Bench().molecule.length, kMaxLengthKb * 1000 + 999);
+    EXPECT_GE(CurrentBench().molecule.length, 500);
+    EXPECT_LE(CurrentBench().molecule.length, kMaxLengthKb * 1000 + 999);
 }
 
 // From 2147484 on a value times 1000 leaves 32 bits.

@@ -20,7 +20,7 @@ protected:
 
     // A fragment stored from an earlier gel, listed in the Cut DNA dialog.
     void StoreSample(const char* name, int32_t uses) {
-        auto& table = Bench().samples;
+        auto& table = CurrentBench().samples;
         Sample& s = table.samples[++table.sampleCount];
         s.name = name;
         s.uses = uses;
@@ -52,15 +52,15 @@ TEST_F(DigestCommands, ThreeEnzymesAreRefusedAndNothingIsLoadedOrCounted) {
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
     EXPECT_EQ(script.messages()[0].text, "No more than 2 enzymes");
-    EXPECT_FALSE(Session().bench.PipetteActive);
+    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
     EXPECT_FALSE(PipetteShown());
-    EXPECT_EQ(Bench().samples.samples[1].uses, 0);
+    EXPECT_EQ(CurrentBench().samples.samples[1].uses, 0);
     EXPECT_TRUE(Enabled("CutDNA1")) << "the command can be repeated";
 }
 
 TEST_F(DigestCommands, TwoEnzymesMakeTheLabelAndAPartialDigestIsMarked) {
     CutWhole({ 6, 5 }, true);
-    const PipetteLoad& load = Bench().pipette;
+    const PipetteLoad& load = CurrentBench().pipette;
     EXPECT_EQ(load.enzymeLabel, " EcoRI HindIII (P)");
     EXPECT_TRUE(load.partial);
     EXPECT_EQ(load.dnaName, "Whole DNA");
@@ -71,27 +71,27 @@ TEST_F(DigestCommands, TwoEnzymesMakeTheLabelAndAPartialDigestIsMarked) {
 
 TEST_F(DigestCommands, NoEnzymeIsAnEmptyLabelAndNeverPartial) {
     CutWhole({});
-    EXPECT_EQ(Bench().pipette.enzymeLabel, "");
-    EXPECT_FALSE(Bench().pipette.partial);
-    EXPECT_TRUE(Session().bench.PipetteActive);
+    EXPECT_EQ(CurrentBench().pipette.enzymeLabel, "");
+    EXPECT_FALSE(CurrentBench().pipette.partial);
+    EXPECT_TRUE(Session().workbenchFlags.PipetteActive);
 }
 
 TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenRefusedSilently) {
     StoreSample("1.1", 0);
     CutFromList(1, 5);
-    EXPECT_EQ(Bench().pipette.dnaName, "1.1");
-    EXPECT_EQ(Bench().samples.samples[1].uses, 1);
+    EXPECT_EQ(CurrentBench().pipette.dnaName, "1.1");
+    EXPECT_EQ(CurrentBench().samples.samples[1].uses, 1);
     ThrowOutDnaCommand(); // uses are not given back
 
     CutFromList(1, 2);
-    EXPECT_EQ(Bench().samples.samples[1].uses, 2);
-    EXPECT_TRUE(Session().bench.PipetteActive);
+    EXPECT_EQ(CurrentBench().samples.samples[1].uses, 2);
+    EXPECT_TRUE(Session().workbenchFlags.PipetteActive);
     EXPECT_EQ(Strings().sampleList.at(1), "-1.1") << "the list shows it used up";
     ThrowOutDnaCommand();
 
     CutFromList(1, 2);
-    EXPECT_EQ(Bench().samples.samples[1].uses, 2);
-    EXPECT_FALSE(Session().bench.PipetteActive);
+    EXPECT_EQ(CurrentBench().samples.samples[1].uses, 2);
+    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
     EXPECT_FALSE(PipetteShown());
     EXPECT_TRUE(script.messages().empty());
 }
@@ -99,12 +99,12 @@ TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenRefusedSilently) {
 TEST_F(DigestCommands, WholeDnaIsNeverCountedAndAChoiceBeyondTheListIsTheWholeDna) {
     StoreSample("1.1", 0);
     CutFromList(0, 5);
-    EXPECT_EQ(Bench().pipette.dnaName, "Whole DNA");
-    EXPECT_EQ(Bench().samples.samples[1].uses, 0);
+    EXPECT_EQ(CurrentBench().pipette.dnaName, "Whole DNA");
+    EXPECT_EQ(CurrentBench().samples.samples[1].uses, 0);
     ThrowOutDnaCommand();
     script.inWindow(window::kCutWithList).tick(control::Check(5)).press(kOkButton); // no line chosen
     CutDnaCommand();
-    EXPECT_EQ(Bench().pipette.sampleIndex, 0);
+    EXPECT_EQ(CurrentBench().pipette.sampleIndex, 0);
 }
 
 TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
@@ -121,15 +121,15 @@ TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
     SizeMarkersCommand();
     for (int32_t m = 0; m < kMarkerCount; ++m) EXPECT_EQ(captions.at(m), MarkerTable[m].choiceCaption);
     EXPECT_TRUE(firstPreselected);
-    const PipetteLoad& load = Bench().pipette;
+    const PipetteLoad& load = CurrentBench().pipette;
     EXPECT_TRUE(load.marker);
     EXPECT_EQ(load.markerNumber, 3);
     EXPECT_EQ(load.dnaName, "Lambda");
     EXPECT_EQ(load.enzymeLabel, " HindIII");
-    EXPECT_EQ(Bench().samples.samples[1].uses, 1);
+    EXPECT_EQ(CurrentBench().samples.samples[1].uses, 1);
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kMarkerChoice }))
         << "straight to the pipette";
-    EXPECT_TRUE(Session().bench.PipetteActive);
+    EXPECT_TRUE(Session().workbenchFlags.PipetteActive);
 }
 
 TEST_F(DigestCommands, CancelLeavesEverythingAsItWas) {
@@ -137,8 +137,8 @@ TEST_F(DigestCommands, CancelLeavesEverythingAsItWas) {
     CutDnaCommand();
     script.inWindow(window::kMarkerChoice).press(kCancelButton);
     SizeMarkersCommand();
-    EXPECT_FALSE(Session().bench.PipetteActive);
-    EXPECT_FALSE(Bench().pipette.marker);
+    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
+    EXPECT_FALSE(CurrentBench().pipette.marker);
     EXPECT_TRUE(Enabled("CutDNA1"));
 }
 
@@ -182,10 +182,10 @@ TEST_F(DigestCommands, ThePipetteIsPaintedInTheDnaColourThroughItsPaintBox) {
 TEST_F(DigestCommands, ThrowingOutAMarkerEmptiesThePipetteOfIt) {
     TakeMarker(1);
     ThrowOutDnaCommand();
-    EXPECT_FALSE(Bench().pipette.marker);
+    EXPECT_FALSE(CurrentBench().pipette.marker);
     EXPECT_FALSE(KeyCaptureOn());
     CutWhole({ 5 }); // asks for enzymes again instead of refilling the marker
-    EXPECT_EQ(Bench().pipette.dnaName, "Whole DNA");
+    EXPECT_EQ(CurrentBench().pipette.dnaName, "Whole DNA");
 }
 
 } // namespace

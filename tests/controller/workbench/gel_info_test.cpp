@@ -96,7 +96,7 @@ TEST_F(GelInfo, StagesAndIdentityVariants) {
     LoadSlot(1);
     Run();
     EXPECT_EQ(look().radio, 43);
-    Gel().photographed = true;
+    CurrentGelState().photographed = true;
     EXPECT_EQ(look().radio, 44);
 
     Session().TrialMode = true;

@@ -15,33 +15,33 @@ TEST_F(GelLife, TheFirstPourOffersFiveTracksAndTheNextOneTheLastCount) {
         .press(kOkButton);
     PourGelCommand();
     EXPECT_TRUE(fivePreselected);
-    EXPECT_EQ(Session().bench.TrackCount, 7);
-    EXPECT_EQ(CurrentGel().laneWidth, 20);
-    EXPECT_EQ(Bench().gelCount, 1);
-    EXPECT_FALSE(Gel().noGel);
+    EXPECT_EQ(Session().workbenchFlags.TrackCount, 7);
+    EXPECT_EQ(CurrentGelGeometry().laneWidth, 20);
+    EXPECT_EQ(CurrentBench().gelCount, 1);
+    EXPECT_FALSE(CurrentGelState().noGel);
     EXPECT_FALSE(Enabled("PouraGel1"));
     EXPECT_FALSE(Enabled("Throwoutphoto1"));
     EXPECT_TRUE(Enabled("CutDNA1"));
     EXPECT_TRUE(Enabled("Sizemarkers1"));
     EXPECT_TRUE(Enabled("Newgel1"));
 
-    Session().bench.CutterReady = true; // left from cutting the last gel
+    Session().workbenchFlags.CutterReady = true; // left from cutting the last gel
     script.inWindow(window::kThrowOutGel).choose(control::Radio(1)).press(kOkButton);
     script.inWindow(window::kLaterPour)
         .act([&](FacadeWindow& w) { sevenPreselected = Radio(w, 44)->isChecked(); })
         .press(kOkButton);
     NewGelCommand();
     EXPECT_TRUE(sevenPreselected);
-    EXPECT_FALSE(Session().bench.CutterReady);
-    EXPECT_EQ(Bench().gelCount, 2);
-    EXPECT_EQ(CurrentGel().gelNumber, 2);
+    EXPECT_FALSE(Session().workbenchFlags.CutterReady);
+    EXPECT_EQ(CurrentBench().gelCount, 2);
+    EXPECT_EQ(CurrentGelGeometry().gelNumber, 2);
 }
 
 TEST_F(GelLife, CancelledPourLeavesNoGel) {
     script.inWindow(window::kFirstPour).press(kCancelButton);
     PourGelCommand();
-    EXPECT_TRUE(Gel().noGel);
-    EXPECT_EQ(Bench().gelCount, 0);
+    EXPECT_TRUE(CurrentGelState().noGel);
+    EXPECT_EQ(CurrentBench().gelCount, 0);
     Pour(4); // the next pour is a later one: dialog 731
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kLaterPour }));
 }
@@ -50,26 +50,26 @@ TEST_F(GelLife, LoadingMarksTheSlotAndDigestsIntoTheLane) {
     Pour(5);
     CutWhole({ 5 });
     LoadSlot(3);
-    EXPECT_TRUE(Session().bench.LaneLoaded[3]);
-    EXPECT_FALSE(Session().bench.PipetteActive);
-    EXPECT_EQ(Session().bench.SlotUnderTip, 0);
+    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[3]);
+    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
+    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 0);
     EXPECT_FALSE(PipetteShown());
     EXPECT_FALSE(KeyCaptureOn()) << "keys no longer reach the hidden pipette";
-    EXPECT_EQ(Gel().laneNames[3], "Whole DNA");
-    EXPECT_EQ(Gel().laneLabels[3], " EcoRI");
+    EXPECT_EQ(CurrentGelState().laneNames[3], "Whole DNA");
+    EXPECT_EQ(CurrentGelState().laneLabels[3], " EcoRI");
 
     Lane expected;
-    DigestIntoLane(expected, Bench().pipette, Bench().samples, Bench().molecule);
-    ASSERT_EQ(Bench().lanes[3].fragments.size(), expected.fragments.size());
+    DigestIntoLane(expected, CurrentBench().pipette, CurrentBench().samples, CurrentBench().molecule);
+    ASSERT_EQ(CurrentBench().lanes[3].fragments.size(), expected.fragments.size());
     for (size_t j = 0; j < expected.fragments.size(); ++j)
-        EXPECT_EQ(Bench().lanes[3].fragments[j].size, expected.fragments[j].size);
+        EXPECT_EQ(CurrentBench().lanes[3].fragments[j].size, expected.fragments[j].size);
 
     QWidget* mark = Control(window::kMain, control::main_window::kFirstSlotMark);
     ASSERT_NE(mark, nullptr);
-    const Rect& slot = CurrentGel().slotRects[3];
-    EXPECT_EQ(mark->geometry(), QRect(slot.left, slot.top, 4, CurrentGel().laneWidth - 2));
+    const Rect& slot = CurrentGelGeometry().slotRects[3];
+    EXPECT_EQ(mark->geometry(), QRect(slot.left, slot.top, 4, CurrentGelGeometry().laneWidth - 2));
     EXPECT_FALSE(mark->isHidden());
-    EXPECT_EQ(Gel().loadedMarkCount, 1);
+    EXPECT_EQ(CurrentGelState().loadedMarkCount, 1);
 
     EXPECT_TRUE(Enabled("CutDNA1"));
     EXPECT_TRUE(Enabled("Sizemarkers1"));
@@ -81,14 +81,14 @@ TEST_F(GelLife, AnUncutLaneIsLabelledUncutAndAMarkerLaneIsNeverPartial) {
     Pour(4);
     CutWhole({});
     LoadSlot(1);
-    EXPECT_EQ(Gel().laneLabels[1], " Uncut");
+    EXPECT_EQ(CurrentGelState().laneLabels[1], " Uncut");
     TakeMarker(2);
-    Bench().pipette.partial = true; // left from an earlier partial digest
+    CurrentBench().pipette.partial = true; // left from an earlier partial digest
     LoadSlot(2);
-    EXPECT_TRUE(Bench().lanes[2].marker);
-    EXPECT_FALSE(Bench().lanes[2].partial);
-    EXPECT_EQ(Bench().lanes[2].fragments.size(), 6u);
-    EXPECT_FALSE(Bench().pipette.marker);
+    EXPECT_TRUE(CurrentBench().lanes[2].marker);
+    EXPECT_FALSE(CurrentBench().lanes[2].partial);
+    EXPECT_EQ(CurrentBench().lanes[2].fragments.size(), 6u);
+    EXPECT_FALSE(CurrentBench().pipette.marker);
 }
 
 TEST_F(GelLife, DigitsBeyondTheTrackCountDoNotMoveThePipette) {
@@ -97,24 +97,24 @@ TEST_F(GelLife, DigitsBeyondTheTrackCountDoNotMoveThePipette) {
     for (int32_t digit : { 5, 6, 7 }) DigitKey(digit);
     EXPECT_EQ(PipetteAt(), QPoint(80, 100));
     DigitKey(4);
-    const Rect& slot = CurrentGel().slotRects[4];
+    const Rect& slot = CurrentGelGeometry().slotRects[4];
     EXPECT_EQ(PipetteAt(), QPoint(slot.left + 2, slot.top - 64));
-    EXPECT_EQ(Session().bench.SlotUnderTip, 4);
+    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 4);
 }
 
 TEST_F(GelLife, ALoadedSlotIsNeverSelectedAndEnterThenDoesNothing) {
     Pour(5);
     CutWhole({ 5 });
     LoadSlot(2);
-    const size_t loaded = Bench().lanes[2].fragments.size();
+    const size_t loaded = CurrentBench().lanes[2].fragments.size();
     TakeMarker(1);
     LoadSlot(2);
-    EXPECT_EQ(Session().bench.SlotUnderTip, 0);
-    EXPECT_TRUE(Session().bench.PipetteActive) << "Enter did not load";
+    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 0);
+    EXPECT_TRUE(Session().workbenchFlags.PipetteActive) << "Enter did not load";
     EXPECT_FALSE(Enabled("LoadDNA1"));
     EXPECT_TRUE(Enabled("Pickgelslot1"));
-    EXPECT_FALSE(Bench().lanes[2].marker);
-    EXPECT_EQ(Bench().lanes[2].fragments.size(), loaded);
+    EXPECT_FALSE(CurrentBench().lanes[2].marker);
+    EXPECT_EQ(CurrentBench().lanes[2].fragments.size(), loaded);
 }
 
 TEST_F(GelLife, WithFullGelsRunWaitsForEverySlotAndTheLastSlotEnablesIt) {
@@ -152,7 +152,7 @@ TEST_F(GelLife, WithoutFullGelsThrowingOutOffersTheRunOnceATrackIsLoaded) {
 }
 
 TEST_F(GelLife, ThrowingOutTheGelRemovesSamplesUsedTwiceAndKeepsTheOrder) {
-    auto& table = Bench().samples;
+    auto& table = CurrentBench().samples;
     for (auto [name, uses] :
         { std::pair { "1.1", 2 }, std::pair { "1.2", 0 }, std::pair { "1.3", 2 }, std::pair { "1.4", 1 } }) {
         Sample& s = table.samples[++table.sampleCount];
@@ -173,8 +173,8 @@ TEST_F(GelLife, ThrowingOutTheGelRemovesSamplesUsedTwiceAndKeepsTheOrder) {
     EXPECT_EQ(table.samples[2].name, "1.4");
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr)
         << "slot marks destroyed";
-    EXPECT_TRUE(Gel().noGel);
-    EXPECT_TRUE(Gel().laneNames[1].empty());
+    EXPECT_TRUE(CurrentGelState().noGel);
+    EXPECT_TRUE(CurrentGelState().laneNames[1].empty());
     EXPECT_TRUE(Enabled("PouraGel1"));
     EXPECT_FALSE(Enabled("CutDNA1"));
     EXPECT_FALSE(Enabled("Newgel1"));
@@ -196,12 +196,12 @@ TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {
         .press(kFourthButton);
     NewGelCommand();
     EXPECT_TRUE(offered);
-    EXPECT_TRUE(Gel().noGel) << "photographed (when photos exist), then thrown out";
+    EXPECT_TRUE(CurrentGelState().noGel) << "photographed (when photos exist), then thrown out";
     EXPECT_TRUE(Enabled("PouraGel1")) << "No was shown: no new gel poured";
 
     // Photographed, or cut from: the plain question.
-    for (auto afterRun :
-        { +[] { Gel().photographed = true; }, +[] { Gel().runNotYetPhotographed = false; } }) {
+    for (auto afterRun : { +[] { CurrentGelState().photographed = true; },
+             +[] { CurrentGelState().runNotYetPhotographed = false; } }) {
         Pour(4);
         TakeMarker(1);
         LoadSlot(1);
@@ -210,7 +210,7 @@ TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {
         script.inWindow(window::kThrowOutGel).choose(control::Radio(1)).press(kOkButton);
         script.inWindow(window::kLaterPour).press(kOkButton);
         NewGelCommand();
-        EXPECT_FALSE(Gel().noGel) << "a new gel was poured";
+        EXPECT_FALSE(CurrentGelState().noGel) << "a new gel was poured";
         script.inWindow(window::kThrowOutGel).choose(control::Radio(2)).press(kOkButton);
         NewGelCommand();
     }
@@ -222,12 +222,12 @@ TEST_F(GelLife, NewGelCancelledKeepsTheGel) {
     LoadSlot(1);
     script.inWindow(window::kThrowOutGel).press(kCancelButton);
     NewGelCommand();
-    EXPECT_FALSE(Gel().noGel);
+    EXPECT_FALSE(CurrentGelState().noGel);
     EXPECT_NE(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
     Run();
     script.inWindow(window::kThrowOutUnphotographed).press(kCancelButton);
     NewGelCommand();
-    EXPECT_TRUE(Gel().gelRun);
+    EXPECT_TRUE(CurrentGelState().gelRun);
 }
 
 } // namespace

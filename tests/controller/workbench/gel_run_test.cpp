@@ -21,7 +21,7 @@ protected:
 
     std::vector<int32_t> Distances(int32_t track) {
         std::vector<int32_t> d;
-        for (const Fragment& f : Bench().lanes[track].fragments) d.push_back(f.bandDistance);
+        for (const Fragment& f : CurrentBench().lanes[track].fragments) d.push_back(f.bandDistance);
         return d;
     }
 };
@@ -39,9 +39,9 @@ TEST_F(GelRun, EveryRunStartsAtSixtyMinutesAndOneHundredVolts) {
         .scrollTo(control::run_gel::kVoltageBar, 50)
         .press(kOkButton);
     RunGelCommand();
-    EXPECT_EQ(Gel().runTime, 120);
-    EXPECT_EQ(Gel().runVoltage, 50);
-    EXPECT_EQ(Bench().lanes[2].fragments[0].bandDistance, BandDistance(14130, 100, 6000));
+    EXPECT_EQ(CurrentGelState().runTime, 120);
+    EXPECT_EQ(CurrentGelState().runVoltage, 50);
+    EXPECT_EQ(CurrentBench().lanes[2].fragments[0].bandDistance, BandDistance(14130, 100, 6000));
 
     script.inWindow(window::kThrowOutUnphotographed)
         .choose(control::Radio(1))
@@ -62,7 +62,7 @@ TEST_F(GelRun, DoublingTheTimeDoublesTheDistances) {
     TakeMarker(1);
     LoadSlot(1);
     Run(120, 100);
-    const auto& fragments = Bench().lanes[1].fragments;
+    const auto& fragments = CurrentBench().lanes[1].fragments;
     EXPECT_EQ(fragments[0].bandDistance, BandDistance(8510, 100, 12000));
     EXPECT_EQ(fragments.back().bandDistance, 624) << "360 bp runs off the gel";
     EXPECT_FALSE(fragments.back().cuttable);
@@ -71,24 +71,24 @@ TEST_F(GelRun, DoublingTheTimeDoublesTheDistances) {
 
 TEST_F(GelRun, CancelLeavesTheGelLoadedAndUnrunAndTakesNoDraw) {
     LoadTwoTracks();
-    LaggedGenerator before = Bench().generator;
+    LaggedGenerator before = CurrentBench().generator;
     script.inWindow(window::kRunGel).press(kCancelButton);
     RunGelCommand();
-    EXPECT_FALSE(Gel().gelRun);
+    EXPECT_FALSE(CurrentGelState().gelRun);
     EXPECT_TRUE(Control(window::kMain, control::main_window::kNegativeElectrode)->isHidden());
     EXPECT_TRUE(Control(window::kMain, control::main_window::kPositiveElectrode)->isHidden());
     EXPECT_NE(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
     EXPECT_TRUE(Enabled("Runthegel1"));
-    EXPECT_EQ(NextRandom(Bench().generator), NextRandom(before));
+    EXPECT_EQ(NextRandom(CurrentBench().generator), NextRandom(before));
 }
 
 TEST_F(GelRun, ARunTakesExactlyOneDrawAndParameterFourZeroRepeatsTheDistances) {
     LoadTwoTracks();
-    LaggedGenerator expected = Bench().generator;
+    LaggedGenerator expected = CurrentBench().generator;
     NextRandom(expected);
     Run();
-    EXPECT_EQ(NextRandom(Bench().generator), NextRandom(expected));
-    EXPECT_EQ(Gel().runVariability, 0);
+    EXPECT_EQ(NextRandom(CurrentBench().generator), NextRandom(expected));
+    EXPECT_EQ(CurrentGelState().runVariability, 0);
     const auto first = Distances(1);
 
     script.inWindow(window::kThrowOutUnphotographed).choose(control::Radio(1)).press(kOkButton);
@@ -104,25 +104,25 @@ TEST_F(GelRun, RunVariabilityComesFromOneDrawAndParameterFour) {
     SetParameter(4, "10");
     GenerateMolecule();
     LoadTwoTracks();
-    LaggedGenerator copy = Bench().generator;
+    LaggedGenerator copy = CurrentBench().generator;
     const int32_t share = VariabilityShare(NextRandom(copy), 10);
     Run();
-    EXPECT_EQ(Gel().runVariability, share);
-    const int64_t k = RateFactor(share, Bench().molecule.moleculeVariability);
-    EXPECT_EQ(Bench().lanes[2].fragments[3].bandDistance, BandDistance(4361, k, 6000));
+    EXPECT_EQ(CurrentGelState().runVariability, share);
+    const int64_t k = RateFactor(share, CurrentBench().molecule.moleculeVariability);
+    EXPECT_EQ(CurrentBench().lanes[2].fragments[3].bandDistance, BandDistance(4361, k, 6000));
 }
 
 TEST_F(GelRun, TheStageAfterARunWithTheCutter) {
     LoadTwoTracks();
     Run();
-    EXPECT_TRUE(Gel().gelRun);
-    EXPECT_TRUE(Gel().runNotYetPhotographed);
+    EXPECT_TRUE(CurrentGelState().gelRun);
+    EXPECT_TRUE(CurrentGelState().runNotYetPhotographed);
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr) << "slot marks removed";
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark + 1), nullptr);
-    EXPECT_EQ(Gel().loadedMarkCount, 0);
+    EXPECT_EQ(CurrentGelState().loadedMarkCount, 0);
     EXPECT_FALSE(Control(window::kMain, control::main_window::kCutter)->isHidden());
     EXPECT_EQ(Control(window::kMain, control::main_window::kCutter)->pos(), QPoint(5, 10));
-    EXPECT_FALSE(Session().bench.CutterMoved);
+    EXPECT_FALSE(Session().workbenchFlags.CutterMoved);
     for (const char* item : { "PouraGel1", "CutDNA1", "Sizemarkers1", "Pickgelslot1", "LoadDNA1",
              "ThrowoutDNA1", "Runthegel1", "Cutoutfragment1" })
         EXPECT_FALSE(Enabled(item)) << item;
@@ -166,17 +166,17 @@ TEST_F(GelRun, BandsAreDrawnWhereTheGeometrySaysBelow360Only) {
         return image.pixelColor(QPoint(int((x - 4) * r), int(y * r)));
     };
     for (int32_t track : { 1, 2 }) {
-        for (const Fragment& f : Bench().lanes[track].fragments) {
-            const Rect band = BandRect(CurrentGel(), track, f.bandDistance);
+        for (const Fragment& f : CurrentBench().lanes[track].fragments) {
+            const Rect band = BandRect(CurrentGelGeometry(), track, f.bandDistance);
             const int y = (band.top + band.bottom) / 2;
             if (f.bandDistance < 360)
                 EXPECT_EQ(pixel(band.left, y), dna) << "track " << track << " distance " << f.bandDistance;
         }
     }
     // Marker 3's 125 bp runs to 398: nothing drawn there, beyond the gel's body.
-    const Fragment& last = Bench().lanes[2].fragments.back();
+    const Fragment& last = CurrentBench().lanes[2].fragments.back();
     EXPECT_EQ(last.bandDistance, 398);
-    const Rect off = BandRect(CurrentGel(), 2, 398);
+    const Rect off = BandRect(CurrentGelGeometry(), 2, 398);
     EXPECT_NE(pixel(off.left, (off.top + off.bottom) / 2), dna);
 }
 

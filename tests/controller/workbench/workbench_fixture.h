@@ -24,9 +24,6 @@ class WorkbenchTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        ResetBench();
-        ResetDrawing();
-        CurrentGel() = GelGeometry {};
         // Start-up keeps these out of sight until the bench needs them.
         for (int32_t control : { control::main_window::kHoleTemplate, control::main_window::kCutter,
                  control::main_window::kShortHoleTemplate, control::main_window::kShortCutter,
@@ -48,7 +45,7 @@ protected:
     }
 
     void Pour(int32_t tracks) {
-        script.inWindow(Gel().firstPourOffered ? window::kLaterPour : window::kFirstPour)
+        script.inWindow(CurrentGelState().firstPourOffered ? window::kLaterPour : window::kFirstPour)
             .choose(control::Radio(tracks - 3))
             .press(kOkButton);
         PourGelCommand();

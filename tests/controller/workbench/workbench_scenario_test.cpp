@@ -5,7 +5,6 @@
 
 #include "core/bench/gel_run.h"
 #include "facade/controls.h"
-#include "facade/setup_store_file.h"
 #include "workbench_fixture.h"
 
 #include <QApplication>
@@ -26,15 +25,10 @@ protected:
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);
         WorkbenchTest::SetUp();
-        ResetBench();
-        SetSetupStoreOverride(std::nullopt);
+        // Start-up makes the student and the molecule itself.
+        CurrentBench() = BenchState {};
         Session().StudentName.clear();
         Session().StudentNumber = 0;
-    }
-
-    void TearDown() override {
-        SetSetupStoreOverride(std::nullopt);
-        WorkbenchTest::TearDown();
     }
 
     // The Workbench and Photo items as the stage should leave them.
@@ -76,7 +70,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
         (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber,
             window::kTrialOrUnknown, window::kFirstPour }));
     ASSERT_EQ(Session().StudentName, "Ada Lovelace");
-    ASSERT_EQ(Session().bench.TrackCount, 5);
+    ASSERT_EQ(Session().workbenchFlags.TrackCount, 5);
     ExpectMenus("gel poured",
         { { "PouraGel1", false }, { "CutDNA1", true }, { "Sizemarkers1", true }, { "Pickgelslot1", false },
             { "LoadDNA1", false }, { "ThrowoutDNA1", false }, { "Runthegel1", false },
@@ -92,13 +86,13 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     ASSERT_EQ(PipetteAt(), QPoint(80, 100));
 
     // Drag the pipette by its barrel until its tip is in slot 1.
-    const Rect slot1 = CurrentGel().slotRects[1];
+    const Rect slot1 = CurrentGelGeometry().slotRects[1];
     // The tip 20 pixels into the slot: the whole pipette stays on the bench picture.
     const QPoint target(slot1.left + 2, slot1.top + 20 - 81);
     const QPoint grip(100, 130);
     DragAt(Client(), grip, { grip + QPoint(-10, -10), grip + (target - QPoint(80, 100)) });
     EXPECT_EQ(PipetteAt(), target);
-    EXPECT_EQ(Session().bench.SlotUnderTip, 1);
+    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 1);
     ExpectMenus("pipette dropped on slot 1",
         { { "Pickgelslot1", false }, { "LoadDNA1", true }, { "ThrowoutDNA1", false } });
     Choose("LoadDNA1");
@@ -115,7 +109,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     ExpectMenus("pipette keyed to slot 2",
         { { "Pickgelslot1", false }, { "LoadDNA1", true }, { "ThrowoutDNA1", false } });
     Enter();
-    EXPECT_TRUE(Session().bench.LaneLoaded[2]);
+    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[2]);
     ExpectMenus("marker loaded",
         { { "CutDNA1", true }, { "Sizemarkers1", true }, { "LoadDNA1", false }, { "Runthegel1", true } });
 
@@ -129,18 +123,18 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
             { "Takeaphoto1", true } });
 
     // The distances are the core's for the same molecule.
-    const Molecule& molecule = Bench().molecule;
+    const Molecule& molecule = CurrentBench().molecule;
     const int64_t k = RateFactor(0, molecule.moleculeVariability);
     PipetteLoad eco;
     eco.enzymes[4] = true;
     Lane expected;
-    DigestIntoLane(expected, eco, Bench().samples, molecule);
+    DigestIntoLane(expected, eco, CurrentBench().samples, molecule);
     PrepareLaneForRun(expected, molecule);
-    const auto& lane1 = Bench().lanes[1].fragments;
+    const auto& lane1 = CurrentBench().lanes[1].fragments;
     ASSERT_EQ(lane1.size(), expected.fragments.size());
     for (size_t j = 0; j < lane1.size(); ++j)
         EXPECT_EQ(lane1[j].bandDistance, BandDistance(expected.fragments[j].size, k, 6000)) << j;
-    const auto& lane2 = Bench().lanes[2].fragments;
+    const auto& lane2 = CurrentBench().lanes[2].fragments;
     ASSERT_EQ(lane2.size(), 8u);
     for (size_t j = 0; j < lane2.size(); ++j)
         EXPECT_EQ(lane2[j].bandDistance, BandDistance(MarkerTable[2].sizes[j], k, 6000)) << j;
@@ -155,16 +149,16 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     auto pixel = [&](int x, int y) { return image.pixelColor(QPoint(int((x - 4) * ratio), int(y * ratio))); };
     int drawn = 0;
     for (int32_t track : { 1, 2 })
-        for (const Fragment& f : Bench().lanes[track].fragments) {
+        for (const Fragment& f : CurrentBench().lanes[track].fragments) {
             if (f.bandDistance >= kGelLength) continue;
-            const Rect band = BandRect(CurrentGel(), track, f.bandDistance);
+            const Rect band = BandRect(CurrentGelGeometry(), track, f.bandDistance);
             EXPECT_EQ(pixel(band.left, band.top), dna) << "track " << track << " at " << f.bandDistance;
             EXPECT_EQ(pixel(band.right - 1, band.bottom - 1), dna)
                 << "track " << track << " at " << f.bandDistance;
             ++drawn;
         }
     EXPECT_GT(drawn, 8);
-    const Rect emptyTrack = BandRect(CurrentGel(), 3, 100);
+    const Rect emptyTrack = BandRect(CurrentGelGeometry(), 3, 100);
     EXPECT_EQ(pixel(emptyTrack.left, emptyTrack.top), QColor(Qt::white)) << "track 3 holds nothing";
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
     EXPECT_FALSE(Control(window::kMain, control::main_window::kCutter)->isHidden());
@@ -197,9 +191,9 @@ TEST_F(WorkbenchScenario, MenuShortcutsWorkWhileThePipettesKeyFieldHoldsTheKeybo
 
     // The pipette keys: a digit puts it into slot 1, Enter loads it.
     Type(Qt::Key_1);
-    EXPECT_EQ(Session().bench.SlotUnderTip, 1);
+    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 1);
     Type(Qt::Key_Return);
-    ASSERT_TRUE(Session().bench.LaneLoaded[1]);
+    ASSERT_TRUE(Session().workbenchFlags.LaneLoaded[1]);
     ASSERT_TRUE(Enabled("CutDNA1"));
     EXPECT_EQ(MainWindow().widget->focusWidget(), KeyField()) << "the key field still holds the keyboard";
 
@@ -211,7 +205,7 @@ TEST_F(WorkbenchScenario, MenuShortcutsWorkWhileThePipettesKeyFieldHoldsTheKeybo
     ASSERT_TRUE(PipetteShown());
     Type(Qt::Key_2);
     Type(Qt::Key_Return);
-    EXPECT_TRUE(Session().bench.LaneLoaded[2]);
+    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[2]);
 
     // While Cut DNA is disabled (a filled pipette on the bench), Ctrl+C does nothing.
     TakeMarker(1);
@@ -228,7 +222,7 @@ TEST_F(WorkbenchScenario, EnterAfterAMenuClosedWithEscapeLoadsThePipette) {
     Pour(5);
     CutWhole({ 5 });
     Type(Qt::Key_1);
-    ASSERT_EQ(Session().bench.SlotUnderTip, 1);
+    ASSERT_EQ(Session().workbenchFlags.SlotUnderTip, 1);
 
     // The student opens the Workbench menu, thinks better of it and presses Escape.
     auto* window = qobject_cast<QMainWindow*>(MainWindow().widget.data());
@@ -246,12 +240,12 @@ TEST_F(WorkbenchScenario, EnterAfterAMenuClosedWithEscapeLoadsThePipette) {
     // Enter now loads the DNA, as it does when no menu was opened.
     Type(Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Enter does not open the menu again";
-    EXPECT_TRUE(Session().bench.LaneLoaded[1]);
+    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[1]);
     // And the pipette keys work on for the next sample.
     TakeMarker(2);
     Type(Qt::Key_3);
     Type(Qt::Key_Return);
-    EXPECT_TRUE(Session().bench.LaneLoaded[3]);
+    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[3]);
 }
 
 TEST_F(WorkbenchScenario, APipetteDroppedBesideTheBenchIsKeptOnItAndCanBePickedUpAgain) {
@@ -270,12 +264,12 @@ TEST_F(WorkbenchScenario, APipetteDroppedBesideTheBenchIsKeptOnItAndCanBePickedU
     EXPECT_FALSE(Enabled("LoadDNA1"));
 
     // Picked up where it lies and dropped with its tip in slot 1.
-    const Rect slot1 = CurrentGel().slotRects[1];
+    const Rect slot1 = CurrentGelGeometry().slotRects[1];
     const QPoint target(slot1.left + 2, slot1.top + 20 - 81);
     const QPoint grab = PipetteAt() + QPoint(20, 30);
     DragAt(Client(), grab, { grab + QPoint(-10, -10), grab + (target - PipetteAt()) });
     EXPECT_EQ(PipetteAt(), target);
-    EXPECT_EQ(Session().bench.SlotUnderTip, 1);
+    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 1);
     EXPECT_TRUE(Enabled("LoadDNA1"));
 }
 

@@ -85,6 +85,12 @@ TEST(WindowCatalogueParse, RejectsMalformedTextNamingTheLine) {
     }
 }
 
+TEST(WindowCatalogueParseDeathTest, ABrokenCatalogueNamesItsErrorBeforeStopping) {
+    EXPECT_DEATH(CatalogueOrStop(ParseWindowCatalogue("window 1\nwidget tag=1")),
+        "window catalogue is broken: line 2: unknown control kind 'widget'");
+    EXPECT_EQ(CatalogueOrStop(ParseWindowCatalogue("window 7")).windows.at(0).number, 7);
+}
+
 // The shipped catalogue: class names follow the window numbers, and no two
 // controls of a window share a number (the lookup would find only the first).
 TEST(WindowCatalogueParse, TheProgramCatalogueIsConsistent) {

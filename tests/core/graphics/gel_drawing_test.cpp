@@ -20,10 +20,9 @@ Rect InWindow(const DrawCall& call, const Rect& at = kBenchAt) {
 class GelDrawing : public ::testing::Test {
 protected:
     void Draw(int32_t tracks, int32_t number = 1, int32_t mode = kNewGelColours) {
-        geometry.trackCount = tracks;
         geometry.gelNumber = number;
         SeedGenerator(generator, 4242);
-        DrawGelOn(mode, geometry, colours, generator);
+        DrawGelOn(mode, tracks, geometry, colours, generator);
     }
     // Rectangles filled solid in white: the slots.
     std::vector<Rect> WhiteSlots() const {
@@ -134,10 +133,10 @@ TEST_F(GelDrawing, ModeTwoKeepsTheColoursAndModeOneDrawsNewOnes) {
     Draw(5, 1, kNewGelColours);
     const GelColours first = colours;
     const LaggedGenerator after = generator;
-    DrawGelOn(kSameGelColours, geometry, colours, generator);
+    DrawGelOn(kSameGelColours, 5, geometry, colours, generator);
     EXPECT_EQ(colours.gel, first.gel);
     EXPECT_EQ(generator.firstPosition, after.firstPosition); // no draw taken
-    DrawGelOn(kNewGelColours, geometry, colours, generator);
+    DrawGelOn(kNewGelColours, 5, geometry, colours, generator);
     EXPECT_NE(generator.firstPosition, after.firstPosition);
 }
 
@@ -167,7 +166,7 @@ TEST_F(GelDrawing, BandDistancesSkipFragmentsWithoutASize) {
 
 TEST_F(GelDrawing, LoadedSlotIsFilledInTheDnaColour) {
     Draw(5);
-    CurrentGel() = geometry;
+    CurrentGelGeometry() = geometry;
     CurrentGelColours() = colours;
     target.canvas->calls.clear();
     DrawLoadedSlot(3);

@@ -111,6 +111,7 @@ TEST_F(WindowCatalogueTest, NewInTheOpenFileNoticeEndsWith980) {
     script.inWindow(window::kOpenSavedNotice).press(kFourthButton);
     RunModal(window::kOpenSavedNotice);
     EXPECT_EQ(Shared().ModalItem, kFourthButton);
+    Close(window::kOpenSavedNotice);
 }
 
 TEST_F(WindowCatalogueTest, TheWelcomeWindowEndsOnAClickAnywhere) {
@@ -182,6 +183,7 @@ TEST_F(WindowCatalogueTest, SampleAndPhotoListsShowTheirLinesAsTheyAreAtEachOpen
     SetIndexedString(1050, 1, 0);
     OpenWindow(window::kRetrievePhoto, kOpenHidden);
     EXPECT_EQ(Lines(listOf(window::kRetrievePhoto, 33)), std::vector<std::string> { "3" });
+    Close(window::kRetrievePhoto);
 }
 
 TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
@@ -200,6 +202,7 @@ TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
         EXPECT_EQ(widget->maximum(), bar.maximum);
         EXPECT_EQ(widget->value(), bar.position);
         EXPECT_EQ(widget->pageStep(), bar.largeStep);
+        Close(bar.window);
     }
     OpenWindow(window::kParameters, kOpenHidden);
     const int starts[] = { 12, 50, 50, 0 };
@@ -208,6 +211,7 @@ TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->value(), starts[i]) << 40 + 2 * i;
     }
+    Close(window::kParameters);
 }
 
 TEST_F(WindowCatalogueTest, ScrollBarValueLabelsFollowTheirBars) {
@@ -224,6 +228,7 @@ TEST_F(WindowCatalogueTest, ScrollBarValueLabelsFollowTheirBars) {
         EXPECT_EQ(label->text().toInt(), scrollBar->value());
         scrollBar->setValue(scrollBar->maximum());
         EXPECT_EQ(label->text(), QString::number(scrollBar->maximum()));
+        Close(window);
     }
 }
 
@@ -253,6 +258,7 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         EXPECT_EQ(component->mousePress, r.press);
         EXPECT_EQ(component->mouseRelease, r.release);
         EXPECT_EQ(component->keyEvents, r.keys);
+        Close(r.window);
     }
     for (auto [window, control] : { std::pair { window::kPasswordEntry, 21 }, { window::kPasswordDialog, 21 },
              { window::kPasswordDialog, 22 } }) {
@@ -260,6 +266,7 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         auto* edit = qobject_cast<QLineEdit*>(Control(window, control));
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << window << "/" << control;
+        Close(window);
     }
     // The opening windows' password field lies outside the visible area, reached with Tab from the number.
     for (int32_t window : { window::kOpening, window::kStart }) {
@@ -268,6 +275,7 @@ TEST_F(WindowCatalogueTest, ControlsThatReportEventsAndHideTypedText) {
         QWidget* next = Control(window, 12)->nextInFocusChain();
         while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
         EXPECT_EQ(next, Control(window, 13)) << window;
+        Close(window);
     }
 }
 
@@ -280,6 +288,7 @@ TEST_F(WindowCatalogueTest, TheDigestKindRadiosSitOnAPanelOfTheirOwn) {
         ASSERT_NE(partial, nullptr);
         EXPECT_EQ(complete->parentWidget(), partial->parentWidget());
         EXPECT_NE(complete->parentWidget(), WindowRegistry::instance().find(window)->widget.data()) << window;
+        Close(window);
     }
 }
 
@@ -304,6 +313,7 @@ TEST_F(WindowCatalogueTest, NamedPicturesAreDrawn) {
             for (int x = 0; x < image.width(); x += 2)
                 if (qGray(image.pixel(x, y)) < 128) ++inked;
         EXPECT_GT(inked, 0) << "picture of window " << window << " is blank";
+        Close(window);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "controller/bench_reset.h"
+#include "controller/new_session_bench.h"
 
 #include "controller/bench_state.h"
 #include "controller/session.h"
@@ -14,7 +14,7 @@ void SetPositions(int32_t group, int32_t count, bool on) {
 
 } // namespace
 
-void ResetTheBench() {
+void ClearBenchForNewSession() {
     auto& session = Session();
     SetPositions(menu::kFileMenu, menu::kFileItemCount, true);
     SetPositions(menu::kSecondFileMenu, menu::kFileItemCount, true);
@@ -22,13 +22,13 @@ void ResetTheBench() {
     SetPositions(menu::kPhotoMenu, menu::kPhotoItemCount, false);
 
     // Pipette, photo and gel counters.
-    auto& bench = Bench();
+    auto& bench = CurrentBench();
     bench.pipette = PipetteLoad {};
     bench.gelCount = 0;
-    session.bench.PipetteActive = false;
-    session.bench.SlotUnderTip = 0;
-    session.bench.PipetteOffGel = false;
-    session.bench.PhotoShown = false;
+    session.workbenchFlags.PipetteActive = false;
+    session.workbenchFlags.SlotUnderTip = 0;
+    session.workbenchFlags.PipetteOffGel = false;
+    session.workbenchFlags.PhotoShown = false;
 
     session.NameEntered = false;
     session.NumberEntered = false;

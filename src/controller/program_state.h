@@ -1,0 +1,60 @@
+#pragma once
+
+// Every program-wide record of Bandex, its owner, and the one reset that puts
+// all of them back to their state at load. Start-up (main) and every test
+// fixture call ResetProgramState(), so a test starts from exactly the state a
+// freshly started program has.
+//
+// Records: the program changes them as it runs.
+//
+//   Record                          Accessor                  Owner (file)
+//   ------------------------------  ------------------------  ----------------------------------------
+//   SessionState                    Session()                 controller/session.cpp
+//     identity, mode flags, the instructor parameters, the event record,
+//     the map display settings the dispatcher sets, and WorkbenchFlags
+//     (Session().workbenchFlags): the bench flags the dispatcher reads,
+//     the track count of the current gel among them (its only owner)
+//   BenchState                      CurrentBench()            controller/bench_state.cpp
+//     generator, molecule, SampleTable, PipetteLoad, lanes, gel count
+//   GelState                        CurrentGelState()         controller/gel_state.cpp
+//     no gel / run / photographed, marks, cutter, lane texts, last run
+//   DialogResults and the runner's  Dialog()                  controller/dialog_runner.cpp
+//     radio/check memory
+//   Opening window texts            (bound to window 410)     controller/session_start.cpp
+//   FacadeFields, SelectionState,   Shared(), Selection(),    facade/facade_state.cpp
+//     IndexedStrings, window        Strings()
+//     titles, help memo, key
+//     capture, drag flag
+//   Value bindings                  BindControl()             facade/value_bindings.cpp
+//   GelGeometry                     CurrentGelGeometry()      core/graphics/gel_geometry.cpp
+//     layout of the last drawn gel: frame, slots, lane width
+//   GelColours                      CurrentGelColours()       core/graphics/gel_colours.cpp
+//   Drawing state (pen, fill, font, DrawingState via          core/graphics/drawing_primitives.cpp
+//     polygon, selected picture)    the primitives
+//
+// Settings installed at launch: main or a test fixture sets them; the reset
+// takes every one back to "none installed".
+//
+//   Event hooks of the main window  SetProgramHooks()         facade/facade_state.cpp
+//   Interaction driver              SetInteractionDriver()    facade/qt_interaction.cpp
+//   Quit handler                    SetQuitHandler()          facade/helpers.cpp
+//   Screen size override            SetScreenSizeOverride()   facade/helpers.cpp
+//   Set-up store override (--setup) SetSetupStoreOverride()   facade/setup_store_file.cpp
+//   Canvas provider, target         SetCanvasProvider(), ...  core/graphics/canvas.cpp
+//     selector, capture canvas        (InstallQtCanvasProvider installs them with the main window)
+//   Dispatch observer (tests only)  SetDispatchObserver()     controller/dispatcher.cpp
+//
+// Not reset, and why:
+//   - The windows (WindowRegistry, facade/window_registry.cpp): created by the
+//     window factory when opened and destroyed when closed; a test fixture
+//     fails when a test leaves one open besides the main window.
+//   - The window catalogue and the string table: parsed or built once from
+//     the embedded resources and never changed.
+//   - The per-picture pen settings of the Qt canvas and the mouse-button
+//     tracker of dragging: they live with their widgets and the mouse.
+
+namespace bandex {
+
+void ResetProgramState();
+
+} // namespace bandex

@@ -1,0 +1,70 @@
+// The one reset: whatever a session or a test changed, ResetProgramState
+// gives back the program as it is at load, and every fixture starts there.
+
+#include "controller/bench_state.h"
+#include "controller/dialog_runner.h"
+#include "controller/gel_state.h"
+#include "controller/program_state.h"
+#include "core/graphics/gel_colours.h"
+#include "core/graphics/gel_geometry.h"
+#include "facade/setup_store_file.h"
+#include "support/controller_fixture.h"
+
+namespace bandex {
+namespace {
+
+using ProgramState = testing::ControllerTest;
+
+TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
+    Session().StudentNumber = 2309;
+    Session().workbenchFlags.TrackCount = 6;
+    CurrentBench().gelCount = 3;
+    CurrentGelState().noGel = false;
+    Dialog().ChosenRadio = 2;
+    LayOutGel(CurrentGelGeometry(), 6);
+    CurrentGelColours().dna = { 1, 2, 3 };
+    Shared().TextBuffer = "left over";
+    Strings().overrides.push_back({ 1041, 1, true, false, "30" });
+    SetWindowTitleEntry(1, 299, "Password");
+    SetKeyCapture(1);
+    SetDragInProgress(true);
+
+    ResetProgramState();
+    SetInteractionDriver(&script);
+
+    EXPECT_EQ(Session().StudentNumber, 0);
+    EXPECT_EQ(Session().workbenchFlags.TrackCount, 0);
+    EXPECT_EQ(CurrentBench().gelCount, 0);
+    EXPECT_TRUE(CurrentGelState().noGel);
+    EXPECT_EQ(Dialog().ChosenRadio, 0);
+    EXPECT_FALSE(HasSlot(CurrentGelGeometry(), 1));
+    EXPECT_EQ(CurrentGelColours().dna, ColourTriple {});
+    EXPECT_EQ(Shared().TextBuffer, "");
+    EXPECT_TRUE(Strings().overrides.empty());
+    EXPECT_FALSE(WindowTitleFor(299));
+    EXPECT_FALSE(KeyCaptureOn());
+    EXPECT_FALSE(DragInProgress());
+}
+
+TEST_F(ProgramState, TheResetTakesBackWhatWasInstalledAtLaunch) {
+    SetSetupStoreOverride("named-setup.txt");
+    SetScreenSizeOverride(std::pair { 1234, 567 });
+
+    ResetProgramState();
+    SetInteractionDriver(&script);
+
+    EXPECT_NE(SetupStoreFileForWriting(), "named-setup.txt");
+    EXPECT_NE(ScreenWidth(), 1234);
+    // The dispatcher is watched no more: a pass records nothing.
+    HandleEvent();
+    EXPECT_TRUE(dispatchTrace.empty());
+}
+
+TEST_F(ProgramState, OnlyAnInstalledObserverSeesTheDispatcher) {
+    HandleEvent();
+    EXPECT_EQ(
+        dispatchTrace, (std::vector<DispatchTraceEntry> { { Rule::None, false }, { Rule::None, true } }));
+}
+
+} // namespace
+} // namespace bandex
