@@ -17,17 +17,19 @@ struct TestGel {
     Molecule molecule;
     SampleTable samples;
     GelGeometry geometry;
+    int32_t trackCount = 0; // as the session keeps it; the geometry keeps only the layout
     std::array<Lane, kLaneCount + 1> lanes {};
     std::array<bool, kLaneCount + 1> loaded {};
 
-    TestGel(const Molecule& m, int32_t trackCount)
-        : molecule(m) {
+    TestGel(const Molecule& m, int32_t tracks)
+        : molecule(m)
+        , trackCount(tracks) {
         samples.samples[0] = WholeDnaSample(m);
-        LayOutGel(geometry, trackCount);
+        LayOutGel(geometry, tracks);
     }
 
     GelLanes Lanes() const { return { lanes, loaded }; }
-    int32_t Tracks() const { return geometry.trackCount; }
+    int32_t Tracks() const { return trackCount; }
 
     // Loads the lane with a digest of sample `sampleIndex` and runs it.
     Lane& Load(
