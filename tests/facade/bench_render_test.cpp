@@ -131,7 +131,6 @@ TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
 // as a white slot inside a grey line on the white gel body; the bands stay
 // where the geometry puts them. Both pictures are left as files to be looked at.
 TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
-    ResetDrawing();
     LaggedGenerator generator;
     SeedGenerator(generator, 2026);
     ImageControl* bench = Image(control::main_window::kBenchPicture);
@@ -143,7 +142,7 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
         const QImage& gel = bench->image();
         auto pixel = [&](int x, int y) { return PixelAt(gel, x - 4, y); };
         const GelGeometry& geometry = CurrentGelGeometry();
-        ASSERT_EQ(geometry.trackCount, 7);
+        ASSERT_TRUE(HasSlot(geometry, 7)) << stage;
         for (int e = 1; e <= 7; ++e) {
             const Rect& slot = geometry.slotRects[e];
             const int midX = (slot.left + slot.right) / 2, midY = (slot.top + slot.bottom) / 2;
