@@ -42,3 +42,8 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# A Debian package of what `cmake --install` installs, in build/.
+.PHONY: package
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB

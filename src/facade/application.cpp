@@ -30,6 +30,8 @@ int RunApplication(int argc, char** argv, const std::function<void()>& formCreat
     QApplication application(argc, argv);
     QApplication::setApplicationName("Bandex");
     QApplication::setApplicationDisplayName("Bandex");
+    // Lets the desktop match the windows to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName("org.bandex.Bandex");
     CreateMainWindow();
     if (formCreate) {
         try {
