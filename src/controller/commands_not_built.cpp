@@ -9,10 +9,6 @@ void ControlModeEntry() { }
 void SetupFlow() { }
 void TestUnderCutter() { }
 void CutOutCommand() { }
-void TakePhoto() { }
-void RetrievePhoto() { }
-void PutAwayPhoto() { }
-void ThrowOutPhoto() { }
 void StartTrial() { }
 void ArrangeAnswersMenu() { }
 void EndTrial() { }

@@ -78,6 +78,16 @@ void InstallMainWindowHandlers() {
         Session().event.EventWindow = window;
         HandleEvent();
     };
+    // The photograph window's hidden field takes the keys that move the ruler.
+    hooks.dialogKey = [](int32_t window, int32_t control, int32_t code) {
+        if (window == window::kPhotograph && control == control::photograph::kKeyEntry) OnKey(code);
+    };
+    // Closing the photograph window puts the photograph away.
+    hooks.windowDismissed = [](int32_t window) {
+        if (window != window::kPhotograph) return false;
+        PutAwayPhoto();
+        return true;
+    };
     SetProgramHooks(std::move(hooks));
 }
 
@@ -165,6 +175,9 @@ void PlacementKeyHandler() {
         top += 1;
     }
     MoveControl(top, left, kMovePlace);
+    // The ruler over a photograph has no slot to find, and the workbench's
+    // commands stay unavailable while the photograph is shown.
+    if (bench.PhotoShown) return;
 
     FindSlotUnderTip();
     EnableMenuItem(menu::kThrowOutDna, Session().workbenchFlags.PipetteOffGel);

@@ -4,6 +4,7 @@
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/gel_state.h"
+#include "controller/photo_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
 #include "core/graphics/canvas.h"
@@ -21,6 +22,7 @@ void ResetProgramState() {
     Session() = SessionState {};
     CurrentBench() = BenchState {};
     CurrentGelState() = GelState {};
+    Photos() = PhotoStore {};
     ResetDialogRunner();
     ResetOpeningTexts();
     ResetFacadeRecords();

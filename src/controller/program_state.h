@@ -32,8 +32,11 @@
 //   Drawing state (pen, fill, font, DrawingState via          core/graphics/drawing_primitives.cpp
 //     polygon, selected picture)    the primitives
 //
-// The photographs (PhotoStore) and the map's settings (MapSettings) join this
-// list, and the reset, when the commands that keep them are built.
+//   PhotoStore                      Photos()                  controller/photo_state.cpp
+//     the photographs taken in this exercise (at most 20)
+//
+// The map's settings (MapSettings) join this list, and the reset, when the
+// commands that keep them are built.
 //
 // Settings installed at launch: main or a test fixture sets them; the reset
 // takes every one back to "none installed".

@@ -306,6 +306,10 @@ struct ProgramHooks {
     // Facade operation 122: the event record's window := window, then the
     // central dispatcher runs again on the record otherwise unchanged.
     std::function<void(int32_t window)> dispatchEvent;
+    // A window shown without a modal run was dismissed (its close box,
+    // Escape or its OK button); true when the logic took care of it, else
+    // the window is simply hidden.
+    std::function<bool(int32_t window)> windowDismissed;
 };
 void SetProgramHooks(ProgramHooks hooks);
 

@@ -72,7 +72,9 @@ void RunModal(int32_t window) {
     FacadeWindow* found = WindowRegistry::instance().find(window);
     if (!found) return;
     SelectionWritable().currentWindow = window;
+    found->inModalRun = true;
     int result = Interaction().runModal(*found);
+    if (FacadeWindow* still = WindowRegistry::instance().find(window)) still->inModalRun = false;
     if (result == kRunEndedOk)
         Shared().ModalItem = kOkButton;
     else if (result == kRunEndedCancel)

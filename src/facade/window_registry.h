@@ -43,6 +43,7 @@ struct FacadeWindow {
     bool isMain = false;
     // Modal state: 0 while running, the modal result once a button ended the run.
     int modalResult = 0;
+    bool inModalRun = false; // RunModal is waiting for this window
 
     Component* findControl(int32_t control); // first non-menu component with that number
     Component* findByWidget(const QObject* object);

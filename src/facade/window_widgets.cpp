@@ -1,6 +1,7 @@
 #include "facade/window_widgets.h"
 
 #include "facade/facade.h"
+#include "facade/facade_internal.h"
 #include "facade/window_registry.h"
 
 #include <QApplication>
@@ -15,7 +16,17 @@ DialogWindow::DialogWindow(int number)
     , m_number(number) { }
 
 void DialogWindow::endRun(int result) {
-    if (auto* window = WindowRegistry::instance().findByWidget(this)) window->modalResult = result;
+    auto* window = WindowRegistry::instance().findByWidget(this);
+    if (window && !window->inModalRun && Hooks().windowDismissed) {
+        // A window shown without a modal run (the photograph) is put away by the logic.
+        const int32_t number = window->number;
+        try {
+            if (Hooks().windowDismissed(number)) return;
+        } catch (const ProgramQuit&) {
+            return;
+        }
+    }
+    if (window) window->modalResult = result;
     QDialog::done(result);
 }
 

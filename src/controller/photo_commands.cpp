@@ -1,0 +1,137 @@
+// The Photo menu: taking a photograph of a run gel, showing one with the
+// ruler over it, putting it away and throwing one out.
+
+#include "controller/bench_state.h"
+#include "controller/command_stages_apply.h"
+#include "controller/commands.h"
+#include "controller/dialog_runner.h"
+#include "controller/dispatcher.h"
+#include "controller/gel_state.h"
+#include "controller/photo_state.h"
+#include "controller/session.h"
+#include "core/graphics/drawing_primitives.h"
+#include "core/graphics/photo_drawing.h"
+#include "core/numbers/codes.h"
+#include "core/numbers/controls.h"
+#include "core/numbers/menus.h"
+#include "core/numbers/windows.h"
+#include "facade/facade.h"
+
+#include <string>
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kMessages = 600;
+constexpr int32_t kNoRoomForPhotos = 15;
+constexpr int32_t kSavedAsGelPhoto = 16;
+constexpr int32_t kPhotoOfGel = 17;
+constexpr int32_t kPhotoListGroup = 1050;
+
+// "<message> <gel number>", e.g. "Saved as gel photo 3".
+std::string WithGelNumber(int32_t message, int32_t gelNumber) {
+    GetIndexedString(kMessages, message);
+    return Shared().TextBuffer + " " + std::to_string(gelNumber);
+}
+
+// The photo dialogs list the photographs by their gel numbers.
+void WritePhotoNames() {
+    const PhotoStore& store = Photos();
+    for (int32_t p = 1; p <= store.Count(); ++p) {
+        Shared().TextBuffer = PhotoName(store.photos[static_cast<size_t>(p - 1)]);
+        SetIndexedString(kPhotoListGroup, p, 0);
+    }
+}
+
+void ShowCutterIfRun(bool shown) {
+    if (!CurrentGelState().gelRun || Session().NoFragments) return;
+    if (shown)
+        ShowControl(window::kMain, CurrentGelState().cutterControl);
+    else
+        HideControl(window::kMain, CurrentGelState().cutterControl);
+}
+
+} // namespace
+
+void TakePhoto() {
+    PhotoStore& store = Photos();
+    if (store.Full()) {
+        ShowIndexedMessage(kMessages, kNoRoomForPhotos, MessageIcon::Error);
+        EnterStage(Stage::PhotoStoreFull);
+        return;
+    }
+    Shared().TextBuffer = WithGelNumber(kSavedAsGelPhoto, CurrentBench().gelCount);
+    ShowNoticeMessage();
+    EnterStage(Stage::PhotoTaken);
+    const auto& bench = Session().workbenchFlags;
+    AddPhoto(store,
+        PhotographGel(CurrentBench().lanes, bench.LaneLoaded, bench.TrackCount, CurrentBench().gelCount));
+    CurrentGelState().photographed = true;
+}
+
+void RetrievePhoto() {
+    const PhotoStore& store = Photos();
+    WritePhotoNames();
+    RunDialog({ .window = window::kRetrievePhoto, .checks = kListOnly });
+    int32_t s = Dialog().DialogListChoice;
+    if (store.Count() == 1 && s < 1) s = 1;
+    if (Dialog().DialogConfirmed != 1 || s < 1 || s > store.Count()) return;
+    const Photo& photo = store.photos[static_cast<size_t>(s - 1)];
+
+    Session().workbenchFlags.PhotoShown = true;
+    ShowCutterIfRun(false);
+    OpenWindow(window::kPhotograph, kOpenStayOnTop);
+    Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
+    SetWindowTitle();
+
+    SelectControl(window::kPhotograph, control::photograph::kPhoto);
+    BeginImage();
+    DrawPhoto(photo);
+    EndImage();
+    ShowControl(window::kPhotograph, control::photograph::kPhoto);
+
+    SelectControl(window::kPhotograph, control::photograph::kRuler);
+    DrawRuler();
+    SelectControl(window::kPhotograph, control::photograph::kRuler);
+    MoveControl(kRulerHomeTop, kRulerHomeLeft, kMovePlace);
+    ShowControl(window::kPhotograph, control::photograph::kRuler);
+    ShowWindow(window::kPhotograph);
+
+    EnterStage(Stage::PhotoShown);
+    SelectControlFocus(window::kPhotograph, control::photograph::kKeyEntry);
+    SetKeyCapture(1);
+}
+
+void PutAwayPhoto() {
+    if (!Session().workbenchFlags.PhotoShown) return;
+    CloseWindow(window::kPhotograph);
+    UpdateWindow();
+    Session().workbenchFlags.PhotoShown = false;
+    EnterStage(Stage::PhotoPutAway);
+    ShowCutterIfRun(true);
+    // The keys go back to a pipette still waiting to be placed, else nowhere.
+    if (Session().workbenchFlags.PipetteActive) {
+        SelectControlFocus(window::kMain, control::main_window::kKeyEntry);
+        SetKeyCapture(1);
+    } else {
+        SetKeyCapture(0);
+    }
+}
+
+void ThrowOutPhoto() {
+    PhotoStore& store = Photos();
+    WritePhotoNames();
+    RunDialog({ .window = window::kThrowOutPhoto, .checks = kListOnly });
+    const int32_t s = Dialog().DialogListChoice;
+    if (Dialog().DialogConfirmed == 1 && s >= 1 && RemovePhoto(store, s)) WritePhotoNames();
+    // The line after the last photograph is blanked in every case.
+    Shared().TextBuffer.clear();
+    SetIndexedString(kPhotoListGroup, store.Count() + 1, 0);
+    // With no photograph left there is nothing to retrieve or throw out.
+    if (store.Count() == 0) {
+        DisableMenuItem(menu::kRetrievePhoto);
+        DisableMenuItem(menu::kThrowOutPhoto);
+    }
+}
+
+} // namespace bandex

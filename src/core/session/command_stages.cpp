@@ -1,0 +1,137 @@
+#include "core/session/command_stages.h"
+
+#include "core/numbers/menus.h"
+
+#include <array>
+
+namespace bandex {
+namespace {
+
+using enum MenuTarget;
+using enum MenuChangeKind;
+using enum StageCondition;
+using namespace menu;
+
+constexpr MenuChange On(int32_t item, StageCondition when = Always) {
+    return { Item, item, Enable, when, 0 };
+}
+constexpr MenuChange Off(int32_t item, StageCondition when = Always) {
+    return { Item, item, Disable, when, 0 };
+}
+
+// Captions of the trial and Answers items (messages of group 600).
+constexpr int32_t kShowMapText = 5;
+constexpr int32_t kEndTrialText = 6;
+constexpr int32_t kNewSequenceText = 7;
+constexpr int32_t kStartTrialText = 22;
+constexpr int32_t kHideMapText = 29;
+constexpr int32_t kShowMapAgainText = 30;
+
+constexpr std::array kBenchReset { MenuChange { FileItems, 0, Enable },
+    MenuChange { WorkbenchPositions, 0, Disable }, MenuChange { PhotoItems, 0, Disable } };
+constexpr std::array kSessionStarted { On(kPourGel), On(kGelInfo) };
+constexpr std::array kGelPoured { Off(kPourGel), On(kCutDna), On(kSizeMarkers), On(kNewGel),
+    Off(kThrowOutPhoto) };
+constexpr std::array kPipetteFilled { Off(kCutDna), Off(kSizeMarkers), Off(kRunGel), On(kPickGelSlot) };
+constexpr std::array kPipettePickedUp { On(kPickGelSlot), Off(kLoadDna), Off(kThrowOutDna) };
+constexpr std::array kPipetteOverSlot { Off(kPickGelSlot), On(kLoadDna) };
+constexpr std::array kPipetteOffGel { On(kThrowOutDna) };
+constexpr std::array kPipetteOnGel { On(kPickGelSlot), Off(kLoadDna) };
+constexpr std::array kDnaLoaded { On(kCutDna, TrackEmpty), On(kSizeMarkers, TrackEmpty), Off(kLoadDna),
+    On(kRunGel, RunAllowed) };
+constexpr std::array kDnaThrownOut { Off(kPickGelSlot), Off(kLoadDna), Off(kThrowOutDna), On(kCutDna),
+    On(kSizeMarkers), On(kRunGel, AnyLoadedNotFullGels) };
+constexpr std::array kGelRun { MenuChange { WorkbenchPositions, 0, Disable }, On(kTakePhoto),
+    On(kActivateCutter), On(kNewGel) };
+constexpr std::array kCutterOverBand { Off(kActivateCutter), On(kCutOutFragment) };
+constexpr std::array kCutterNotOverBand { On(kActivateCutter), Off(kCutOutFragment) };
+constexpr std::array kFragmentCutOut { Off(kCutOutFragment), On(kActivateCutter), Off(kTakePhoto),
+    On(kSaveAs) };
+constexpr std::array kPhotoTaken { Off(kTakePhoto), On(kRetrievePhoto) };
+constexpr std::array kPhotoStoreFull { On(kThrowOutPhoto) };
+constexpr std::array kPhotoShown { MenuChange { WorkbenchMenu, 0, Disable },
+    MenuChange { WholeMenu, kAnswersMenu, Disable }, MenuChange { WholeMenu, kTrialMenu, Disable },
+    Off(kTakePhoto), Off(kRetrievePhoto), On(kPutAwayPhoto) };
+constexpr std::array kPhotoPutAway { On(kRetrievePhoto), Off(kPutAwayPhoto),
+    MenuChange { WorkbenchMenu, 0, Enable }, MenuChange { WholeMenu, kTrialMenu, Enable },
+    MenuChange { WholeMenu, kAnswersMenu, Enable }, On(kTakePhoto, MayPhotograph) };
+constexpr std::array kBenchCleared { MenuChange { WorkbenchPositions, 0, Disable }, Off(kTakePhoto),
+    On(kPourGel) };
+constexpr std::array kTrialStarted { MenuChange { PhotoItems, 0, Disable },
+    MenuChange { AnswersItems, 3, Disable }, MenuChange { Item, kSaveToAnswers, Hide },
+    MenuChange { Item, kNextStudent, Caption, Always, kShowMapText },
+    MenuChange { Item, kStartTrial, Caption, Always, kEndTrialText },
+    MenuChange { Item, kNewSequence, ShowWithCaption, Always, kNewSequenceText } };
+constexpr std::array kMapShown { MenuChange { AnswersItems, kShowMapItemCount, Enable },
+    MenuChange { Item, kNextStudent, Caption, Always, kHideMapText },
+    MenuChange { WorkbenchMenu, 0, Disable }, MenuChange { WholeMenu, kPhotoMenu, Disable },
+    MenuChange { WholeMenu, kTrialMenu, Disable } };
+constexpr std::array kMapHidden { MenuChange { AnswersItems, kShowMapItemCount, Disable },
+    MenuChange { Item, kNextStudent, Caption, Always, kShowMapAgainText }, On(kNextStudent),
+    MenuChange { WorkbenchMenu, 0, Enable }, MenuChange { WholeMenu, kPhotoMenu, Enable },
+    MenuChange { WholeMenu, kTrialMenu, Enable } };
+constexpr std::array kCircularMapDrawn { On(kChangeOrigin) };
+constexpr std::array kLinearMapDrawn { Off(kChangeOrigin) };
+constexpr std::array kTrialEnded { MenuChange { WholeMenu, kAnswersMenu, Hide, NotShowAnswers },
+    MenuChange { Item, kNewSequence, Hide, NotShowAnswers },
+    MenuChange { Item, kStartTrial, Caption, Always, kStartTrialText }, MenuChange { FileItems, 0, Enable } };
+
+} // namespace
+
+std::span<const MenuChange> ChangesOf(Stage stage) {
+    switch (stage) {
+    case Stage::BenchReset:
+        return kBenchReset;
+    case Stage::SessionStarted:
+        return kSessionStarted;
+    case Stage::GelPoured:
+        return kGelPoured;
+    case Stage::PipetteFilled:
+        return kPipetteFilled;
+    case Stage::PipettePickedUp:
+        return kPipettePickedUp;
+    case Stage::PipetteOverSlot:
+        return kPipetteOverSlot;
+    case Stage::PipetteOffGel:
+        return kPipetteOffGel;
+    case Stage::PipetteOnGel:
+        return kPipetteOnGel;
+    case Stage::DnaLoaded:
+        return kDnaLoaded;
+    case Stage::DnaThrownOut:
+        return kDnaThrownOut;
+    case Stage::GelRun:
+        return kGelRun;
+    case Stage::CutterOverBand:
+        return kCutterOverBand;
+    case Stage::CutterNotOverBand:
+        return kCutterNotOverBand;
+    case Stage::FragmentCutOut:
+        return kFragmentCutOut;
+    case Stage::PhotoTaken:
+        return kPhotoTaken;
+    case Stage::PhotoStoreFull:
+        return kPhotoStoreFull;
+    case Stage::PhotoShown:
+        return kPhotoShown;
+    case Stage::PhotoPutAway:
+        return kPhotoPutAway;
+    case Stage::BenchCleared:
+        return kBenchCleared;
+    case Stage::TrialStarted:
+        return kTrialStarted;
+    case Stage::MapShown:
+        return kMapShown;
+    case Stage::MapHidden:
+        return kMapHidden;
+    case Stage::CircularMapDrawn:
+        return kCircularMapDrawn;
+    case Stage::LinearMapDrawn:
+        return kLinearMapDrawn;
+    case Stage::TrialEnded:
+        return kTrialEnded;
+    }
+    return {};
+}
+
+} // namespace bandex
