@@ -27,7 +27,11 @@ void NewGelCommand();
 void GelInfoCommand();
 // Empties the bench of the gel (also when a trial starts or ends).
 void ClearTheGel();
-void TestUnderCutter();
+// The gel cutter: placed after a run; a press on it drags it and checks what
+// lies under it; Activate gel cutter explains; Cut out fragment stores a sample.
+void PlaceCutter();
+void CutterDrag();
+void ActivateCutterCommand();
 void CutOutCommand();
 
 // Photographs

@@ -7,8 +7,6 @@ namespace bandex {
 
 void ControlModeEntry() { }
 void SetupFlow() { }
-void TestUnderCutter() { }
-void CutOutCommand() { }
 void StartTrial() { }
 void ArrangeAnswersMenu() { }
 void EndTrial() { }

@@ -38,38 +38,6 @@ void RulerDrag() {
     MoveControl(0, 0, kMoveDragControl);
 }
 
-void CutterDrag() {
-    auto& bench = Session().workbenchFlags;
-    SelectControl(window::kMain, control::main_window::kCutter);
-    SetCursorKind(kHandCursor);
-    MoveControl(0, 0, kMoveDragControl);
-    bench.CutterMoved = true;
-    TestUnderCutter();
-    if (!bench.NoDnaUnderCutter && !bench.TooLittleDnaUnderCutter && !bench.MarkerUnderCutter
-        && !bench.PartialUnderCutter) {
-        bench.CutterReady = true;
-        DisableMenuItem(menu::kActivateCutter);
-        EnableMenuItem(menu::kCutOutFragment);
-        return;
-    }
-    bench.CutterReady = false;
-    EnableMenuItem(menu::kActivateCutter);
-    DisableMenuItem(menu::kCutOutFragment);
-    if (bench.MarkerUnderCutter) ShowIndexedMessage(600, 23, MessageIcon::Error);
-    if (bench.PartialUnderCutter) ShowIndexedMessage(600, 24, MessageIcon::Error);
-}
-
-void ActivateCutterCommand() {
-    const auto& bench = Session().workbenchFlags;
-    if (bench.CutterNotPlaced || !bench.CutterMoved)
-        ShowIndexedMessage(600, 26, MessageIcon::Information);
-    else if (bench.NoDnaUnderCutter || !bench.TooLittleDnaUnderCutter)
-        ShowIndexedMessage(600, 28, MessageIcon::Information);
-    else
-        ShowIndexedMessage(600, 27, MessageIcon::Information);
-    Session().event.EventControl = 0;
-}
-
 void FlipMap() {
     auto& map = Session().map;
     map.mirror = -map.mirror;

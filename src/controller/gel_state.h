@@ -5,6 +5,7 @@
 // session's workbench flags, Session().workbenchFlags, their only home) and
 // the gel count (kept with the bench, CurrentBench()).
 
+#include "core/bench/cutter.h"
 #include "core/numbers/controls.h"
 #include "core/types/shared_types.h"
 
@@ -27,7 +28,10 @@ struct GelState {
     int32_t loadedMarkCount = 0; // slot marks kFirstSlotMark upward
     int32_t holeCount = 0; // hole marks kFirstHoleMark upward
     int32_t cutCount = 0; // fragments cut from the current gel
-    int32_t cutterControl = control::main_window::kCutter; // the narrow cutter for 6 or 7 tracks
+    int32_t cutterControl = control::main_window::kCutter; // the short cutter for 6 or 7 tracks
+    int32_t holeTemplate = control::main_window::kHoleTemplate; // the short one with the short cutter
+    int32_t selectedLane = 0; // the lane a cut takes its bands from (the last check under the cutter)
+    CutterCue cutterCue = CutterCue::Waiting; // what the cutter's frame shows now
 
     // Shown by the gel information window; cleared when the gel is thrown out.
     std::array<std::string, 8> laneNames {}; // tracks 1..7

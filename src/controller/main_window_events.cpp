@@ -88,6 +88,7 @@ void InstallMainWindowHandlers() {
         PutAwayPhoto();
         return true;
     };
+    hooks.dragMoved = CutterDragMoved;
     SetProgramHooks(std::move(hooks));
 }
 

@@ -5,6 +5,7 @@
 #include "core/numbers/controls.h"
 #include "core/numbers/menus.h"
 #include "core/numbers/windows.h"
+#include "core/types/shared_types.h"
 
 #include <cstdint>
 
@@ -19,5 +20,9 @@ void PaintPipette();
 // Enables or disables every item of the Workbench menu in use, by position
 // (positions a shorter menu lacks are skipped).
 void SetWholeWorkbenchMenu(bool enabled);
+
+// The cutter's image follows the mouse to `at`: its frame is redrawn when
+// what lies under it changes. True when it was redrawn.
+bool CutterDragMoved(int32_t window, int32_t control, const Rect& at);
 
 } // namespace bandex

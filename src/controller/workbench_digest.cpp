@@ -8,6 +8,7 @@
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/enzymes.h"
+#include "core/bench/sample_list.h"
 #include "facade/facade.h"
 
 #include <algorithm>
@@ -34,7 +35,8 @@ void FillPipette() {
     SetKeyCapture(1);
 }
 
-// The sample to digest; false when it is used up (the command ends silently).
+// The sample to digest; false when it is used up: the student is told so
+// and nothing is loaded.
 bool TakeFromSample(PipetteLoad& load) {
     auto& table = CurrentBench().samples;
     if (load.sampleIndex == 0) {
@@ -42,15 +44,18 @@ bool TakeFromSample(PipetteLoad& load) {
         load.dnaName = Shared().TextBuffer;
         return true;
     }
-    Sample& sample = table.samples[load.sampleIndex];
-    if (sample.uses >= 2) return false;
+    const SampleChoice choice = ChooseFromSampleList(load.sampleIndex + 1, table);
+    if (choice.kind == SampleChoiceKind::UsedUp) {
+        Shared().TextBuffer = kUsedUpSampleMessage;
+        ShowNoticeMessage();
+        return false;
+    }
+    Sample& sample = table.samples[static_cast<std::size_t>(load.sampleIndex)];
     sample.uses += 1;
     load.dnaName = sample.name;
-    if (sample.uses == 2) {
-        // The next dialog shows the sample as used up.
-        Shared().TextBuffer = "-" + sample.name;
-        SetIndexedString(kSampleListGroup, load.sampleIndex + 1, 0);
-    }
+    // The next dialog shows the sample as used up once it is.
+    Shared().TextBuffer = SampleListText(sample);
+    SetIndexedString(kSampleListGroup, load.sampleIndex + 1, 0);
     return true;
 }
 

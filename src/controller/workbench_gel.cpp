@@ -7,6 +7,7 @@
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/gel_stage.h"
+#include "core/bench/sample_list.h"
 #include "core/bench/used_samples.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
@@ -21,12 +22,14 @@ namespace bench_controls = control::main_window;
 
 constexpr int32_t kPhotographThenChuck = kFourthButton; // "Photograph it, then chuck it"
 
-// Group 1032 lines 2.. name the stored samples in the Cut DNA dialog.
+// Group 1032 lines 2.. name the stored samples in the Cut DNA dialog. Lines
+// of samples removed as used up go, so the list has no blank line to choose.
 void ListStoredSamples() {
     const auto& table = CurrentBench().samples;
-    for (int32_t s = 1; s <= std::clamp(table.sampleCount, 0, kMaxStoredSamples); ++s) {
-        const Sample& sample = table.samples[s];
-        Shared().TextBuffer = sample.uses >= 2 ? "-" + sample.name : sample.name;
+    const int32_t count = std::clamp(table.sampleCount, 0, kMaxStoredSamples);
+    Strings().sampleList.resize(static_cast<std::size_t>(count) + 1);
+    for (int32_t s = 1; s <= count; ++s) {
+        Shared().TextBuffer = SampleListText(table.samples[static_cast<std::size_t>(s)]);
         SetIndexedString(kSampleListGroup, s + 1, 0);
     }
 }
@@ -165,6 +168,11 @@ void ClearTheGel() {
     bench.PipetteActive = false;
     bench.SlotUnderTip = 0;
     SetKeyCapture(0);
+    // No cutter on the bench: Enter cuts nothing, and Activate gel cutter asks for it to be moved.
+    bench.CutterReady = false;
+    bench.CutterNotPlaced = true;
+    bench.CutterMoved = false;
+    gel.selectedLane = 0;
     gel.gelRun = false;
     CurrentBench().pipette.marker = false;
 }

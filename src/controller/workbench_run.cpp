@@ -22,16 +22,6 @@ namespace bench = control::main_window;
 constexpr int32_t kStartTime = 60;
 constexpr int32_t kStartVoltage = 100;
 
-// The cutter waits above and to the left of the gel; its size suits the lanes.
-void PlaceCutter() {
-    auto& gel = CurrentGelState();
-    gel.cutterControl = Session().workbenchFlags.TrackCount < 6 ? bench::kCutter : bench::kShortCutter;
-    SelectControl(window::kMain, gel.cutterControl);
-    MoveControl(10, 5, kMovePlace);
-    ShowControl(window::kMain, gel.cutterControl);
-    Session().workbenchFlags.CutterMoved = false;
-}
-
 } // namespace
 
 void RunGelCommand() {

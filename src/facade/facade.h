@@ -310,6 +310,10 @@ struct ProgramHooks {
     // Escape or its OK button); true when the logic took care of it, else
     // the window is simply hidden.
     std::function<bool(int32_t window)> windowDismissed;
+    // A dragged control's image moved to `at` (window coordinates) and the
+    // mouse is still held; true when the control's picture was redrawn, so
+    // the image that follows the mouse shows the new picture.
+    std::function<bool(int32_t window, int32_t control, const Rect& at)> dragMoved;
 };
 void SetProgramHooks(ProgramHooks hooks);
 

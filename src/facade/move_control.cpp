@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <chrono>
+#include <functional>
 
 namespace bandex {
 namespace {
@@ -55,9 +56,10 @@ ButtonTracker& Tracker() {
 // handler clears it, and so does any left-button release or Escape.
 class DragFollower : public QObject {
 public:
-    DragFollower(QWidget* moving, QPoint start)
+    DragFollower(QWidget* moving, QPoint start, std::function<void()> moved)
         : m_moving(moving)
-        , m_last(start) { }
+        , m_last(start)
+        , m_moved(std::move(moved)) { }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -66,7 +68,10 @@ protected:
             QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             QPoint delta = global - m_last;
             m_last = global;
-            if (!delta.isNull() && m_moving) m_moving->move(m_moving->pos() + delta);
+            if (!delta.isNull() && m_moving) {
+                m_moving->move(m_moving->pos() + delta);
+                if (m_moved) m_moved();
+            }
             return false;
         }
         case QEvent::MouseButtonRelease:
@@ -83,10 +88,11 @@ protected:
 private:
     QPointer<QWidget> m_moving;
     QPoint m_last;
+    std::function<void()> m_moved;
 };
 
-void FollowMouse(QWidget* moving) {
-    DragFollower follower(moving, QCursor::pos());
+void FollowMouse(QWidget* moving, std::function<void()> moved = {}) {
+    DragFollower follower(moving, QCursor::pos(), std::move(moved));
     qApp->installEventFilter(&follower);
     SetDragInProgress(Tracker().down);
     QEventLoop loop;
@@ -127,7 +133,22 @@ void DragImageOf(FacadeWindow& window, QWidget* widget, bool moveControl) {
         std::chrono::steady_clock::now().time_since_epoch());
     Shared().LongNumber = static_cast<int32_t>(static_cast<uint32_t>(ms.count()));
 
-    FollowMouse(image);
+    // The logic may redraw the control for where its image now is (the
+    // cutter shows whether it lies over a band it can cut out).
+    const Component* component = window.findByWidget(widget);
+    const int32_t windowNumber = window.number;
+    const int32_t controlNumber = component ? component->number : 0;
+    QPointer<QWidget> dragged(widget);
+    QPointer<QLabel> follower(image);
+    FollowMouse(image, [=] {
+        if (!Hooks().dragMoved || !dragged || !follower) return;
+        if (Hooks().dragMoved(windowNumber, controlNumber, BoundsAt(follower->pos(), dragged->size()))) {
+            const bool hidden = dragged->isHidden();
+            dragged->show();
+            follower->setPixmap(DragImage(dragged));
+            dragged->setHidden(hidden);
+        }
+    });
 
     QPoint final = image->pos();
     delete image;

@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 
 namespace bandex {
 namespace {
@@ -52,21 +54,43 @@ QMouseEvent* MouseEvent(QEvent::Type type, QPointF local, QPointF global, Qt::Mo
 } // namespace
 
 void DragAt(QWidget* area, QPoint from, const std::vector<QPoint>& path) {
-    QWidget* target = area->childAt(from);
+    DragAt(area, from, path, {});
+}
+
+void DragAt(QWidget* area, QPoint from, const std::vector<QPoint>& path,
+    const std::function<void(std::size_t)>& watch) {
+    QPointer<QWidget> target = area->childAt(from);
     if (!target) target = area;
-    auto local = [&](QPoint p) { return QPointF(target->mapFrom(area, p)); };
-    auto global = [&](QPoint p) { return QPointF(area->mapToGlobal(p)); };
+    auto local = [target, area](QPoint p) { return QPointF(target->mapFrom(area, p)); };
+    auto global = [area](QPoint p) { return QPointF(area->mapToGlobal(p)); };
+    // Each event is made when it is delivered: mouse events of one device
+    // share their point, so an event made early would report the place of
+    // the last one made.
+    auto later = [target](QEvent::Type type, QPointF at, QPointF globalAt) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [=] {
+                if (!target) return;
+                std::unique_ptr<QMouseEvent> event(MouseEvent(
+                    type, at, globalAt, type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton));
+                QApplication::sendEvent(target, event.get());
+            },
+            Qt::QueuedConnection);
+    };
     // The cursor goes to the press first (the platform may queue a move of
     // its own for that); the moves and the release then wait in the queue, as
     // a user's would while the press is handled and a drag it starts runs.
+    // A watch waits in the same queue right behind its move.
     QCursor::setPos(global(from).toPoint());
     QCoreApplication::processEvents();
-    for (QPoint p : path)
-        QCoreApplication::postEvent(
-            target, MouseEvent(QEvent::MouseMove, local(p), global(p), Qt::LeftButton));
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        later(QEvent::MouseMove, local(path[i]), global(path[i]));
+        if (watch)
+            QMetaObject::invokeMethod(
+                qApp, [watch, i] { watch(i); }, Qt::QueuedConnection);
+    }
     QPoint end = path.empty() ? from : path.back();
-    QCoreApplication::postEvent(
-        target, MouseEvent(QEvent::MouseButtonRelease, local(end), global(end), Qt::NoButton));
+    later(QEvent::MouseButtonRelease, local(end), global(end));
     QMouseEvent press(
         QEvent::MouseButtonPress, local(from), global(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &press);

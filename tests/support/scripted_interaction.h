@@ -80,6 +80,10 @@ void ClickWidget(QWidget* widget);
 void ClickAt(QWidget* area, int x, int y);
 // A press at `from`, moves along `path`, and a release at its end.
 void DragAt(QWidget* area, QPoint from, const std::vector<QPoint>& path);
+// The same drag; `watch(i)` runs once move i has been handled, while the
+// button is still held (what the student sees in the middle of the drag).
+void DragAt(QWidget* area, QPoint from, const std::vector<QPoint>& path,
+    const std::function<void(std::size_t)>& watch);
 void TypeText(QWidget* widget, const std::string& text);
 void PressKey(QWidget* widget, int qtKey, const std::string& text = {});
 // A key typed by the user into a window: the window is made the active one,

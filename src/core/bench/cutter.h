@@ -78,6 +78,20 @@ struct CutterCheck {
 CutterCheck CheckCutter(
     const Rect& cutter, const GelLanes& gel, const GelGeometry& geometry, int32_t trackCount);
 
+// What the cutter's frame tells the student while it is moved: nothing under
+// it yet, a band it may cut out, or a band it may not (too little of it under
+// the cutter, a marker or partial lane, or a band cut before).
+enum class CutterCue {
+    Waiting,
+    Ready,
+    Blocked,
+};
+
+inline CutterCue CueOf(const CutterCheck& check) {
+    if (check.CutOutAvailable()) return CutterCue::Ready;
+    return check.selectedLane == 0 ? CutterCue::Waiting : CutterCue::Blocked;
+}
+
 // The information message of Activate gel cutter (group 600): 26 "Move the
 // cutter over ...", 28 "No DNA there! ..." or 27 "Not enough DNA there ...".
 int32_t ActivateCutterMessage(bool noCutYet, bool cutterMoved, const CutterCheck& check);

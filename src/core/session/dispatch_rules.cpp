@@ -38,7 +38,11 @@ constexpr std::array<DispatchRule, 39> kRules { {
     { Rule::PipettePickUp, "pipette pick-up",
         [](In e) { return e.pipetteActive && e.modalItem == bench_controls::kBenchPicture; } },
     { Rule::RulerDrag, "ruler drag", [](In e) { return e.modalItem == control::photograph::kRuler; } },
-    { Rule::CutterDrag, "cutter drag", [](In e) { return e.modalItem == bench_controls::kCutter; } },
+    // Either cutter: the short one of a gel of 6 or 7 tracks drags as the tall one does.
+    { Rule::CutterDrag, "cutter drag",
+        [](In e) {
+            return e.modalItem == bench_controls::kCutter || e.modalItem == bench_controls::kShortCutter;
+        } },
     { Rule::GelInfo, "Gel Info", [](In e) { return File(e, kGelInfo); } },
     { Rule::NewExercise, "New exercise", [](In e) { return File(e, kNewExercise); } },
     { Rule::SaveAs, "Save As", [](In e) { return File(e, kSaveAs); } },

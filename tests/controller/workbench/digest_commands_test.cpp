@@ -1,10 +1,12 @@
 // Cut DNA and Size markers: what fills the pipette, what is refused, and the
 // bench and menus once the pipette is out.
 
+#include "core/bench/sample_list.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPaintEvent>
 
 namespace bandex {
@@ -76,7 +78,7 @@ TEST_F(DigestCommands, NoEnzymeIsAnEmptyLabelAndNeverPartial) {
     EXPECT_TRUE(Session().workbenchFlags.PipetteActive);
 }
 
-TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenRefusedSilently) {
+TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenShownAndRefusedAsUsedUp) {
     StoreSample("1.1", 0);
     CutFromList(1, 5);
     EXPECT_EQ(CurrentBench().pipette.dnaName, "1.1");
@@ -89,11 +91,24 @@ TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenRefusedSilently) {
     EXPECT_EQ(Strings().sampleList.at(1), "-1.1") << "the list shows it used up";
     ThrowOutDnaCommand();
 
-    CutFromList(1, 2);
+    // The dialog itself lists it as "-1.1"; choosing it says why nothing happens.
+    QStringList listed;
+    script.inWindow(window::kCutWithList)
+        .act([&](FacadeWindow& window) {
+            auto* list = qobject_cast<QListWidget*>(window.findControl(control::kList)->widget());
+            for (int i = 0; list && i < list->count(); ++i) listed << list->item(i)->text();
+        })
+        .selectLine(control::kList, 1)
+        .tick(22)
+        .press(kOkButton);
+    CutDnaCommand();
+    EXPECT_EQ(listed, (QStringList { "Whole DNA", "-1.1" }));
     EXPECT_EQ(CurrentBench().samples.samples[1].uses, 2);
     EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
     EXPECT_FALSE(PipetteShown());
-    EXPECT_TRUE(script.messages().empty());
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].icon, MessageIcon::Information);
+    EXPECT_EQ(script.messages()[0].text, kUsedUpSampleMessage);
 }
 
 TEST_F(DigestCommands, WholeDnaIsNeverCountedAndAChoiceBeyondTheListIsTheWholeDna) {

@@ -181,7 +181,8 @@ TEST_F(GelLife, ThrowingOutTheGelRemovesSamplesUsedTwiceAndKeepsTheOrder) {
     EXPECT_FALSE(Enabled("Takeaphoto1"));
 
     Pour(5);
-    EXPECT_EQ(Strings().sampleList, (std::vector<std::string> { "Whole DNA", "1.2", "1.4", "", "" }));
+    EXPECT_EQ(Strings().sampleList, (std::vector<std::string> { "Whole DNA", "1.2", "1.4" }))
+        << "no blank lines left where the used-up samples were";
 }
 
 TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {

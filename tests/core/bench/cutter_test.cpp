@@ -211,3 +211,29 @@ TEST(ActivateCutterMessage, ExplainsWhyNothingCanBeCut) {
 
 } // namespace
 } // namespace bandex
+
+namespace bandex {
+namespace {
+
+TEST(CueOf, ReadyOnlyWhenACutIsPossibleAndWaitingOverNothing) {
+    CutterCheck overNothing;
+    CutterCheck ready;
+    ready.selectedLane = 2;
+    ready.nothingCuttable = false;
+    CutterCheck cutBefore; // a band whose DNA is gone
+    cutBefore.selectedLane = 2;
+    CutterCheck tooLittle = ready;
+    tooLittle.tooLittle = true;
+    CutterCheck marker = ready;
+    marker.markerHit = true;
+    CutterCheck partial;
+    partial.selectedLane = 1;
+    partial.partialHit = true;
+    EXPECT_EQ(CueOf(overNothing), CutterCue::Waiting);
+    EXPECT_EQ(CueOf(ready), CutterCue::Ready);
+    for (const CutterCheck& check : { cutBefore, tooLittle, marker, partial })
+        EXPECT_EQ(CueOf(check), CutterCue::Blocked);
+}
+
+} // namespace
+} // namespace bandex

@@ -147,6 +147,14 @@ TEST(DispatchRules, RulesAreTriedInOrder) {
     for (const auto& rule : DispatchRules()) EXPECT_EQ(static_cast<int>(rule.rule), position++);
 }
 
+TEST(DispatchRules, APressOnEitherCutterDragsIt) {
+    namespace bench = control::main_window;
+    for (int32_t cutter : { bench::kCutter, bench::kShortCutter })
+        EXPECT_EQ(MatchRule(Modal(cutter)), Rule::CutterDrag) << cutter;
+    for (int32_t hole : { bench::kHoleTemplate, bench::kShortHoleTemplate })
+        EXPECT_EQ(MatchRule(Modal(hole)), Rule::None) << "the hole templates take no presses";
+}
+
 TEST(DispatchRules, EventsNoRuleKnows) {
     EXPECT_EQ(MatchRule(Modal(control::main_window::kBenchPicture)),
         Rule::None); // a click on the gel with no pipette out
