@@ -42,8 +42,8 @@ std::string& NameFieldText() {
 }
 
 CutterCheck CheckAt(const Rect& cutter) {
-    return CheckCutter(cutter, GelLanes { CurrentBench().lanes, Session().workbenchFlags.LaneLoaded }, CurrentGelGeometry(),
-        Session().workbenchFlags.TrackCount);
+    return CheckCutter(cutter, GelLanes { CurrentBench().lanes, Session().workbenchFlags.LaneLoaded },
+        CurrentGelGeometry(), Session().workbenchFlags.TrackCount);
 }
 
 // Selects the cutter in use and gives its rectangle in the main window.
@@ -127,7 +127,8 @@ void NameSample(int32_t s) {
     const std::string label = SampleLabel(CurrentBench().gelCount, CurrentGelState().cutCount);
     GetIndexedString(kMessages, kWholeDnaText);
     const std::string wholeDna = Shared().TextBuffer;
-    NameNewSample(sample, label, CurrentGelState().laneNames[static_cast<std::size_t>(CurrentGelState().selectedLane)], wholeDna);
+    NameNewSample(sample, label,
+        CurrentGelState().laneNames[static_cast<std::size_t>(CurrentGelState().selectedLane)], wholeDna);
 
     OpenWindow(window::kNameFragment, 0);
     if (!WindowExists(window::kNameFragment)) return; // the label stands as the name
@@ -213,8 +214,8 @@ void CutOutCommand() {
     if (gel.runNotYetPhotographed && !gel.photographed && !CutBeforePhotoConfirmed()) return;
 
     const Rect cutter = CutterRect();
-    const CutOutResult result = CollectCutOut(CurrentBench().lanes[static_cast<std::size_t>(laneNumber)], laneNumber,
-        cutter, CurrentGelGeometry(), CurrentBench().samples);
+    const CutOutResult result = CollectCutOut(CurrentBench().lanes[static_cast<std::size_t>(laneNumber)],
+        laneNumber, cutter, CurrentGelGeometry(), CurrentBench().samples);
     if (result.outcome == CutOutOutcome::NoMoreSamples)
         ShowIndexedMessage(kMessages, kNoMoreSamplesText, MessageIcon::Error);
     if (result.outcome == CutOutOutcome::Stored) {

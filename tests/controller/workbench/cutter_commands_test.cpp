@@ -6,8 +6,8 @@
 #include "cutter_fixture.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace bandex {
 namespace {
@@ -161,8 +161,9 @@ TEST_F(GelCutter, AnUnphotographedGelAsksFirstAndAPhotographLetsTheNextCutGoAhea
     script.inWindow(window::kNameFragment).press(kOkButton);
     Choose("Cutoutfragment1");
     ASSERT_EQ(SampleCount(), 1);
-    EXPECT_EQ(script.modalRuns().back(), window::kNameFragment);
-    EXPECT_EQ(std::count(script.modalRuns().begin(), script.modalRuns().end(), window::kCutBeforePhoto), 2);
+    const std::vector<int32_t> runs = script.modalRuns();
+    EXPECT_EQ(runs.back(), window::kNameFragment);
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), window::kCutBeforePhoto), 2);
 }
 
 TEST_F(GelCutter, CutAnywayCutsAnUnphotographedGel) {

@@ -103,7 +103,8 @@ protected:
     // that nothing was cut from is window 743) and pours one of `tracks`
     // tracks, or none when `tracks` is 0.
     void NewGel(int32_t tracks) {
-        const bool asksAboutPhoto = CurrentGelState().gelRun && CurrentGelState().runNotYetPhotographed && !CurrentGelState().photographed;
+        const bool asksAboutPhoto = CurrentGelState().gelRun && CurrentGelState().runNotYetPhotographed
+            && !CurrentGelState().photographed;
         script.inWindow(asksAboutPhoto ? window::kThrowOutUnphotographed : window::kThrowOutGel)
             .choose(control::Radio(tracks > 0 ? 1 : 2))
             .press(kOkButton);

@@ -114,7 +114,8 @@ TEST_F(CutterScenario, ABandCutOutIsDigestedAgainOnTheNextGel) {
     Lane expected;
     DigestIntoLane(expected, load, CurrentBench().samples, molecule);
     PrepareLaneForRun(expected, molecule);
-    RunLane(expected, RateFactor(CurrentGelState().runVariability, molecule.moleculeVariability), kReferenceTimeVoltage);
+    RunLane(expected, RateFactor(CurrentGelState().runVariability, molecule.moleculeVariability),
+        kReferenceTimeVoltage);
     const Lane& lane1 = CurrentBench().lanes[1];
     ASSERT_EQ(lane1.fragments.size(), expected.fragments.size());
     int32_t pieceSize = 0;
@@ -139,7 +140,8 @@ TEST_F(CutterScenario, ABandCutOutIsDigestedAgainOnTheNextGel) {
     const QImage picture = Client()->grab(QRect(0, 0, 710, 430)).toImage();
     const qreal ratio = picture.devicePixelRatio();
     auto pixel = [&](QPoint p) { return picture.pixelColor(QPoint(int(p.x() * ratio), int(p.y() * ratio))); };
-    const Rect bandRect = BandRect(CurrentGelGeometry(), 2, CurrentBench().lanes[2].fragments[*shown].bandDistance);
+    const Rect bandRect
+        = BandRect(CurrentGelGeometry(), 2, CurrentBench().lanes[2].fragments[*shown].bandDistance);
     const Rgb dna = RgbFromTriple(CurrentGelColours().dna);
     EXPECT_EQ(pixel(at), QColor(Qt::black)) << "the cutter's outline";
     EXPECT_EQ(pixel(at + QPoint(11, 30)), QColor(Qt::black)) << "the cutter's outline";
