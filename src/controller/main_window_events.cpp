@@ -1,6 +1,7 @@
 #include "controller/main_window_events.h"
 
 #include "controller/bench_state.h"
+#include "controller/command_stages_apply.h"
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
@@ -128,9 +129,7 @@ void PipettePickUp() {
     Rect pipette = Shared().ControlRect;
     if (!PointInRect(MouseInWindow(), pipette)) return;
 
-    EnableMenuItem(menu::kPickGelSlot);
-    DisableMenuItem(menu::kLoadDna);
-    DisableMenuItem(menu::kThrowOutDna);
+    EnterStage(Stage::PipettePickedUp);
     SetCursorKind(kHandCursor);
     MoveControl(0, 0, kMoveDragControl);
     KeepPipetteOnBench();
@@ -138,10 +137,9 @@ void PipettePickUp() {
     FindSlotUnderTip();
     const auto& bench = Session().workbenchFlags;
     if (bench.SlotUnderTip > 0) {
-        DisableMenuItem(menu::kPickGelSlot);
-        EnableMenuItem(menu::kLoadDna);
+        EnterStage(Stage::PipetteOverSlot);
     } else if (bench.PipetteOffGel) {
-        EnableMenuItem(menu::kThrowOutDna);
+        EnterStage(Stage::PipetteOffGel);
     } else {
         ShowControl(window::kMain, bench_controls::kKeyEntry);
         SelectControlFocus(window::kMain, bench_controls::kKeyEntry);
@@ -181,30 +179,22 @@ void PlacementKeyHandler() {
     if (bench.PhotoShown) return;
 
     FindSlotUnderTip();
-    EnableMenuItem(menu::kThrowOutDna, Session().workbenchFlags.PipetteOffGel);
-    if (!bench.PhotoShown) {
-        FindSlotUnderTip();
-        bool overSlot = Session().workbenchFlags.SlotUnderTip > 0;
-        EnableMenuItem(menu::kPickGelSlot, !overSlot);
-        EnableMenuItem(menu::kLoadDna, overSlot);
-    }
+    // Throw out DNA is offered exactly while the tip is off the gel.
+    if (bench.PipetteOffGel)
+        EnterStage(Stage::PipetteOffGel);
+    else
+        DisableMenuItem(menu::kThrowOutDna);
+    EnterStage(bench.SlotUnderTip > 0 ? Stage::PipetteOverSlot : Stage::PipetteOnGel);
 }
 
 void ThrowOutDnaCommand() {
     auto& bench = Session().workbenchFlags;
-    DisableMenuItem(menu::kPickGelSlot);
-    DisableMenuItem(menu::kLoadDna);
-    DisableMenuItem(menu::kThrowOutDna);
     HideControl(window::kMain, bench_controls::kPipette);
     bench.PipetteActive = false;
     CurrentBench().pipette.marker = false;
     // Keys must not move the thrown-out pipette or offer loading it.
     SetKeyCapture(0);
-    EnableMenuItem(menu::kCutDna);
-    EnableMenuItem(menu::kSizeMarkers);
-    bool anyLoaded = false;
-    for (int32_t i = 1; i <= bench.TrackCount && i <= 7; ++i) anyLoaded = anyLoaded || bench.LaneLoaded[i];
-    if (!Session().FullGelsOnly && anyLoaded) EnableMenuItem(menu::kRunGel);
+    EnterStage(Stage::DnaThrownOut);
 }
 
 } // namespace bandex

@@ -1,3 +1,4 @@
+#include "controller/command_stages_apply.h"
 #include "controller/session_start.h"
 
 #include "controller/bench_state.h"
@@ -147,8 +148,7 @@ void SessionStart() {
     ClearBenchForNewSession();
     OpeningWindow();
 
-    EnableMenuItem(menu::kPourGel);
-    EnableMenuItem(menu::kGelInfo);
+    EnterStage(Stage::SessionStarted);
     GenerateMolecule();
     if (session.NameEntered) NumberWindow();
 }

@@ -17,10 +17,6 @@ constexpr int32_t kSampleListGroup = 1032;
 // shows that colour: the paint handler of the pipette's paint box.
 void PaintPipette();
 
-// Enables or disables every item of the Workbench menu in use, by position
-// (positions a shorter menu lacks are skipped).
-void SetWholeWorkbenchMenu(bool enabled);
-
 // The cutter's image follows the mouse to `at`: its frame is redrawn when
 // what lies under it changes. True when it was redrawn.
 bool CutterDragMoved(int32_t window, int32_t control, const Rect& at);

@@ -1,5 +1,6 @@
 // Cut DNA and Size markers: what the pipette is filled with.
 
+#include "controller/command_stages_apply.h"
 #include "controller/bench_state.h"
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
@@ -25,10 +26,7 @@ void FillPipette() {
     MoveControl(100, 80, kMovePlace);
     PaintPipette();
     ShowControl(window::kMain, control::main_window::kPipette);
-    DisableMenuItem(menu::kCutDna);
-    DisableMenuItem(menu::kSizeMarkers);
-    DisableMenuItem(menu::kRunGel);
-    EnableMenuItem(menu::kPickGelSlot);
+    EnterStage(Stage::PipetteFilled);
     bench.PipetteActive = true;
     ShowControl(window::kMain, control::main_window::kKeyEntry);
     SelectControlFocus(window::kMain, control::main_window::kKeyEntry);

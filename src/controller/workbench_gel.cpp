@@ -1,5 +1,6 @@
 // The gel's life: pouring it, loading its slots, throwing it out.
 
+#include "controller/command_stages_apply.h"
 #include "controller/bench_state.h"
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
@@ -53,11 +54,6 @@ void MarkLoadedSlot(int32_t slot) {
 
 } // namespace
 
-void SetWholeWorkbenchMenu(bool enabled) {
-    for (int32_t position = 1; position <= menu::kWorkbenchItemCount; ++position)
-        EnableMenuPosition(Session().WorkbenchGroup, position, enabled);
-}
-
 void PaintPipette() {
     auto& gel = CurrentGelState();
     const ColourTriple colour = CurrentGelColours().dna;
@@ -92,11 +88,7 @@ void PourGelCommand() {
     EndImage();
     ShowControl(window::kMain, bench_controls::kBenchPicture);
 
-    DisableMenuItem(menu::kPourGel);
-    DisableMenuItem(menu::kThrowOutPhoto);
-    EnableMenuItem(menu::kCutDna);
-    EnableMenuItem(menu::kSizeMarkers);
-    EnableMenuItem(menu::kNewGel);
+    EnterStage(Stage::GelPoured);
     ListStoredSamples();
 }
 
@@ -126,12 +118,7 @@ void LoadDnaCommand() {
     // The keys went to the pipette; with it gone they must not move it or offer loading again.
     SetKeyCapture(0);
 
-    if (AnyTrackEmpty(bench)) {
-        EnableMenuItem(menu::kCutDna);
-        EnableMenuItem(menu::kSizeMarkers);
-    }
-    DisableMenuItem(menu::kLoadDna);
-    if (!(Session().FullGelsOnly && AnyTrackEmpty(bench))) EnableMenuItem(menu::kRunGel);
+    EnterStage(Stage::DnaLoaded);
 }
 
 void ClearTheGel() {
@@ -152,7 +139,7 @@ void ClearTheGel() {
     EndImage();
     ShowControl(window::kMain, bench_controls::kBenchPicture);
 
-    SetWholeWorkbenchMenu(false);
+    EnterStage(Stage::BenchCleared);
     gel.noGel = true;
 
     Shared().TextBuffer.clear();
@@ -161,8 +148,6 @@ void ClearTheGel() {
     gel.laneNames = {};
     gel.laneLabels = {};
 
-    DisableMenuItem(menu::kTakePhoto);
-    EnableMenuItem(menu::kPourGel);
     RemoveUsedSamples(CurrentBench().samples);
 
     bench.PipetteActive = false;

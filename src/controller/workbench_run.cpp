@@ -1,5 +1,6 @@
 // Running the gel: time and voltage, the bands, and the stage after a run.
 
+#include "controller/command_stages_apply.h"
 #include "controller/bench_state.h"
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
@@ -67,10 +68,7 @@ void RunGelCommand() {
     gel.runNotYetPhotographed = true;
     gel.cutCount = 0;
 
-    SetWholeWorkbenchMenu(false);
-    EnableMenuItem(menu::kTakePhoto);
-    EnableMenuItem(menu::kActivateCutter);
-    EnableMenuItem(menu::kNewGel);
+    EnterStage(Stage::GelRun);
 }
 
 } // namespace bandex
