@@ -1,7 +1,7 @@
-#include "controller/command_stages_apply.h"
 #include "controller/session_start.h"
 
 #include "controller/bench_state.h"
+#include "controller/command_stages_apply.h"
 #include "controller/commands.h"
 #include "controller/indexed_number.h"
 #include "controller/new_session_bench.h"

@@ -1,7 +1,7 @@
 // Cut DNA and Size markers: what the pipette is filled with.
 
-#include "controller/command_stages_apply.h"
 #include "controller/bench_state.h"
+#include "controller/command_stages_apply.h"
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"

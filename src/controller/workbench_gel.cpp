@@ -1,7 +1,7 @@
 // The gel's life: pouring it, loading its slots, throwing it out.
 
-#include "controller/command_stages_apply.h"
 #include "controller/bench_state.h"
+#include "controller/command_stages_apply.h"
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/gel_state.h"

@@ -1,7 +1,7 @@
 // Running the gel: time and voltage, the bands, and the stage after a run.
 
-#include "controller/command_stages_apply.h"
 #include "controller/bench_state.h"
+#include "controller/command_stages_apply.h"
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/gel_state.h"

@@ -22,7 +22,8 @@ protected:
     std::map<std::string, std::pair<bool, QString>> Snapshot() {
         std::map<std::string, std::pair<bool, QString>> menus;
         for (auto& c : MainWindow().components)
-            if (c.action() && !c.name.empty()) menus[c.name] = { c.action()->isEnabled(), c.action()->text() };
+            if (c.action() && !c.name.empty())
+                menus[c.name] = { c.action()->isEnabled(), c.action()->text() };
         return menus;
     }
     // Names of the items that changed between two snapshots.
@@ -46,10 +47,11 @@ TEST_F(CommandStages, EachRowChangesExactlyItsItems) {
         std::set<std::string> changed;
     };
     const std::vector<Row> rows {
-        { Stage::GelPoured, false, { "CutDNA1", "Sizemarkers1", "Newgel1", "CutDNA2", "Sizemarkers2", "Newgel3" } },
+        { Stage::GelPoured, false,
+            { "CutDNA1", "Sizemarkers1", "Newgel1", "CutDNA2", "Sizemarkers2", "Newgel3" } },
         { Stage::GelPoured, true, { "PouraGel1", "PouraGel2", "Throwoutphoto1" } },
-        { Stage::PipetteFilled, true, { "CutDNA1", "Sizemarkers1", "Runthegel1", "CutDNA2", "Sizemarkers2",
-                                          "Runthegel2" } },
+        { Stage::PipetteFilled, true,
+            { "CutDNA1", "Sizemarkers1", "Runthegel1", "CutDNA2", "Sizemarkers2", "Runthegel2" } },
         { Stage::PipetteOverSlot, false, { "LoadDNA1", "LoadDNA2" } },
         { Stage::PipetteOffGel, false, { "ThrowoutDNA1", "ThrowoutDNA2" } },
         { Stage::GelRun, false, { "Takeaphoto1", "Activategelcutter1", "Newgel1", "Newgel3" } },
