@@ -1,10 +1,14 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
-# missing first, then configure and build with the default CMake preset.
+# missing first. `make run` builds with the default CMake preset; `make test`
+# is everything CI checks: the formatting, then the whole suite built with
+# warnings as errors, once as released and once under the address and
+# undefined-behaviour sanitizers. `make test-default` and `make test-asan`
+# run one of the two.
 PRESET ?= default
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test gallery bench fuzz format clean
+.PHONY: deps configure build run test test-default test-asan format-check gallery bench fuzz format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,8 +22,17 @@ build: configure
 run: build
 	./$(BUILD_DIR)/app/bandex
 
-test: build
-	ctest --preset $(PRESET) -j $(JOBS)
+test: format-check
+	@$(MAKE) --no-print-directory test-default
+	@$(MAKE) --no-print-directory test-asan
+
+test-default test-asan: test-%: deps
+	@cmake --preset $* >/dev/null
+	@cmake --build --preset $* -j $(JOBS)
+	ctest --preset $* -j $(JOBS)
+
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 gallery: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/windows/window_gallery $(BUILD_DIR)/gallery
@@ -41,7 +54,7 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-asan
 
 # A Debian package of what `cmake --install` installs, in build/.
 .PHONY: package

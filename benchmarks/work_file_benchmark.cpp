@@ -12,7 +12,7 @@ namespace {
 using namespace bandex;
 
 void BM_EncodeLargestWorkFile(benchmark::State& state) {
-    const WorkFileContents contents = testing::LargestContents();
+    const WorkFileContents contents = test_support::LargestContents();
     std::size_t bytes = 0;
     for (auto _ : state) {
         const EncodedWorkFile encoded = EncodeWorkFile(contents);
@@ -25,7 +25,7 @@ void BM_EncodeLargestWorkFile(benchmark::State& state) {
 BENCHMARK(BM_EncodeLargestWorkFile)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeLargestWorkFile(benchmark::State& state) {
-    const std::vector<std::uint8_t> bytes = EncodeWorkFile(testing::LargestContents()).bytes;
+    const std::vector<std::uint8_t> bytes = EncodeWorkFile(test_support::LargestContents()).bytes;
     for (auto _ : state) {
         const DecodedWorkFile decoded = DecodeWorkFile(bytes);
         benchmark::DoNotOptimize(decoded.contents->photos.data());

@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-dev
     fonts-dejavu-core
     desktop-file-utils appstream
+    clang-format git
 )
 
 missing=()

@@ -12,7 +12,8 @@ void InstallMainWindowHandlers();
 // and teacher mode at once when start-up asked for it.
 void FormCreate();
 
-// Picking up the pipette with the mouse and dropping it (rule 4).
+// Picking up the pipette with the mouse, dragging it and dropping it over a
+// slot or back on the bench.
 void PipettePickUp();
 
 // The key handler for fine positioning, installed with SetKeyCapture.

@@ -34,7 +34,7 @@ struct FacadeFields {
     int32_t ModalItem = 0;
     Rect ControlRect;
     Rect MovedRect;
-    ColourTriple Colour; // the design's ColourTriple field
+    ColourTriple Colour; // read by GetColourTriple, painted by SetControlColour
 };
 
 // What the last control lookup found.
@@ -180,7 +180,8 @@ void ClearBindings();
 // Copies of a template control placed at run time.
 void CloneTemplate();
 
-// Values of the selected control, named after a classic toolbox's calls.
+// The selected control's value, range and caption; the getters give fallback
+// when no control is selected.
 int32_t GetCtlValue(int32_t fallback);
 int32_t GetCtlMin(int32_t fallback);
 int32_t GetCtlMax(int32_t fallback);

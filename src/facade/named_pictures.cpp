@@ -40,10 +40,10 @@ void DrawGel(QPainter& painter, const QRectF& area, const std::vector<std::vecto
     painter.setBrush(kGelColour);
     painter.drawRect(gel);
     if (lanes.empty()) return;
-    double laneHeight = gel.height() / lanes.size();
+    double laneHeight = gel.height() / static_cast<double>(lanes.size());
     double runLength = gel.width() - 16;
     for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
-        double top = gel.top() + lane * laneHeight + laneHeight * 0.2;
+        double top = gel.top() + static_cast<double>(lane) * laneHeight + laneHeight * 0.2;
         double height = laneHeight * 0.6;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(90, 110, 125));
@@ -173,7 +173,7 @@ void DrawAbout(QPainter& painter, const QSizeF& size) {
     const std::vector<std::vector<int>> lanes
         = { { 9000, 3500, 1200 }, { 6000, 2000, 700 }, { 14000, 4000, 2500, 500 } };
     for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
-        double top = area.top() + 14 + lane * 26;
+        double top = area.top() + 14 + static_cast<double>(lane) * 26;
         painter.setBrush(QColor(90, 110, 125));
         painter.drawRect(QRectF(area.left() + 8, top, 3, 16));
         painter.setBrush(kBandColour);
@@ -234,7 +234,7 @@ void DrawScene(QPainter& painter, const QSizeF& size, const QString& name) {
         painter.setBrush(Qt::white);
         painter.drawRect(photo);
         for (std::size_t lane = 0; lane < digests.size(); ++lane) {
-            double top = photo.top() + 10 + lane * 30;
+            double top = photo.top() + 10 + static_cast<double>(lane) * 30;
             painter.drawLine(QPointF(photo.left() + 10, top), QPointF(photo.left() + 10, top + 20));
             for (int bp : digests[lane]) {
                 double x = photo.left() + 16 + BandDistance(bp, photo.width() - 30);

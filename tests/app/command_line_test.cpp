@@ -108,7 +108,7 @@ TEST(Answers, ANameAndItsNumberGiveTheSameMapUnderTheirOwnHeadings) {
 }
 
 TEST(Answers, NamesGiveTheNumbersOfTheirCharactersAsInTheWindow) {
-    for (const auto& [name, number] : testing::kStudentNames) {
+    for (const auto& [name, number] : test_support::kStudentNames) {
         const Result result = RunBandex({ "answers", std::string(name) });
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_TRUE(result.out.starts_with("\r\n\r\n$\r\nStudent Name:  " + std::string(name)
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
         BadCase { "SetUpTwice", { "--setup", "a", "--setup", "b" }, "given twice" },
         BadCase { "HelpWithMore", { "--help", "answers" }, "takes no other argument" },
         BadCase { "VersionWithMore", { "--version", "x" }, "takes no other argument" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TempDir, ListsMayStartWithAByteOrderMarkAndHoldBlankLines) {
     const std::string list = Write("names.txt",

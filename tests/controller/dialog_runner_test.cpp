@@ -8,7 +8,7 @@
 namespace bandex {
 namespace {
 
-class DialogRunner : public testing::ControllerTest {
+class DialogRunner : public test_support::ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();

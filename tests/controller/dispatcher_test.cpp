@@ -8,8 +8,17 @@
 namespace bandex {
 namespace {
 
-using testing::ControllerTest;
+using test_support::ControllerTest;
 using Dispatcher = ControllerTest;
+
+// Whether window shows its menu of group. A missing menu is a test failure,
+// so that a menu expected hidden cannot pass by not existing at all.
+bool MenuVisible(FacadeWindow& window, int32_t group) {
+    for (auto& c : window.components)
+        if (c.kind == ControlKind::Menu && c.number == group) return c.action()->isVisible();
+    ADD_FAILURE() << "the window has no menu " << group;
+    return false;
+}
 
 TEST_F(Dispatcher, AMenuItemArrivesWithItsGroupAndPositionSeparatorsCounted) {
     script.inWindow(window::kHelp).press(kOkButton); // the Help window
@@ -147,7 +156,7 @@ TEST_F(Dispatcher, AClickOnTheBenchAwayFromThePipetteDoesNothing) {
     Item("Pickgelslot1")->setEnabled(false);
     ClickAt(Client(), 600, 300);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
-    EXPECT_FALSE(Item("Pickgelslot1")->isEnabled()); // rule 4 stopped at its first step
+    EXPECT_FALSE(Item("Pickgelslot1")->isEnabled()); // the pick-up stopped before enabling the slots
     EXPECT_FALSE(KeyCaptureOn());
 }
 
@@ -183,11 +192,7 @@ TEST_F(Dispatcher, EnterLoadsOnlyWhenTheTipIsOverAnEmptySlot) {
 }
 
 TEST_F(Dispatcher, ParametersArrangeTheMenusAtStart) {
-    auto visible = [this](int32_t group) {
-        for (auto& c : MainWindow().components)
-            if (c.kind == ControlKind::Menu && c.number == group) return c.action()->isVisible();
-        return false;
-    };
+    auto visible = [this](int32_t group) { return MenuVisible(MainWindow(), group); };
     EXPECT_FALSE(visible(menu::kSecondFileMenu));
     EXPECT_TRUE(visible(menu::kWorkbenchMenu));
     EXPECT_FALSE(visible(menu::kWorkbenchMenuWithoutCutter));
@@ -209,9 +214,7 @@ TEST_F(Dispatcher, FormCreateHidesTheAnswersMenu) {
     script.inWindow(window::kWelcome).pressWindow();
     script.inWindow(window::kOpening).press(kCancelButton);
     EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
-    for (auto& c : MainWindow().components)
-        if (c.kind == ControlKind::Menu && c.number == menu::kAnswersMenu)
-            EXPECT_FALSE(c.action()->isVisible());
+    EXPECT_FALSE(MenuVisible(MainWindow(), menu::kAnswersMenu));
     EXPECT_EQ(CurrentCursorKind(), 0);
 }
 

@@ -5,7 +5,7 @@
 namespace bandex {
 namespace {
 
-using GenerateMoleculeTest = testing::ControllerTest;
+using GenerateMoleculeTest = test_support::ControllerTest;
 
 void ExpectSameMolecule(const Molecule& a, const Molecule& b) {
     EXPECT_EQ(a.length, b.length);
@@ -18,8 +18,12 @@ void ExpectSameMolecule(const Molecule& a, const Molecule& b) {
 TEST_F(GenerateMoleculeTest, TheStudentsNumberAndTheClassSettingsMakeTheMolecule) {
     Session().StudentNumber = 2309;
     GenerateMolecule();
-    ExpectSameMolecule(
-        CurrentBench().molecule, GenerateMoleculeFromSeed(583907 + 2309, MoleculeParameters {}));
+    // A class never set up: 12 kb, sites at least 50 bases apart, half the
+    // molecules circular, no variability between runs.
+    const MoleculeParameters neverSetUp {
+        .lengthKb = 12, .minSiteSpacing = 50, .circularPercent = 50, .runVariability = 0
+    };
+    ExpectSameMolecule(CurrentBench().molecule, GenerateMoleculeFromSeed(583907 + 2309, neverSetUp));
     EXPECT_EQ(CurrentBench().samples.samples[0].pieceCount, 1);
 
     // A class set up with its own password and a longer sequence.
@@ -28,7 +32,7 @@ TEST_F(GenerateMoleculeTest, TheStudentsNumberAndTheClassSettingsMakeTheMolecule
         SetIndexedString(kParameterGroup, index, 1);
     }
     GenerateMolecule();
-    MoleculeParameters longer;
+    MoleculeParameters longer = neverSetUp;
     longer.lengthKb = 20;
     ExpectSameMolecule(CurrentBench().molecule, GenerateMoleculeFromSeed(1234567 + 2309, longer));
     EXPECT_EQ(Session().SeedOffset, 1234567);

@@ -7,7 +7,7 @@ namespace {
 
 // The pipette waits on the bench for keys: digits put it into a slot,
 // arrows move it by one pixel.
-class KeyHandler : public testing::ControllerTest {
+class KeyHandler : public test_support::ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();

@@ -9,7 +9,7 @@
 namespace bandex {
 namespace {
 
-using PageWindowTest = testing::ControllerTest;
+using PageWindowTest = test_support::ControllerTest;
 
 std::string MemoOf(QWidget* widget) {
     auto* memo = qobject_cast<QPlainTextEdit*>(widget);

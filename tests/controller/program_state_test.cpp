@@ -13,7 +13,7 @@
 namespace bandex {
 namespace {
 
-using ProgramState = testing::ControllerTest;
+using ProgramState = test_support::ControllerTest;
 
 TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
     Session().StudentNumber = 2309;

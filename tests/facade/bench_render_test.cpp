@@ -17,7 +17,7 @@
 namespace bandex {
 namespace {
 
-using testing::FacadeTest;
+using test_support::FacadeTest;
 
 QColor ColourOf(const ColourTriple& triple) {
     const Rgb rgb = RgbFromTriple(triple);

@@ -1,6 +1,7 @@
 #include "facade/facade_internal.h"
 #include "support/test_application.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -10,7 +11,7 @@ namespace {
 
 // A press on the bench picture drags the pipette image (control 51), as
 // picking up the pipette does, in the mode the test chooses.
-class Drag : public testing::FacadeTest {
+class Drag : public test_support::FacadeTest {
 protected:
     void StartDragsWithMode(int32_t mode) {
         ProgramHooks hooks;
@@ -71,22 +72,59 @@ TEST_F(Drag, ADragAskedForWithNoButtonHeldEndsAtOnce) {
 
 TEST_F(Drag, AStillMouseWakesTheLoopOnlyForItsEvents) {
     StartDragsWithMode(3);
-    // Nothing moves for a while; then the button is released.
     QWidget* bench = Control(window::kMain, control::main_window::kBenchPicture);
-    QTimer::singleShot(100, bench, [bench] {
-        QPointF at(96, 130);
+    const QPointF at(96, 130);
+    auto release = [bench, at] {
         QCoreApplication::postEvent(bench,
             new QMouseEvent(QEvent::MouseButtonRelease, at, bench->mapToGlobal(at), Qt::LeftButton,
                 Qt::NoButton, Qt::NoModifier));
+    };
+    // Nothing moves: each time the loop is about to sleep, one event that
+    // means nothing to the drag wakes it, and after the last one the button
+    // is released. A loop that sleeps between events goes round once per
+    // wake-up. A loop that polls never sleeps, so only the safety net ends
+    // its drag, after thousands of rounds.
+    constexpr int kWakeUps = 10;
+    int wakeUps = 0;
+    bool released = false, releasedBySafetyNet = false;
+    QObject listener;
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    const QMetaObject::Connection beforeSleep
+        = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+              if (released) return;
+              if (wakeUps < kWakeUps) {
+                  ++wakeUps;
+                  QCoreApplication::postEvent(&listener, new QEvent(QEvent::User));
+              } else {
+                  released = true;
+                  release();
+              }
+          });
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [&] {
+        if (released) return;
+        released = releasedBySafetyNet = true;
+        release();
     });
-    int64_t before = DragLoopRounds();
-    QPointF at(96, 130);
+    safetyNet.start(5000);
+
+    const int64_t before = DragLoopRounds();
     QCursor::setPos(bench->mapToGlobal(at).toPoint());
     QMouseEvent press(
         QEvent::MouseButtonPress, at, bench->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(bench, &press);
-    // A polling loop would have gone round thousands of times in 100 ms.
-    EXPECT_LT(DragLoopRounds() - before, 20);
+    const int64_t rounds = DragLoopRounds() - before;
+    QObject::disconnect(beforeSleep);
+    safetyNet.stop();
+
+    EXPECT_FALSE(releasedBySafetyNet) << "the drag loop never waited for events";
+    EXPECT_EQ(wakeUps, kWakeUps);
+    // One round per wake-up and one for the release; events already queued
+    // when the drag began may take a round or two of their own.
+    EXPECT_GE(rounds, kWakeUps + 1);
+    EXPECT_LE(rounds, kWakeUps + 3);
+    EXPECT_FALSE(DragInProgress());
     EXPECT_EQ(Control(window::kMain, control::main_window::kPipette)->pos(), QPoint(80, 100));
 }
 

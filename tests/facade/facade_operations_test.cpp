@@ -12,7 +12,7 @@
 namespace bandex {
 namespace {
 
-using testing::FacadeTest;
+using test_support::FacadeTest;
 using FacadeOperations = FacadeTest;
 
 TEST_F(FacadeOperations, ApplicationFontIsARealFamily) {

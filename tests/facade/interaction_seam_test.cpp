@@ -8,7 +8,7 @@
 namespace bandex {
 namespace {
 
-using testing::FacadeTest;
+using test_support::FacadeTest;
 using InteractionSeam = FacadeTest;
 
 TEST_F(InteractionSeam, ButtonsEndAModalRunWithTheirNumbers) {

@@ -9,7 +9,7 @@ namespace {
 
 using menu::MenuAttribute;
 
-using testing::FacadeTest;
+using test_support::FacadeTest;
 
 class MenuTest : public FacadeTest {
 protected:

@@ -31,7 +31,7 @@ picture tag=10 at=280,10 size=60x60
 button tag=600 at=150,160 size=100x24 text="outside the tables"
 )";
 
-class ValueBindings : public testing::FacadeTest {
+class ValueBindings : public test_support::FacadeTest {
 protected:
     void SetUp() override {
         FacadeTest::SetUp();

@@ -8,7 +8,7 @@
 #include "facade/facade_internal.h"
 #include "support/test_application.h"
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 // A fresh session on a fresh main window, its handlers installed, the
 // parameters read as at start, and the dispatcher's passes recorded.
@@ -56,4 +56,4 @@ protected:
     std::vector<DispatchTraceEntry> dispatchTrace;
 };
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 struct StudentName {
     std::string_view name;
@@ -25,4 +25,4 @@ inline constexpr StudentName kStudentNames[] = {
     { "Ada \U0001F642", 3817 }, // a four-byte character
 };
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

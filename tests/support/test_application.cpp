@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 void FacadeTest::SetUp() {
     ReleaseAllWindows();
@@ -53,4 +53,4 @@ void FacadeTest::ProcessEvents() {
     QApplication::processEvents();
 }
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

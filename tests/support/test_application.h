@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 class FacadeTest : public ::testing::Test {
 protected:
@@ -43,4 +43,4 @@ protected:
     int quitRequests = 0;
 };
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

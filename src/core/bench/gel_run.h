@@ -1,7 +1,8 @@
 #pragma once
 
-// The migration model of a gel run: a band's distance falls linearly with the
-// logarithm of its size and grows with time x voltage and the rate factor.
+// How far each band travels when a gel runs: the bigger the fragment the
+// shorter its way (linearly in the logarithm of its size), and the longer or
+// hotter the run, or the faster the gel, the further every band goes.
 
 #include "core/bench/molecule.h"
 #include "core/bench/samples.h"

@@ -76,8 +76,9 @@ struct Lane {
 // Sample 0: one piece over the whole molecule, circular exactly when the molecule is.
 Sample WholeDnaSample(const Molecule& molecule);
 
-// " " + name of each ticked enzyme in enzyme order, then " (P)" for a partial
-// digest with at least one enzyme; empty when nothing is ticked.
+// The label of a digest, e.g. " EcoRI BamHI (P)": the ticked enzymes' names
+// in enzyme order, each after a space, and " (P)" after them when the digest
+// is partial. Nothing ticked gives an empty label.
 std::string EnzymeLabel(const std::array<bool, kEnzymeCount>& enzymes, bool partial);
 
 // Fills the lane's fragment list from what the pipette holds. The caller has

@@ -7,7 +7,8 @@
 //
 // Coordinates here are target coordinates (0,0 is the target's top-left
 // pixel). A rectangle or ellipse given by (x1, y1)-(x2, y2) covers the pixels
-// x1 <= x < x2 and y1 <= y < y2, as the classic toolbox calls do.
+// x1 <= x < x2 and y1 <= y < y2: the right and bottom edges are exclusive,
+// so shapes that share an edge never overlap by a pixel.
 
 #include "core/graphics/colour_codes.h"
 

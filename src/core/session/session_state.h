@@ -1,9 +1,10 @@
 #pragma once
 
-// The program-wide session record: the student's identity, the mode flags
-// that decide which commands exist, the nine instructor parameters, the
-// fields of the current event, and the workbench
-// flags the dispatcher reads. One instance lives for the whole run.
+// Everything the program knows about the session in progress, in one record
+// that lives for the whole run: who the student is, which modes are on (and
+// so which commands exist), the instructor's parameters and what follows from
+// them, the event being handled, and the workbench flags that the dispatcher
+// consults.
 
 #include "core/numbers/codes.h"
 #include "core/numbers/menus.h"

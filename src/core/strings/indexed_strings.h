@@ -19,8 +19,9 @@ constexpr int32_t kStringTableSize = 563;
 constexpr std::size_t kOverrideCapacity = 200;
 constexpr std::size_t kShortStringMax = 255;
 
-// One override record: an override of (group, index) when active, otherwise a
-// line of a page supplied by the set-up (group = page number, index 1 = layout).
+// A record of the set-up's store. While active it replaces the text at
+// (group, index); an inactive record is a line of one of the set-up's own
+// pages instead, group naming the page and index 1 holding its layout.
 struct StringOverride {
     int32_t group = 0;
     int32_t index = 0;

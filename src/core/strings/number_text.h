@@ -9,8 +9,8 @@
 
 namespace bandex {
 
-// Kind 2: fixed notation, no decimals, at most 5 significant digits; a value
-// with more than 5 integer digits comes out in scientific notation.
+// Kind 2: a whole number as digits while it has at most 5 of them; a wider
+// value is shown in scientific notation with 5 significant digits.
 std::string ShortNumberText(int32_t value);
 
 // Kind 3: plain decimal.

@@ -13,7 +13,7 @@
 namespace bandex {
 namespace {
 
-using testing::StartupTest;
+using test_support::StartupTest;
 using OpeningWindowTest = StartupTest;
 
 TEST_F(OpeningWindowTest, OnlyFourDigitNumbersAreAccepted) {
@@ -48,7 +48,7 @@ TEST_F(OpeningWindowTest, OnlyFourDigitNumbersAreAccepted) {
 }
 
 TEST_F(OpeningWindowTest, TypedNamesGiveTheNumbersOfTheirCharacters) {
-    for (const auto& [name, number] : testing::kStudentNames) {
+    for (const auto& [name, number] : test_support::kStudentNames) {
         script.inWindow(window::kOpening).type(control::identity::kName, std::string(name)).press(kOkButton);
         OpeningWindow();
         EXPECT_EQ(Session().StudentName, name);

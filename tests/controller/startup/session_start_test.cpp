@@ -8,7 +8,7 @@
 namespace bandex {
 namespace {
 
-using testing::StartupTest;
+using test_support::StartupTest;
 using SessionStartTest = StartupTest;
 
 constexpr const char* kWorkbenchItems[] = { "PouraGel1", "CutDNA1", "Sizemarkers1", "Pickgelslot1",

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 // A fresh program state for start-up: no set-up store unless a test writes
 // one, and configuration folders of the test's own instead of the user's and
@@ -51,4 +51,4 @@ protected:
     QTemporaryDir folder;
 };
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

@@ -16,7 +16,7 @@
 namespace bandex {
 namespace {
 
-using testing::StartupTest;
+using test_support::StartupTest;
 
 void ExpectMoleculeOf(int32_t seed, const MoleculeParameters& parameters) {
     const Molecule expected = GenerateMoleculeFromSeed(seed, parameters);

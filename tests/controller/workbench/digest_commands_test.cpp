@@ -12,7 +12,7 @@
 namespace bandex {
 namespace {
 
-class DigestCommands : public testing::WorkbenchTest {
+class DigestCommands : public test_support::WorkbenchTest {
 protected:
     void SetUp() override {
         WorkbenchTest::SetUp();

@@ -5,7 +5,7 @@
 namespace bandex {
 namespace {
 
-using GelInfo = testing::WorkbenchTest;
+using GelInfo = test_support::WorkbenchTest;
 
 TEST_F(GelInfo, ShowsTheStudentTheStageAndTheTracks) {
     Pour(5);

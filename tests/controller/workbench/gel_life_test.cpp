@@ -5,7 +5,7 @@
 namespace bandex {
 namespace {
 
-using GelLife = testing::WorkbenchTest;
+using GelLife = test_support::WorkbenchTest;
 
 TEST_F(GelLife, TheFirstPourOffersFiveTracksAndTheNextOneTheLastCount) {
     bool fivePreselected = false, sevenPreselected = false;

@@ -8,7 +8,7 @@
 namespace bandex {
 namespace {
 
-class GelRun : public testing::WorkbenchTest {
+class GelRun : public test_support::WorkbenchTest {
 protected:
     // Gel of 5 tracks: EcoRI complete in 1, marker 3 in 2.
     void LoadTwoTracks() {
@@ -169,8 +169,9 @@ TEST_F(GelRun, BandsAreDrawnWhereTheGeometrySaysBelow360Only) {
         for (const Fragment& f : CurrentBench().lanes[track].fragments) {
             const Rect band = BandRect(CurrentGelGeometry(), track, f.bandDistance);
             const int y = (band.top + band.bottom) / 2;
-            if (f.bandDistance < 360)
+            if (f.bandDistance < 360) {
                 EXPECT_EQ(pixel(band.left, y), dna) << "track " << track << " distance " << f.bandDistance;
+            }
         }
     }
     // Marker 3's 125 bp runs to 398: nothing drawn there, beyond the gel's body.

@@ -18,7 +18,7 @@
 #include <QScrollBar>
 #include <initializer_list>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 class WorkbenchTest : public ControllerTest {
 protected:
@@ -108,4 +108,4 @@ protected:
     QPoint PipetteAt() { return Control(window::kMain, control::main_window::kPipette)->pos(); }
 };
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

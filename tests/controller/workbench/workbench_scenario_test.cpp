@@ -20,7 +20,7 @@
 namespace bandex {
 namespace {
 
-class WorkbenchScenario : public testing::WorkbenchTest {
+class WorkbenchScenario : public test_support::WorkbenchTest {
 protected:
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);

@@ -11,10 +11,10 @@
 namespace bandex {
 namespace {
 
-using testing::kBamHI;
-using testing::kEcoRI;
-using testing::MakeMolecule;
-using testing::TestGel;
+using test_support::kBamHI;
+using test_support::kEcoRI;
+using test_support::MakeMolecule;
+using test_support::TestGel;
 
 // Cut with both enzymes: 5400, 3100, 3000 and 1000; 3100 and 3000 run 3 pixels apart.
 const Molecule kCloseBands

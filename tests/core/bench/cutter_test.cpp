@@ -7,10 +7,10 @@
 namespace bandex {
 namespace {
 
-using testing::kBamHI;
-using testing::kEcoRI;
-using testing::MakeMolecule;
-using testing::TestGel;
+using test_support::kBamHI;
+using test_support::kEcoRI;
+using test_support::MakeMolecule;
+using test_support::TestGel;
 
 const Molecule kLinear = MakeMolecule(12500, false, { { 1000, kEcoRI }, { 4000, kBamHI }, { 9000, kEcoRI } });
 

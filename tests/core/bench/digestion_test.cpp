@@ -8,9 +8,9 @@
 namespace bandex {
 namespace {
 
-using testing::kBamHI;
-using testing::kEcoRI;
-using testing::MakeMolecule;
+using test_support::kBamHI;
+using test_support::kEcoRI;
+using test_support::MakeMolecule;
 
 PipetteLoad Load(std::initializer_list<int32_t> enzymes) {
     PipetteLoad load;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(WholeMolecule, DigestExamples,
         DigestCase { "CircularOneSitePartialAddsNothing", &kCircular, { kBamHI }, true, { 12500 }, false },
         DigestCase {
             "CircularEcoPartial", &kCircular, { kEcoRI }, true, { 8000, 4500, 12500, 12500 }, false }),
-    [](const ::testing::TestParamInfo<DigestCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DigestCase>& testCase) { return testCase.param.name; });
 
 TEST(Digestion, CircularFragmentsRunThroughTheOriginAndOneSiteOpensTheCircle) {
     const Lane eco = Digest(kCircular, { kEcoRI }, false);

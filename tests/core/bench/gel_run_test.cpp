@@ -62,7 +62,7 @@ Lane LaneOf(std::vector<int32_t> sizes, bool partial) {
 }
 
 TEST(GelRun, UncutCircleRunsWithTheMoleculesShiftAndPartialCirclesGainTheirCircles) {
-    Molecule m = testing::MakeMolecule(12500, true, { { 1000, testing::kEcoRI } });
+    Molecule m = test_support::MakeMolecule(12500, true, { { 1000, test_support::kEcoRI } });
     for (const int32_t shift : { 1000, -1000 }) {
         m.circularShift = shift;
         Lane uncut = LaneOf({ 12500 }, false);

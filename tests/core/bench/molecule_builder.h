@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 inline Molecule MakeMolecule(
     int32_t length, bool circular, const std::vector<std::pair<int32_t, int32_t>>& sites) {
@@ -31,4 +31,4 @@ inline Molecule MakeMolecule(
 constexpr int32_t kBamHI = 2;
 constexpr int32_t kEcoRI = 5;
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

@@ -11,7 +11,7 @@
 #include <array>
 #include <initializer_list>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 struct TestGel {
     Molecule molecule;
@@ -68,4 +68,4 @@ struct TestGel {
     }
 };
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

@@ -8,9 +8,9 @@
 namespace bandex {
 namespace {
 
-using testing::kBamHI;
-using testing::kEcoRI;
-using testing::MakeMolecule;
+using test_support::kBamHI;
+using test_support::kEcoRI;
+using test_support::MakeMolecule;
 
 constexpr int32_t kHindIII = 6;
 
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Listings,
             "                     1000\r\n" },
         ListingCase { "LinearNothingShownIsTheWholeLength", &kLine, { kHindIII }, 1, 0,
             "                    12000\r\n" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MapText, WideNumbersAreWrittenWhole) {
     const Molecule big = MakeMolecule(1234567, false, { { 1000, kEcoRI } });

@@ -12,8 +12,8 @@
 namespace bandex {
 namespace {
 
-using testing::AnnContents;
-using testing::LargestContents;
+using test_support::AnnContents;
+using test_support::LargestContents;
 
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 // Ann, one photograph of gel 2 (4 tracks; tracks 1 and 3 held 2 and 3 bands),
 // no stored samples: 44 integers, 176 bytes.
@@ -62,4 +62,4 @@ inline WorkFileContents LargestContents() {
     return c;
 }
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

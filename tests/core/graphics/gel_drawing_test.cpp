@@ -6,8 +6,8 @@
 namespace bandex {
 namespace {
 
-using testing::DrawCall;
-using testing::RecordingTarget;
+using test_support::DrawCall;
+using test_support::RecordingTarget;
 
 constexpr int32_t X = 20, Y = 52; // the gel origin in the main window
 constexpr Rect kBenchAt { 0, 4, 425, 705 }; // the bench picture: left 4, top 0
@@ -208,7 +208,7 @@ TEST_F(GelDrawing, PipetteSelectsImage1AndFillsItsTip) {
 
 TEST_F(GelDrawing, PipetteDraggedIsDrawnIntoTheDragImage) {
     target.placeOnSelect = { 100, 80, 181, 134 };
-    testing::RecordingCanvas dragImage;
+    test_support::RecordingCanvas dragImage;
     SetCaptureCanvas(&dragImage);
     DrawPipette();
     SetCaptureCanvas(nullptr);

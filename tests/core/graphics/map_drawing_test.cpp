@@ -7,11 +7,11 @@
 namespace bandex {
 namespace {
 
-using testing::DrawCall;
-using testing::kBamHI;
-using testing::kEcoRI;
-using testing::MakeMolecule;
-using testing::RecordingTarget;
+using test_support::DrawCall;
+using test_support::kBamHI;
+using test_support::kEcoRI;
+using test_support::MakeMolecule;
+using test_support::RecordingTarget;
 
 constexpr Rect kMapPictureAt { 8, 8, 393, 601 }; // the map picture: 593 by 385 at 8, 8
 

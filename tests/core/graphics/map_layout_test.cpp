@@ -11,9 +11,9 @@
 namespace bandex {
 namespace {
 
-using testing::kBamHI;
-using testing::kEcoRI;
-using testing::MakeMolecule;
+using test_support::kBamHI;
+using test_support::kEcoRI;
+using test_support::MakeMolecule;
 
 constexpr int32_t kApaI = 1;
 constexpr int32_t kHindIII = 6;

@@ -6,9 +6,9 @@
 namespace bandex {
 namespace {
 
-using testing::kBamHI;
-using testing::kEcoRI;
-using testing::MakeMolecule;
+using test_support::kBamHI;
+using test_support::kEcoRI;
+using test_support::MakeMolecule;
 
 constexpr int32_t kApaI = 1;
 constexpr int32_t kHindIII = 6;
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OriginChoices,
         OriginCase { "ApexWithoutSitesFallsBack", true, kHindIII, { kEcoRI }, 1, kEcoRI },
         OriginCase { "NothingFoundGivesTheLastSite", true, kHindIII, { kApaI }, 4, kApaI },
         OriginCase { "OutOfRangeApex", true, 44, { kEcoRI }, 1, kEcoRI }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MapResult, FragmentSizesFollowTheShownSites) {
     MapSettings circle = Showing({ kEcoRI });

@@ -7,8 +7,8 @@
 namespace bandex {
 namespace {
 
-using testing::DrawCall;
-using testing::RecordingTarget;
+using test_support::DrawCall;
+using test_support::RecordingTarget;
 
 // A lane whose fragments ran to these distances (a size of 0 has no band).
 Lane LaneWith(std::initializer_list<int32_t> distances) {

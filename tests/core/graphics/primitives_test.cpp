@@ -6,11 +6,11 @@
 namespace bandex {
 namespace {
 
-using testing::DrawCall;
-using testing::RecordingTarget;
+using test_support::DrawCall;
+using test_support::RecordingTarget;
 
 // The fill colour of the last rectangle drawn with a solid fill.
-Rgb LastFill(const testing::RecordingCanvas& canvas) {
+Rgb LastFill(const test_support::RecordingCanvas& canvas) {
     return canvas.OfKind(DrawCall::Rectangle).back().settings.fillColour;
 }
 
@@ -251,7 +251,7 @@ TEST(Target, NoTargetDrawsNothingAndMeasuresZero) {
 
 TEST(Target, CaptureModeDrawsIntoTheDragImageAtTheSelectedControlsPlace) {
     RecordingTarget target({ 16, 392, 97, 446 });
-    testing::RecordingCanvas dragImage;
+    test_support::RecordingCanvas dragImage;
     SetCaptureCanvas(&dragImage);
     EXPECT_TRUE(CaptureModeOn());
     DrawRectFilled({ 20, 400, 30, 410 }, kSolidFill);

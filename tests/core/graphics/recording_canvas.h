@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 struct DrawCall {
     enum Kind { Rectangle, Ellipse, Line, Polygon, Polyline, Text } kind = Rectangle;
@@ -100,4 +100,4 @@ public:
     std::vector<std::pair<int32_t, int32_t>> selections;
 };
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

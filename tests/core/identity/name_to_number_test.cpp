@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, NameNumbers,
         NameCase { "0", 1051 }, NameCase { "-", 1051 }, NameCase { "9", 1108 }, NameCase { ":", 1109 }));
 
 TEST(NameToNumber, EachCharacterIsOneStepWhateverItsUtf8Length) {
-    for (const auto& [name, number] : testing::kStudentNames) {
+    for (const auto& [name, number] : test_support::kStudentNames) {
         EXPECT_EQ(NumberOfName(name), number) << name;
         EXPECT_EQ(NameToNumber(name, "").studentNumber, number) << name;
     }

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Checksums,
             "MostNegativeHash", { 0, 0, 0, 0, 0, 0, 0, 0, 0, std::numeric_limits<int32_t>::min() }, 0 },
         ChecksumCase {
             "EveryWeight", { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }, 100 + 81 + 64 + 49 + 36 + 25 + 16 + 9 + 4 + 1 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SetupChecksum, TextsThatAreNotNumbersCountZero) {
     EXPECT_EQ(SetupChecksum(std::array<std::string, kSetupValueCount> {

@@ -12,6 +12,13 @@ TEST(SessionState, DefaultsAreThoseOfAProgramNeverSetUp) {
     SessionState session;
     EXPECT_EQ(session.SeedOffset, 583907);
     EXPECT_EQ(session.SequenceLengthBase, 12000);
+    EXPECT_EQ(session.MinSiteSpacing, 50);
+    EXPECT_EQ(session.CircularPercent, 50);
+    EXPECT_EQ(session.RunVariability, 0);
+    EXPECT_FALSE(session.NoFragments);
+    EXPECT_FALSE(session.FullGelsOnly);
+    EXPECT_FALSE(session.ShowAnswers);
+    EXPECT_TRUE(session.TutorialAllowed);
     EXPECT_EQ(session.WorkbenchGroup, menu::kWorkbenchMenu);
     EXPECT_EQ(session.FileGroup, menu::kFileMenu);
     EXPECT_EQ(session.map.mirror, 1);

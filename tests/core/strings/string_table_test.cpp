@@ -218,7 +218,7 @@ TEST(StringTableData, PageDirectoryLeadsToEveryPageOfTheSystem) {
     for (int32_t k = 1; k <= 20; ++k) EXPECT_EQ(TableText(FindEntry(800, k)), std::to_string(199 + k));
 }
 
-// The checksum rule of the set-up: the sum over i of ((11 - i)^2 * v_i) rem 256,
+// The set-up's checksum: the sum over i of ((11 - i)^2 * v_i) rem 256,
 // the remainder keeping the sign of the product.
 TEST(StringTableData, SetupChecksumOfTheDefaultsIsStoredAt1038_3) {
     int64_t sum = 0;

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 namespace {
 
 // A text the logic writes into a control at run time: a literal, or the
@@ -174,7 +174,7 @@ std::vector<std::string> CheckLayout(FacadeWindow& window) {
             problems.push_back(Name(window, component) + ": " + problem);
         if (!Explicitly(widget, clientWidget, &QWidget::isHidden)) visible.push_back({ &component, rect });
     }
-    // The workbench's pictures lie over its bench picture by design.
+    // The workbench's pictures are meant to lie over its bench picture.
     if (window.isMain) return problems;
     for (std::size_t i = 0; i < visible.size(); ++i)
         for (std::size_t j = i + 1; j < visible.size(); ++j) {
@@ -188,4 +188,4 @@ std::vector<std::string> CheckLayout(FacadeWindow& window) {
     return problems;
 }
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

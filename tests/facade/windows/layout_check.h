@@ -12,7 +12,7 @@ namespace bandex {
 struct FacadeWindow;
 }
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 // Puts into the window's labels the longest texts the program writes there
 // while it runs, so that the check sees the texts a user will see.
@@ -21,4 +21,4 @@ void FillRuntimeSamples(FacadeWindow& window);
 // One line per problem, naming the window and the control.
 std::vector<std::string> CheckLayout(FacadeWindow& window);
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

@@ -2,7 +2,7 @@
 
 #include "facade/facade.h"
 
-namespace bandex::testing {
+namespace bandex::test_support {
 namespace {
 
 using K = ControlKind;
@@ -333,4 +333,4 @@ const std::vector<ExpectedWindow>& DesignedWindows() {
     return windows;
 }
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

@@ -2,7 +2,8 @@
 
 // What the program's logic relies on in every numbered window: the controls
 // it addresses, their kinds and captions, and the items that end a modal run.
-// Written from the window designs, independently of the catalogue file.
+// Written out by hand, independently of the catalogue file, so that an edit
+// of the catalogue that the logic cannot live with fails here.
 
 #include "core/catalogue/window_catalogue.h"
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 struct ExpectedControl {
     int32_t number = 0; // 0: an unnumbered control found by its caption
@@ -31,4 +32,4 @@ struct ExpectedWindow {
 
 const std::vector<ExpectedWindow>& DesignedWindows();
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
             ++problemCount;
             continue;
         }
-        bandex::testing::FillRuntimeSamples(*window);
-        for (const auto& problem : bandex::testing::CheckLayout(*window)) {
+        bandex::test_support::FillRuntimeSamples(*window);
+        for (const auto& problem : bandex::test_support::CheckLayout(*window)) {
             std::cout << problem << "\n";
             ++problemCount;
         }

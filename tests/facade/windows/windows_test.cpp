@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <set>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 namespace {
 
 class WindowCatalogueTest : public FacadeTest {
@@ -329,4 +329,4 @@ TEST_F(WindowCatalogueTest, EveryLayoutIsCleanWithTheLongestRunTimeTexts) {
 }
 
 } // namespace
-} // namespace bandex::testing
+} // namespace bandex::test_support

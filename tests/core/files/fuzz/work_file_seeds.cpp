@@ -17,9 +17,9 @@ std::vector<std::pair<std::string, WorkFileContents>> Seeds() {
     std::vector<std::pair<std::string, WorkFileContents>> seeds;
     WorkFileContents empty;
     seeds.emplace_back("nothing-yet", empty);
-    seeds.emplace_back("ann", testing::AnnContents());
+    seeds.emplace_back("ann", test_support::AnnContents());
 
-    WorkFileContents samples = testing::AnnContents();
+    WorkFileContents samples = test_support::AnnContents();
     samples.studentName = "Zoë 张";
     samples.samples.sampleCount = 3;
     samples.samples.samples[1] = { "1.1", 0, 1, { Piece { 2, 9, false } } };
@@ -27,7 +27,7 @@ std::vector<std::pair<std::string, WorkFileContents>> Seeds() {
     samples.samples.samples[3] = { "3.2", 2, 5, {} };
     seeds.emplace_back("samples", samples);
 
-    WorkFileContents photos = testing::AnnContents();
+    WorkFileContents photos = test_support::AnnContents();
     for (int32_t tracks = kMinPhotoTracks; tracks <= kMaxPhotoTracks; ++tracks) {
         Photo photo;
         photo.trackCount = tracks;
@@ -41,7 +41,7 @@ std::vector<std::pair<std::string, WorkFileContents>> Seeds() {
         photos.photos.push_back(photo);
     }
     seeds.emplace_back("photos", photos);
-    seeds.emplace_back("largest", testing::LargestContents());
+    seeds.emplace_back("largest", test_support::LargestContents());
     return seeds;
 }
 
