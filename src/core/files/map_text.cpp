@@ -62,7 +62,7 @@ char* PutRight(char* to, int64_t value, std::size_t width) {
     // Most numbers of a map (positions and fragment sizes) have at most 8
     // digits in a field of 8 or more: those are made as 8 characters at once,
     // the digits with their leading zeros turned into blanks.
-    if (value >= 0 && value < 100000000 && width >= 8) {
+    if (std::endian::native == std::endian::little && value >= 0 && value < 100000000 && width >= 8) {
         const auto n = static_cast<uint32_t>(value);
         const uint32_t high = n / 10000, low = n % 10000;
         // The first character goes in the lowest byte.
@@ -115,8 +115,8 @@ char* PutPiece(char* to, const Piece& piece) {
     return to + piece.size;
 }
 
-constexpr Piece MakePiece(std::string_view start, std::string_view name = {}, std::size_t padTo = 0,
-    std::string_view end = {}) {
+constexpr Piece MakePiece(
+    std::string_view start, std::string_view name = {}, std::size_t padTo = 0, std::string_view end = {}) {
     Piece piece;
     for (const char c : start) piece.text[piece.size++] = c;
     for (const char c : name) piece.text[piece.size++] = c;
@@ -297,8 +297,8 @@ void AppendMapText(std::string& text, const Molecule& molecule, const MapSetting
     int32_t total = 0;
     for (int32_t e = 1; e <= kEnzymeCount; ++e) {
         if (!settings.shownEnzymes[e - 1]) continue;
-        out.Commit(PutLineEnd(PutRight(
-            PutPiece(out.Line(), kEnzymePieces.countLineStart[e]), molecule.sitesPerEnzyme[e], 3)));
+        out.Commit(PutLineEnd(
+            PutRight(PutPiece(out.Line(), kEnzymePieces.countLineStart[e]), molecule.sitesPerEnzyme[e], 3)));
         total += molecule.sitesPerEnzyme[e];
     }
     out.Fixed(kTotalLabel);

@@ -2,6 +2,7 @@
 #include "core/files/map_text.h"
 #include "core/graphics/map_origin.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -146,6 +147,21 @@ INSTANTIATE_TEST_SUITE_P(Table, Listings,
         ListingCase { "LinearNothingShownIsTheWholeLength", &kLine, { kHindIII }, 1, 0,
             "                    12000\r\n" }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(MapText, PositionsAndSizesOfEveryWidthLineUp) {
+    // One to ten digits: the site's position in 12 columns, the fragments
+    // before and after it in 25, as printf lays them out.
+    for (const int32_t position :
+        { 7, 10, 99, 100, 12345, 9999999, 10000000, 99999999, 100000000, 1234567890 }) {
+        const int32_t length = 2000000000;
+        const std::string block
+            = Block(MakeMolecule(length, false, { { position, kEcoRI } }), Showing({ kEcoRI }));
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "%25d\r\n%12d   EcoRI\r\n%25d\r\n", position, position,
+            length - position);
+        EXPECT_EQ(Listing(block), expected) << position;
+    }
+}
 
 TEST(MapText, WideNumbersAreWrittenWhole) {
     const Molecule big = MakeMolecule(1234567, false, { { 1000, kEcoRI } });
