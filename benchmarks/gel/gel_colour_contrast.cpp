@@ -23,8 +23,10 @@ struct Shares {
         below45 += ratio < 4.5;
     }
     void Print(const char* what, long gels) const {
+        const auto percent
+            = [gels](long count) { return 100.0 * static_cast<double>(count) / static_cast<double>(gels); };
         std::printf("%-18s below 2:1 %6.2f %%   below 3:1 %6.2f %%   below 4.5:1 %6.2f %%\n", what,
-            100.0 * below2 / gels, 100.0 * below3 / gels, 100.0 * below45 / gels);
+            percent(below2), percent(below3), percent(below45));
     }
 };
 
