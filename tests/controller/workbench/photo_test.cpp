@@ -16,7 +16,7 @@
 namespace bandex {
 namespace {
 
-class PhotoTest : public testing::WorkbenchTest {
+class PhotoTest : public test_support::WorkbenchTest {
 protected:
     // A 4-track gel with EcoRI in track 1 and a marker in track 3, run.
     void RunAGel() {
