@@ -16,7 +16,7 @@
 namespace bandex {
 namespace {
 
-class CommandStages : public testing::ControllerTest {
+class CommandStages : public test_support::ControllerTest {
 protected:
     // Enabled state and caption of every menu and item of the main window.
     std::map<std::string, std::pair<bool, QString>> Snapshot() {

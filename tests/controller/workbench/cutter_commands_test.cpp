@@ -12,7 +12,7 @@
 namespace bandex {
 namespace {
 
-class GelCutter : public testing::CutterTest { };
+class GelCutter : public test_support::CutterTest { };
 
 TEST_F(GelCutter, WaitsAboveTheGelAfterARunInTheSizeTheLanesAskFor) {
     struct Case {

@@ -12,7 +12,7 @@
 #include <QImage>
 #include <optional>
 
-namespace bandex::testing {
+namespace bandex::test_support {
 
 class CutterTest : public WorkbenchTest {
 protected:
@@ -126,4 +126,4 @@ protected:
     }
 };
 
-} // namespace bandex::testing
+} // namespace bandex::test_support

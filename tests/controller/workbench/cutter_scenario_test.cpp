@@ -14,7 +14,7 @@
 namespace bandex {
 namespace {
 
-class CutterScenario : public testing::CutterTest {
+class CutterScenario : public test_support::CutterTest {
 protected:
     void ExpectMenus(const char* stage, const std::map<std::string, bool>& expected) {
         for (const auto& [item, enabled] : expected)

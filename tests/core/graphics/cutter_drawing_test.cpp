@@ -6,8 +6,8 @@
 namespace bandex {
 namespace {
 
-using testing::DrawCall;
-using testing::RecordingTarget;
+using test_support::DrawCall;
+using test_support::RecordingTarget;
 
 constexpr Rect kCutterAt { 60, 90, 91, 102 }; // a 12 by 31 cutter at 90, 60
 
