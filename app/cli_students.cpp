@@ -1,13 +1,10 @@
 #include "cli_students.h"
 
+#include "core/files/regular_file.h"
 #include "core/strings/number_text.h"
 #include "core/strings/short_text.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace bandex {
 
@@ -38,21 +35,6 @@ bool TakeStudent(std::string_view text, const Take& take, std::string& error) {
     return take(entry);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : fd_(fd) { }
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // One line of a list: the trailing carriage returns dropped.
 std::string_view WithoutLineEnd(std::string_view line) {
     while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -65,19 +47,19 @@ bool IsBlank(std::string_view line) {
 
 bool TakeStudentsOfFile(const std::string& path, const Take& take, std::string& error) {
     const std::string list = "the student list " + path;
-    // Not blocking: a pipe with no writer is refused below instead of waited for.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat status { };
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+    const OpenedForReading opened = OpenRegularFile(path);
+    using Opened = OpenedForReading::Status;
+    if (opened.status == Opened::Missing || opened.status == Opened::Unreadable) {
         error = "cannot read " + list;
         return false;
     }
     // A list is read twice (checked whole before the first block is written),
     // which only a regular file allows; devices such as /dev/zero never end.
-    if (!S_ISREG(status.st_mode)) {
+    if (opened.status != Opened::Open) {
         error = list + " is not a regular file";
         return false;
     }
+    const FileDescriptor& file = opened.file;
 
     char buffer[65536];
     std::string line; // the line being read: at most kStudentLineMax characters
@@ -94,8 +76,7 @@ bool TakeStudentsOfFile(const std::string& path, const Take& take, std::string& 
         return TakeStudent(text, take, error);
     };
     while (true) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = ReadSome(file.get(), buffer, sizeof buffer);
         if (n < 0) {
             error = "cannot read " + list;
             return false;

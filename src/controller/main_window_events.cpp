@@ -113,12 +113,10 @@ void FindSlotUnderTip() {
     Session().workbenchFlags.PipetteOffGel = result.offGel;
 }
 
-// Only the bench picture takes the presses that pick the pipette up again:
-// a pipette dropped beside it is put back wholly onto it.
-void KeepPipetteOnBench() {
+void KeepOnBench(int32_t control) {
     SelectControl(window::kMain, bench_controls::kBenchPicture);
     const Rect bench = Shared().ControlRect;
-    SelectControl(window::kMain, bench_controls::kPipette);
+    SelectControl(window::kMain, control);
     const Rect dropped = Shared().ControlRect;
     const Rect kept = KeptInside(dropped, bench);
     if (kept != dropped) MoveControl(kept.top, kept.left, kMovePlace);
@@ -132,7 +130,7 @@ void PipettePickUp() {
     EnterStage(Stage::PipettePickedUp);
     SetCursorKind(kHandCursor);
     MoveControl(0, 0, kMoveDragControl);
-    KeepPipetteOnBench();
+    KeepOnBench(bench_controls::kPipette);
 
     FindSlotUnderTip();
     const auto& bench = Session().workbenchFlags;

@@ -52,16 +52,6 @@ Rect CutterRect() {
     return Shared().ControlRect;
 }
 
-// A cutter dropped beside the bench picture is put back wholly onto it,
-// where the student can take hold of it again.
-void KeepCutterOnBench() {
-    SelectControl(window::kMain, bench::kBenchPicture);
-    const Rect bench = Shared().ControlRect;
-    const Rect dropped = CutterRect();
-    const Rect kept = KeptInside(dropped, bench);
-    if (kept != dropped) MoveControl(kept.top, kept.left, kMovePlace);
-}
-
 void DrawCutterPicture(CutterCue cue) {
     const Rect at = CutterRect();
     BeginImage();
@@ -173,7 +163,7 @@ void CutterDrag() {
     SelectControl(window::kMain, gel.cutterControl);
     SetCursorKind(kHandCursor);
     MoveControl(0, 0, kMoveDragControl);
-    KeepCutterOnBench();
+    KeepOnBench(CurrentGelState().cutterControl);
     bench.CutterMoved = true;
 
     const CutterCheck check = CheckAt(CutterRect());

@@ -1,6 +1,6 @@
 #include "core/files/work_file_codec.h"
 
-#include "core/files/unicode_text.h"
+#include "core/strings/utf8_text.h"
 
 #include <algorithm>
 #include <cctype>

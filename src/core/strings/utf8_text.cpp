@@ -13,7 +13,7 @@ bool IsContinuation(unsigned char byte) {
 Utf8Character CharacterAt(std::string_view text, std::size_t at) {
     if (at >= text.size()) return {};
     const auto lead = static_cast<unsigned char>(text[at]);
-    const Utf8Character single { lead, 1 };
+    const Utf8Character single { lead, 1, lead < 0x80 };
     std::size_t length = 0;
     char32_t code = 0;
     char32_t lowest = 0; // shorter sequences must be used where they suffice
@@ -40,8 +40,39 @@ Utf8Character CharacterAt(std::string_view text, std::size_t at) {
         if (!IsContinuation(byte)) return single;
         code = (code << 6) | (byte & 0x3F);
     }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return single;
-    return { code, length };
+    if (code < lowest || !IsUnicodeScalarValue(code)) return single;
+    return { code, length, true };
+}
+
+std::optional<std::vector<int32_t>> CodePointsOfUtf8(std::string_view text) {
+    std::vector<int32_t> codes;
+    codes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Character character = CharacterAt(text, at);
+        if (!character.wellFormed) return std::nullopt;
+        codes.push_back(static_cast<int32_t>(character.code));
+        at += character.length;
+    }
+    return codes;
+}
+
+void AppendUtf8(std::string& out, int32_t codePoint) {
+    const auto c = static_cast<uint32_t>(codePoint);
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
 }
 
 } // namespace bandex

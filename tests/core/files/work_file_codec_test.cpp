@@ -1,5 +1,5 @@
-#include "core/files/unicode_text.h"
 #include "core/files/work_file_codec.h"
+#include "core/strings/utf8_text.h"
 #include "files/work_file_examples.h"
 
 #include <cstdint>
