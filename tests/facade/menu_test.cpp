@@ -13,12 +13,23 @@ using test_support::FacadeTest;
 
 class MenuTest : public FacadeTest {
 protected:
+    // A menu or entry that does not exist fails the test and gives a stand-in,
+    // so the checks that follow fail instead of crashing.
     QMenu* Menu(int32_t group) {
         for (auto& c : MainWindow().components)
             if (c.kind == ControlKind::Menu && c.number == group) return c.action()->menu();
-        return nullptr;
+        ADD_FAILURE() << "no menu " << group;
+        return &missingMenu;
     }
-    QAction* Entry(int32_t group, int position) { return Menu(group)->actions().at(position - 1); }
+    QAction* Entry(int32_t group, int position) {
+        const auto entries = Menu(group)->actions();
+        if (position >= 1 && position <= entries.size()) return entries.at(position - 1);
+        ADD_FAILURE() << "no entry " << position << " in menu " << group;
+        return &missingEntry;
+    }
+
+    QMenu missingMenu;
+    QAction missingEntry;
 };
 
 TEST_F(MenuTest, GroupAloneHidesAndShowsTheWholeMenu) {
