@@ -22,6 +22,16 @@ void ReadParametersAtStart() {
     HideMenu(menu::OtherWorkbenchMenu(session.WorkbenchGroup));
     ShowMenu(session.WorkbenchGroup);
     HideMenuItem(menu::kNewSequence);
+
+    // Where the instructor allows it, the longer File menu (New exercise,
+    // Open..., Save As...) takes the place of the short one.
+    if (ReadIndexedNumber(kParameterGroup, kStudentsMaySaveIndex, kShortKind) == 1) {
+        session.FileGroup = menu::kSecondFileMenu;
+        HideMenu(menu::kFileMenu);
+        ShowMenu(menu::kSecondFileMenu);
+    } else {
+        ShowMenu(menu::kFileMenu);
+    }
 }
 
 } // namespace bandex
