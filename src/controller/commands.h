@@ -4,6 +4,8 @@
 // program that owns its state (workbench, photographs, map, files, trial,
 // teacher mode, start-up); until that part is built its command does nothing.
 
+#include <cstdint>
+
 namespace bandex {
 
 // Start-up and session
@@ -48,13 +50,24 @@ void EndTrial();
 void NewSequence();
 void ShowMap();
 void HideMap();
+// The map options dialog: which enzymes the map shows and which is at its
+// top. The number of enzymes shown, or -1 when it was cancelled (the map's
+// settings then stay as they were).
+int32_t ChooseMapEnzymes();
+// Draws the map of the molecule in the map window, opening it when needed.
 void DrawMap();
+void FlipMap();
+void ChangeOrigin();
+// Fragment sizes in the unit of the submenu item chosen.
+void SetSizeUnit();
 
 // Files and teacher mode
 void SaveAsCommand();
 void OpenWorkFileCommand();
 void SaveToAnswersFile();
 void CloseAnswersFile();
+// Appends the map just drawn to the open answers file.
+void AppendMapToAnswersFile();
 void TeacherAnswersStep();
 
 // Help and text pages

@@ -7,17 +7,11 @@ namespace bandex {
 
 void ControlModeEntry() { }
 void SetupFlow() { }
-void StartTrial() { }
-void ArrangeAnswersMenu() { }
-void EndTrial() { }
-void NewSequence() { }
-void ShowMap() { }
-void HideMap() { }
-void DrawMap() { }
 void SaveAsCommand() { }
 void OpenWorkFileCommand() { }
 void SaveToAnswersFile() { }
 void CloseAnswersFile() { }
+void AppendMapToAnswersFile() { }
 void TeacherAnswersStep() { }
 
 } // namespace bandex

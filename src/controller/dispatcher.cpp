@@ -38,30 +38,6 @@ void RulerDrag() {
     MoveControl(0, 0, kMoveDragControl);
 }
 
-void FlipMap() {
-    auto& map = Session().map;
-    map.mirror = -map.mirror;
-    map.advanceOrigin = false;
-    map.windowOpen = true;
-    DrawMap();
-}
-
-void ChangeOrigin() {
-    auto& map = Session().map;
-    map.advanceOrigin = true;
-    map.windowOpen = true;
-    DrawMap();
-}
-
-void SetSizeUnit() {
-    // ".1" is item 1, ".12" item 2, "123" item 3.
-    auto& map = Session().map;
-    map.sizeDecimals = Session().event.CurrentItem % 3;
-    map.advanceOrigin = false;
-    map.windowOpen = true;
-    DrawMap();
-}
-
 void NextStudent() {
     HideWindow(window::kMap);
     Session().AnswerStep = true;

@@ -83,11 +83,20 @@ void InstallMainWindowHandlers() {
     hooks.dialogKey = [](int32_t window, int32_t control, int32_t code) {
         if (window == window::kPhotograph && control == control::photograph::kKeyEntry) OnKey(code);
     };
-    // Closing the photograph window puts the photograph away.
+    // Closing the photograph window puts the photograph away; closing the
+    // map window of a trial or of show-answers mode hides the map, as Hide
+    // map does.
     hooks.windowDismissed = [](int32_t window) {
-        if (window != window::kPhotograph) return false;
-        PutAwayPhoto();
-        return true;
+        if (window == window::kPhotograph) {
+            PutAwayPhoto();
+            return true;
+        }
+        const SessionState& session = Session();
+        if (window == window::kMap && session.AnswerStep && (session.TrialMode || session.ShowAnswers)) {
+            HideMap();
+            return true;
+        }
+        return false;
     };
     hooks.dragMoved = CutterDragMoved;
     SetProgramHooks(std::move(hooks));

@@ -2,6 +2,7 @@
 
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
+#include "controller/commands.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
 #include "facade/facade.h"
@@ -25,6 +26,24 @@ void ClearBenchForNewSession() {
     session.NameEntered = false;
     session.NumberEntered = false;
     session.UnsavedWork = false;
+}
+
+void ClearStoredSamples() {
+    CurrentBench().samples.sampleCount = 0;
+    Strings().sampleList.resize(1); // "Whole DNA" stays
+}
+
+void StartBenchAfresh() {
+    ClearTheGel();
+    ClearStoredSamples();
+    auto& bench = CurrentBench();
+    bench.pipette = PipetteLoad {};
+    bench.gelCount = 0;
+    Photos() = PhotoStore {};
+    Session().workbenchFlags.PhotoShown = false;
+    Session().workbenchFlags.PipetteOffGel = false;
+    Session().UnsavedWork = false;
+    EnterStage(Stage::BenchStartedAfresh);
 }
 
 } // namespace bandex

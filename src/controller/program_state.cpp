@@ -4,6 +4,7 @@
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/gel_state.h"
+#include "controller/map_state.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
@@ -23,6 +24,7 @@ void ResetProgramState() {
     CurrentBench() = BenchState {};
     CurrentGelState() = GelState {};
     Photos() = PhotoStore {};
+    CurrentMap() = MapState {};
     ResetDialogRunner();
     ResetOpeningTexts();
     ResetFacadeRecords();

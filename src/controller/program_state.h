@@ -11,7 +11,7 @@
 //   ------------------------------  ------------------------  ----------------------------------------
 //   SessionState                    Session()                 controller/session.cpp
 //     identity, mode flags, the instructor parameters, the event record,
-//     the map display settings the dispatcher sets, and WorkbenchFlags
+//     and WorkbenchFlags
 //     (Session().workbenchFlags): the bench flags the dispatcher reads,
 //     the track count of the current gel among them (its only owner)
 //   BenchState                      CurrentBench()            controller/bench_state.cpp
@@ -34,9 +34,9 @@
 //
 //   PhotoStore                      Photos()                  controller/photo_state.cpp
 //     the photographs taken in this exercise (at most 20)
-//
-// The map's settings (MapSettings) join this list, and the reset, when the
-// commands that keep them are built.
+//   MapState                        CurrentMap()              controller/map_state.cpp
+//     the map's settings (MapSettings: enzymes shown, apex, mirror, size
+//     unit, window open) and its last drawing's MapResult
 //
 // Settings installed at launch: main or a test fixture sets them; the reset
 // takes every one back to "none installed".

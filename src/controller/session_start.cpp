@@ -100,11 +100,6 @@ bool WorkStarted() {
     return CurrentBench().gelCount > 0;
 }
 
-void ClearStoredSamples() {
-    CurrentBench().samples.sampleCount = 0;
-    Strings().sampleList.resize(1); // "Whole DNA" stays
-}
-
 } // namespace
 
 void OpeningWindow() {

@@ -109,6 +109,7 @@ namespace {
 
 // The pen, and the fill the last fill code chose, for shapes that have both.
 void UsePenAndFill(QPainter& painter, const CanvasSettings& settings) {
+    painter.setRenderHint(QPainter::Antialiasing, settings.smoothLines);
     painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
     if (settings.fillStyle == FillStyle::None)
         painter.setBrush(Qt::NoBrush);
@@ -153,6 +154,7 @@ void QtCanvas::Line(PolyPoint from, PolyPoint to) {
     if (!surface) return;
     const CanvasSettings& settings = Settings();
     QPainter painter(surface);
+    painter.setRenderHint(QPainter::Antialiasing, settings.smoothLines);
     painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
     painter.drawLine(Centre(from), Centre(to));
 }
@@ -171,6 +173,7 @@ void QtCanvas::Polyline(std::span<const PolyPoint> points) {
     if (!surface || points.empty()) return;
     const CanvasSettings& settings = Settings();
     QPainter painter(surface);
+    painter.setRenderHint(QPainter::Antialiasing, settings.smoothLines);
     painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
     painter.drawPolyline(ToPolygon(points));
 }
@@ -193,6 +196,7 @@ void QtCanvas::Text(PolyPoint topLeft, std::string_view text, Rgb colour) {
     if (!surface) return;
     const QFont font = FontFor(Settings(), FontSource());
     QPainter painter(surface);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(ToColour(colour));
     painter.drawText(QPointF(topLeft.x, topLeft.y + QFontMetricsF(font, surface).ascent()), ToText(text));

@@ -1,4 +1,5 @@
 #include "controller/commands.h"
+#include "controller/map_state.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>
@@ -37,11 +38,12 @@ TEST_F(Dispatcher, AMenuItemArrivesWithItsGroupAndPositionSeparatorsCounted) {
 
 TEST_F(Dispatcher, CurrentItemSurvivesEventsFromControls) {
     Choose("N121"); // Fragment sizes ".12": group 118, item 2
-    EXPECT_EQ(Session().map.sizeDecimals, 2);
-    EXPECT_TRUE(Session().map.windowOpen);
+    EXPECT_EQ(CurrentMap().settings.sizeDecimals, 2);
+    EXPECT_TRUE(CurrentMap().settings.mapWindowOpen);
     ClickAt(Client(), 300, 300); // the bench picture
     EXPECT_EQ(Session().event.CurrentItem, 2);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::SetSizeUnit, Rule::None }));
+    CloseWindow(window::kMap);
 }
 
 TEST_F(Dispatcher, PourAGelComesFromEitherWorkbenchMenu) {
@@ -90,8 +92,9 @@ TEST_F(Dispatcher, DispatchEventSetsTheWindowAndRunsTheDispatcherAgain) {
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::SetSizeUnit }));
     EXPECT_EQ(event.EventWindow, window::kPhotograph);
     EXPECT_EQ(event.EventItem, 2) << "the rest of the record is left as it was";
-    EXPECT_EQ(Session().map.sizeDecimals, 2);
+    EXPECT_EQ(CurrentMap().settings.sizeDecimals, 2);
     EXPECT_EQ(event.CurrentGroup, 0) << "the pass ends as every pass does";
+    CloseWindow(window::kMap);
 }
 
 TEST_F(Dispatcher, NoticesAndCutterMessages) {
@@ -116,15 +119,15 @@ TEST_F(Dispatcher, NoticesAndCutterMessages) {
             "No DNA there!  Move cutter over a fragment", "Not enough DNA there for a sample" }));
 }
 
-TEST_F(Dispatcher, FlipAndChangeOriginSetTheMapDisplay) {
+TEST_F(Dispatcher, FlipMirrorsTheMapAndBackAgain) {
     Session().TrialMode = true;
     Choose("Flip1");
-    EXPECT_EQ(Session().map.mirror, -1);
-    Choose("Changeorigin1");
-    EXPECT_TRUE(Session().map.advanceOrigin);
+    EXPECT_EQ(CurrentMap().settings.mirror, -1);
+    EXPECT_FALSE(Item("Changeorigin1")->isEnabled()) << "a linear molecule has no origin to change";
     Choose("Flip1");
-    EXPECT_EQ(Session().map.mirror, 1);
-    EXPECT_FALSE(Session().map.advanceOrigin);
+    EXPECT_EQ(CurrentMap().settings.mirror, 1);
+    EXPECT_FALSE(CurrentMap().settings.advanceOrigin);
+    CloseWindow(window::kMap);
 }
 
 TEST_F(Dispatcher, ThrowingOutTheDnaPutsThePipetteAwayAndArrangesTheMenus) {

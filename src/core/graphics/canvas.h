@@ -39,6 +39,9 @@ struct CanvasSettings {
     PolyPoint penPosition {};
     std::string fontFamily; // "System", "Arial" or "MS Sans Serif"; empty: the canvas's own
     int32_t fontSize = 0; // points; 0: the canvas's default height
+    // Lines, ovals and polygons with softened edges (the map); the gel keeps
+    // hard pixel edges so bands and slots stay exact.
+    bool smoothLines = false;
 };
 
 class Canvas {

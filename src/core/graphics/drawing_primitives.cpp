@@ -89,6 +89,11 @@ void SetTextFontCode(int32_t code) {
     canvas->Settings().fontFamily = family;
 }
 
+void SetSmoothLines(bool smooth) {
+    Target t;
+    if (Canvas* canvas = t.canvas()) canvas->Settings().smoothLines = smooth;
+}
+
 void SetTextSizeCode(int32_t code) {
     Drawing().textSize = code == 10 ? 8 : code - 2;
 }

@@ -53,6 +53,8 @@ void SetPenWidth(int32_t width);
 void SetDrawColour(int32_t code);
 void SetDrawRgb(const ColourTriple& colour);
 void SetTextFontCode(int32_t code);
+// Lines, ovals and polygons of the target drawn antialiased from now on (or not).
+void SetSmoothLines(bool smooth);
 // Text size := 8 for code 10, else code - 2.
 void SetTextSizeCode(int32_t code);
 // Text in the draw colour with its bottom edge at the pen's y.

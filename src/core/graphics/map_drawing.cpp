@@ -21,6 +21,7 @@ void DrawLine(const MapLine& line) {
 void DrawMapLayout(const MapLayout& layout) {
     SetTextFontCode(kMapFontCode);
     SetTextSizeCode(kMapTextSizeCode);
+    SetSmoothLines(true);
     if (layout.circular) {
         DrawOvalOutline(layout.circleBox);
     } else {

@@ -61,8 +61,9 @@ enum ArrowKeyCode : int32_t {
 // password hash (index 10).
 inline constexpr int32_t kParameterGroup = 1041;
 // The instructor's choice "Students may save and reopen their work" ("1" yes,
-// "0" no), a record of the same group kept outside the ten checksummed
-// values, so a store written before the choice existed stays valid and means no.
+// "0" or no record no), a record of the same group kept outside the ten
+// checksummed values and the string table, so a store written before the
+// choice existed stays valid and means no.
 inline constexpr int32_t kStudentsMaySaveIndex = 11;
 
 } // namespace bandex

@@ -57,6 +57,7 @@ constexpr std::array kPhotoPutAway { On(kRetrievePhoto), Off(kPutAwayPhoto),
     MenuChange { WholeMenu, kAnswersMenu, Enable }, On(kTakePhoto, MayPhotograph) };
 constexpr std::array kBenchCleared { MenuChange { WorkbenchPositions, 0, Disable }, Off(kTakePhoto),
     On(kPourGel) };
+constexpr std::array kBenchStartedAfresh { MenuChange { PhotoItems, 0, Disable } };
 constexpr std::array kTrialStarted { MenuChange { PhotoItems, 0, Disable },
     MenuChange { AnswersItems, 3, Disable }, MenuChange { Item, kSaveToAnswers, Hide },
     MenuChange { Item, kNextStudent, Caption, Always, kShowMapText },
@@ -118,6 +119,8 @@ std::span<const MenuChange> ChangesOf(Stage stage) {
         return kPhotoPutAway;
     case Stage::BenchCleared:
         return kBenchCleared;
+    case Stage::BenchStartedAfresh:
+        return kBenchStartedAfresh;
     case Stage::TrialStarted:
         return kTrialStarted;
     case Stage::MapShown:

@@ -31,6 +31,7 @@ enum class Stage {
     PhotoShown,
     PhotoPutAway,
     BenchCleared, // the gel thrown out
+    BenchStartedAfresh, // gel, photographs and samples gone (a trial starts or ends)
     TrialStarted,
     MapShown,
     MapHidden,

@@ -32,14 +32,6 @@ struct PasswordBuffer {
     int32_t count = 0;
 };
 
-// Map display settings the dispatcher changes.
-struct MapDisplay {
-    int32_t mirror = 1;
-    bool advanceOrigin = false;
-    bool windowOpen = false;
-    int32_t sizeDecimals = 0;
-};
-
 // Workbench state that the gel and cutter commands own and the dispatcher reads.
 struct WorkbenchFlags {
     bool PipetteActive = false;
@@ -74,8 +66,6 @@ struct SessionState {
     bool UnsavedWork = false;
     bool DialogAccepted = false;
     bool AnswersFileOpen = false;
-
-    MapDisplay map;
 
     // Instructor parameters and what derives from them
     int32_t SequenceLengthBase = 12000; // bases

@@ -77,6 +77,41 @@ TEST_F(StartupTest, ANameLeadsToItsNumberItsMoleculeAndTheFirstGel) {
         EXPECT_FALSE(Control(window::kMain, hidden)->isVisible());
 }
 
+TEST_F(StartupTest, TrialOnTheQuestionStartsATrialWhosePourAndGelInfoSaySo) {
+    std::string pourAdvice;
+    bool trialShown = false;
+    bool nameShown = true;
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(control::identity::kName, "Ada Lovelace").press(kOkButton);
+    script.inWindow(window::kStudentNumber).press(kOkButton);
+    script.inWindow(window::kTrialOrUnknown).press(kThirdButton); // "Trial"
+    script.inWindow(window::kNewSequenceNotice).press(kOkButton);
+    script.inWindow(window::kFirstPour)
+        .act([&](FacadeWindow&) { pourAdvice = LabelText(window::kFirstPour, control::pour::kAdvice); })
+        .press(kCancelButton);
+    FormCreate();
+
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber,
+            window::kTrialOrUnknown, window::kNewSequenceNotice, window::kFirstPour }));
+    EXPECT_TRUE(Session().TrialMode);
+    EXPECT_EQ(pourAdvice,
+        "You can start this exercise by pouring a gel.  Alternatively, start by checking the Answers menu.");
+    ExpectMoleculeOf(kNotSetUpSeedOffset + Session().TrialNumber, MoleculeParameters {});
+    EXPECT_EQ(Session().StudentNumber, NumberOfName("Ada Lovelace")) << "the student's number is kept";
+    EXPECT_EQ(Item("Starttrial1")->text(), "End trial");
+
+    script.inWindow(window::kGelInfo)
+        .act([&](FacadeWindow& w) {
+            trialShown = !w.findControl(control::gel_info::kTrialSequence)->widget()->isHidden();
+            nameShown = !w.findControl(control::gel_info::kName)->widget()->isHidden();
+        })
+        .press(kOkButton);
+    Choose("Getinfo1");
+    EXPECT_TRUE(trialShown);
+    EXPECT_FALSE(nameShown);
+}
+
 TEST_F(StartupTest, ANumberSkipsTheNumberWindowAndTheTrialQuestion) {
     script.inWindow(window::kWelcome).pressWindow();
     script.inWindow(window::kOpening).type(control::identity::kNumber, "4321").press(kOkButton);

@@ -21,7 +21,6 @@ TEST(SessionState, DefaultsAreThoseOfAProgramNeverSetUp) {
     EXPECT_TRUE(session.TutorialAllowed);
     EXPECT_EQ(session.WorkbenchGroup, menu::kWorkbenchMenu);
     EXPECT_EQ(session.FileGroup, menu::kFileMenu);
-    EXPECT_EQ(session.map.mirror, 1);
     EXPECT_TRUE(session.TrialAllowed);
     EXPECT_FALSE(session.AnswerStep);
 }

@@ -1,0 +1,121 @@
+// The restriction map: choosing what it shows, drawing it in the map window,
+// and the Answers menu's Flip, Change origin and Fragment sizes.
+
+#include "controller/bench_state.h"
+#include "controller/command_stages_apply.h"
+#include "controller/commands.h"
+#include "controller/dialog_runner.h"
+#include "controller/map_state.h"
+#include "controller/session.h"
+#include "core/graphics/drawing_primitives.h"
+#include "core/graphics/map_drawing.h"
+#include "core/graphics/map_layout.h"
+#include "core/graphics/map_origin.h"
+#include "facade/facade.h"
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kMessages = 600;
+constexpr int32_t kTrialCaption = 1;
+constexpr int32_t kNameCaption = 2;
+constexpr int32_t kNumberCaption = 3;
+constexpr int32_t kLengthCaption = 4;
+
+std::string IndexedText(int32_t index) {
+    GetIndexedString(kMessages, index);
+    return Shared().TextBuffer;
+}
+
+MapHeading HeadingOfSession() {
+    const SessionState& session = Session();
+    MapHeading heading;
+    heading.trial = session.TrialMode;
+    if (session.NameEntered) heading.studentName = session.StudentName;
+    heading.studentNumber = session.StudentNumber;
+    heading.trialCaption = IndexedText(kTrialCaption);
+    heading.nameCaption = IndexedText(kNameCaption);
+    heading.numberCaption = IndexedText(kNumberCaption);
+    heading.lengthCaption = IndexedText(kLengthCaption);
+    return heading;
+}
+
+// Redraws after an Answers menu change; the window is already there.
+void Redraw() {
+    CurrentMap().settings.mapWindowOpen = true;
+    DrawMap();
+}
+
+} // namespace
+
+int32_t ChooseMapEnzymes() {
+    MapSettings& settings = CurrentMap().settings;
+    // A radio answer left over from an earlier dialog must not pick the apex.
+    Dialog().ChosenRadio = 0;
+    Dialog().DialogListChoice = 0;
+    RunDialog({ .window = window::kMapEnzymes, .radios = kEnzymeCount, .checks = kEnzymeChecksAndList });
+    const DialogResults& answers = Dialog();
+    // Cancel keeps the map as it was.
+    if (answers.DialogConfirmed != 1) return -1;
+
+    settings.apexEnzyme = 0;
+    const bool all = answers.DialogListChoice == 1;
+    int32_t shown = 0;
+    for (int32_t e = 1; e <= kEnzymeCount; ++e) {
+        const bool on = all || answers.DialogChecks[static_cast<size_t>(e)] == 1;
+        settings.shownEnzymes[static_cast<size_t>(e - 1)] = on;
+        if (on) ++shown;
+    }
+    if (answers.ChosenRadio >= 1 && answers.ChosenRadio <= kEnzymeCount)
+        settings.apexEnzyme = answers.ChosenRadio;
+    settings.defaultApex = LowestShownEnzyme(settings.shownEnzymes);
+    return shown;
+}
+
+void DrawMap() {
+    MapState& map = CurrentMap();
+    const Molecule& molecule = CurrentBench().molecule;
+    EnterStage(molecule.circular ? Stage::CircularMapDrawn : Stage::LinearMapDrawn);
+    // A map window closed behind the flag's back is opened again, never drawn into nothing.
+    if (!map.settings.mapWindowOpen || !WindowExists(window::kMap))
+        OpenWindow(window::kMap, kOpenKeepVisibility);
+    map.settings.mapWindowOpen = true;
+
+    const MapHeading heading = HeadingOfSession();
+    SelectControl(window::kMap, control::map::kPicture);
+    BeginImage();
+    SetTextFontCode(kMapFontCode);
+    SetTextSizeCode(kMapTextSizeCode);
+    const MapLayout layout
+        = LayOutMap(molecule, map.settings, heading, [](std::string_view text) { return TextWidthOf(text); });
+    map.result = layout.result;
+    DrawMapLayout(layout);
+    if (Session().AnswersFileOpen) AppendMapToAnswersFile();
+    HideControl(window::kMap, control::map::kDrawingNote);
+    SelectControl(window::kMap, control::map::kPicture);
+    EndImage();
+    ShowControl(window::kMap, control::map::kPicture);
+    ShowWindow(window::kMap);
+}
+
+void FlipMap() {
+    MapSettings& settings = CurrentMap().settings;
+    settings.mirror = -settings.mirror;
+    settings.advanceOrigin = false;
+    Redraw();
+}
+
+void ChangeOrigin() {
+    CurrentMap().settings.advanceOrigin = true;
+    Redraw();
+}
+
+void SetSizeUnit() {
+    // ".1" is item 1, ".12" item 2, "123" item 3.
+    MapSettings& settings = CurrentMap().settings;
+    settings.sizeDecimals = Session().event.CurrentItem % 3;
+    settings.advanceOrigin = false;
+    Redraw();
+}
+
+} // namespace bandex
