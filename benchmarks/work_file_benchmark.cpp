@@ -1,11 +1,21 @@
 // How fast the largest work file allowed (20 photographs of 1199 band
 // positions, a 255-character name, all 19 stored samples) is written to bytes
-// and read back with every check.
+// and read back with every check, and how long the whole save and open take
+// through a file: saving leaves out used-up samples, encodes and writes the
+// file beside its final place before renaming it there; opening reads the
+// file, decodes and checks it, and draws the molecule it names to check the
+// samples' sites against.
 
+#include "core/bench/molecule_generation.h"
+#include "core/bench/used_samples.h"
 #include "core/files/work_file_codec.h"
+#include "core/files/work_file_reading.h"
+#include "facade/file_writing.h"
 #include "files/work_file_examples.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -33,5 +43,54 @@ void BM_DecodeLargestWorkFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_DecodeLargestWorkFile)->Unit(benchmark::kMicrosecond);
+
+// A folder of the benchmark's own, in the build folder (on the disk the
+// student's files would be on, not a memory file system).
+std::filesystem::path BenchmarkFolder() {
+    const std::filesystem::path folder
+        = std::filesystem::current_path() / ("work-file-benchmark-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void BM_SaveLargestWorkFileToDisk(benchmark::State& state) {
+    const std::filesystem::path folder = BenchmarkFolder();
+    const std::string path = (folder / "largest").string();
+    const WorkFileContents session = test_support::LargestContents();
+    for (auto _ : state) {
+        WorkFileContents contents = session;
+        RemoveUsedSamples(contents.samples);
+        const EncodedWorkFile encoded = EncodeWorkFile(contents);
+        if (encoded.problem || WriteWholeFile(path, encoded.bytes)) state.SkipWithError("not saved");
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveLargestWorkFileToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenLargestWorkFileFromDisk(benchmark::State& state) {
+    const std::filesystem::path folder = BenchmarkFolder();
+    const std::string path = (folder / "largest").string();
+    WorkFileContents largest = test_support::LargestContents();
+    // Site indices that the molecule drawn below has.
+    for (int32_t s = 1; s <= largest.samples.sampleCount; ++s)
+        for (Piece& piece : largest.samples.samples[s].pieces) piece = { 1, 3, false };
+    WriteWholeFile(path, EncodeWorkFile(largest).bytes);
+    const MoleculeParameters parameters;
+    LaggedGenerator generator;
+    for (auto _ : state) {
+        const WorkFileLoad load = LoadWorkFile(path);
+        if (!load.contents) {
+            state.SkipWithError(load.problem.c_str());
+            break;
+        }
+        const Molecule molecule
+            = GenerateMoleculeFromSeed(generator, 583907 + load.contents->trialNumber, parameters);
+        if (CheckSitesAgainst(*load.contents, molecule.siteCount)) state.SkipWithError("sites refused");
+        benchmark::DoNotOptimize(load.contents->photos.data());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenLargestWorkFileFromDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

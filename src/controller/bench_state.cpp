@@ -23,21 +23,36 @@ BenchState& CurrentBench() {
     return state;
 }
 
-void GenerateMolecule() {
-    auto& session = Session();
-    auto& bench = CurrentBench();
-    session.SeedOffset = ReadIndexedNumber(kParameterGroup, 10, kLongKind);
-    SeedChoice choice = ChooseMoleculeSeed(session.SeedOffset, session.StudentNumber, session.TrialMode,
-        bench.gelCount, session.TrialNumber, TickMilliseconds());
-    session.TrialNumber = choice.trialNumber;
+MoleculeDraw DrawMolecule(int32_t studentNumber, bool trial, int32_t trialNumber, int32_t gelCount) {
+    MoleculeDraw draw;
+    draw.generator = CurrentBench().generator;
+    draw.seedOffset = ReadIndexedNumber(kParameterGroup, 10, kLongKind);
+    const SeedChoice choice = ChooseMoleculeSeed(
+        draw.seedOffset, studentNumber, trial, gelCount, trialNumber, TickMilliseconds());
+    draw.trialNumber = choice.trialNumber;
 
     MoleculeParameters parameters;
     parameters.lengthKb = ReadIndexedNumber(kParameterGroup, 1, kShortKind);
     parameters.minSiteSpacing = ReadIndexedNumber(kParameterGroup, 2, kShortKind);
     parameters.circularPercent = ReadIndexedNumber(kParameterGroup, 3, kShortKind);
     parameters.runVariability = ReadIndexedNumber(kParameterGroup, 4, kShortKind);
-    bench.molecule = GenerateMoleculeFromSeed(bench.generator, choice.seed, parameters);
+    draw.molecule = GenerateMoleculeFromSeed(draw.generator, choice.seed, parameters);
+    return draw;
+}
+
+void KeepMolecule(MoleculeDraw draw) {
+    auto& bench = CurrentBench();
+    Session().SeedOffset = draw.seedOffset;
+    Session().TrialNumber = draw.trialNumber;
+    bench.generator = std::move(draw.generator);
+    bench.molecule = std::move(draw.molecule);
     bench.samples.samples[0] = WholeDnaSample(bench.molecule);
+}
+
+void GenerateMolecule() {
+    const auto& session = Session();
+    KeepMolecule(
+        DrawMolecule(session.StudentNumber, session.TrialMode, session.TrialNumber, CurrentBench().gelCount));
 }
 
 } // namespace bandex

@@ -21,6 +21,7 @@ struct BenchState {
     PipetteLoad pipette;
     std::array<Lane, kLaneCount + 1> lanes {}; // tracks 1..7
     int32_t gelCount = 0; // gels poured so far
+    bool workFileOpened = false; // this session's work came from a work file
 };
 
 BenchState& CurrentBench();
@@ -29,5 +30,18 @@ BenchState& CurrentBench();
 // or trial number, the class's seed offset (1041, 10) and parameters 1..4,
 // all read through the facade; the generator continues from the molecule's draws.
 void GenerateMolecule();
+
+// A molecule drawn for an identity on a copy of the generator, so that it
+// can be looked at before anything of the bench changes.
+struct MoleculeDraw {
+    LaggedGenerator generator; // as it stands after the molecule's draws
+    Molecule molecule;
+    int32_t seedOffset = 0;
+    int32_t trialNumber = 0; // in a trial with no gel poured, a newly drawn one
+};
+MoleculeDraw DrawMolecule(int32_t studentNumber, bool trial, int32_t trialNumber, int32_t gelCount);
+
+// Makes the drawn molecule the bench's, as GenerateMolecule does.
+void KeepMolecule(MoleculeDraw draw);
 
 } // namespace bandex

@@ -7,8 +7,6 @@ namespace bandex {
 
 void ControlModeEntry() { }
 void SetupFlow() { }
-void SaveAsCommand() { }
-void OpenWorkFileCommand() { }
 void SaveToAnswersFile() { }
 void CloseAnswersFile() { }
 void AppendMapToAnswersFile() { }

@@ -17,6 +17,7 @@ void ClearBenchForNewSession() {
     auto& bench = CurrentBench();
     bench.pipette = PipetteLoad {};
     bench.gelCount = 0;
+    bench.workFileOpened = false;
     Photos() = PhotoStore {};
     session.workbenchFlags.PipetteActive = false;
     session.workbenchFlags.SlotUnderTip = 0;

@@ -15,7 +15,8 @@
 //     (Session().workbenchFlags): the bench flags the dispatcher reads,
 //     the track count of the current gel among them (its only owner)
 //   BenchState                      CurrentBench()            controller/bench_state.cpp
-//     generator, molecule, SampleTable, PipetteLoad, lanes, gel count
+//     generator, molecule, SampleTable, PipetteLoad, lanes, gel count,
+//     whether the session's work came from a work file
 //   GelState                        CurrentGelState()         controller/gel_state.cpp
 //     no gel / run / photographed, marks, cutter, lane texts, last run
 //   DialogResults and the runner's  Dialog()                  controller/dialog_runner.cpp

@@ -3,6 +3,7 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/gel_state.h"
 #include "controller/indexed_number.h"
 #include "controller/new_session_bench.h"
 #include "controller/session.h"
@@ -95,12 +96,21 @@ void NumberWindow() {
     CloseWindow(window::kStudentNumber);
 }
 
-// A gel poured since the session started means there is work to lose.
+} // namespace
+
 bool WorkStarted() {
-    return CurrentBench().gelCount > 0;
+    return CurrentBench().gelCount > 0 || CurrentBench().workFileOpened;
 }
 
-} // namespace
+void GiveUpWorkOnBench() {
+    auto& session = Session();
+    // A photograph or the map left open would show work that is gone.
+    PutAwayPhoto();
+    if (session.AnswerStep && (session.TrialMode || session.ShowAnswers)) HideMap();
+    // The gel goes with its cutter and pipette: its lanes hold pieces of the old molecule.
+    if (!CurrentGelState().noGel) ClearTheGel();
+    ClearStoredSamples();
+}
 
 void OpeningWindow() {
     auto& session = Session();
@@ -128,18 +138,19 @@ void OpeningWindow() {
 }
 
 void SessionStart() {
+    StartNewSession(false);
+}
+
+void StartNewSession(bool workGivenUp) {
     auto& session = Session();
-    if (session.NameEntered || session.NumberEntered) {
+    if (!workGivenUp && (session.NameEntered || session.NumberEntered)) {
         OpenWindow(window::kConfirmRestart, kOpenHidden);
         RunModal(window::kConfirmRestart);
         const int32_t answer = Shared().ModalItem;
         CloseWindow(window::kConfirmRestart);
-        if (WorkStarted()) {
-            if (answer != kOkButton) return;
-            ClearStoredSamples();
-            ClearBenchForNewSession();
-        }
+        if (WorkStarted() && answer != kOkButton) return;
     }
+    if (workGivenUp || WorkStarted()) GiveUpWorkOnBench();
     ClearBenchForNewSession();
     OpeningWindow();
 

@@ -10,6 +10,17 @@ namespace bandex {
 // bench cleared for the new session, the opening window, the molecule and the student's number.
 void SessionStart();
 
+// The same; with workGivenUp the student has already agreed to give up the
+// work on the bench, so nothing is asked before the opening window.
+void StartNewSession(bool workGivenUp);
+
+// A gel was poured or a work file opened in this session: there is work to lose.
+bool WorkStarted();
+
+// Puts away a photograph or map on show, throws out the gel and forgets the
+// stored samples: what a new session or an opened file replaces.
+void GiveUpWorkOnBench();
+
 // Window 410 until a complete entry (or the password) is given; Cancel quits.
 void OpeningWindow();
 

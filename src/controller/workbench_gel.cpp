@@ -23,18 +23,6 @@ namespace bench_controls = control::main_window;
 
 constexpr int32_t kPhotographThenChuck = kFourthButton; // "Photograph it, then chuck it"
 
-// Group 1032 lines 2.. name the stored samples in the Cut DNA dialog. Lines
-// of samples removed as used up go, so the list has no blank line to choose.
-void ListStoredSamples() {
-    const auto& table = CurrentBench().samples;
-    const int32_t count = std::clamp(table.sampleCount, 0, kMaxStoredSamples);
-    Strings().sampleList.resize(static_cast<std::size_t>(count) + 1);
-    for (int32_t s = 1; s <= count; ++s) {
-        Shared().TextBuffer = SampleListText(table.samples[static_cast<std::size_t>(s)]);
-        SetIndexedString(kSampleListGroup, s + 1, 0);
-    }
-}
-
 // A small picture of the slot's size on the slot, in the DNA colour.
 void MarkLoadedSlot(int32_t slot) {
     auto& gel = CurrentGelState();
@@ -53,6 +41,16 @@ void MarkLoadedSlot(int32_t slot) {
 }
 
 } // namespace
+
+void ListStoredSamples() {
+    const auto& table = CurrentBench().samples;
+    const int32_t count = std::clamp(table.sampleCount, 0, kMaxStoredSamples);
+    Strings().sampleList.resize(static_cast<std::size_t>(count) + 1);
+    for (int32_t s = 1; s <= count; ++s) {
+        Shared().TextBuffer = SampleListText(table.samples[static_cast<std::size_t>(s)]);
+        SetIndexedString(kSampleListGroup, s + 1, 0);
+    }
+}
 
 void PaintPipette() {
     auto& gel = CurrentGelState();

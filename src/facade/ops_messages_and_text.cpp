@@ -79,20 +79,28 @@ void DispatchEvent(int32_t window) {
     if (Hooks().dispatchEvent) Hooks().dispatchEvent(window);
 }
 
+// The chosen file, unless its path does not fit the file name buffer: cut
+// short, it would name another file, so it is refused as not chosen.
+void TakeChosenFile(const std::optional<std::string>& chosen) {
+    if (!chosen) return;
+    if (chosen->size() > kShortStringMax) {
+        FacadeMessage(MessageIcon::Error,
+            "The name of the file chosen, with its folders, is longer than " + std::to_string(kShortStringMax)
+                + " characters.  Please choose a shorter name or a folder nearer the top.");
+        return;
+    }
+    Shared().FileNameBuffer = *chosen;
+    Shared().FileChosen = 1;
+}
+
 void AskOpenFile() {
     BeginFacadeCall();
-    if (auto chosen = Interaction().askFile(false, {})) {
-        Shared().FileNameBuffer = ShortString(*chosen);
-        Shared().FileChosen = 1;
-    }
+    TakeChosenFile(Interaction().askFile(false, {}));
 }
 
 void AskSaveFile() {
     BeginFacadeCall();
-    if (auto chosen = Interaction().askFile(true, Shared().FileNameBuffer)) {
-        Shared().FileNameBuffer = ShortString(*chosen);
-        Shared().FileChosen = 1;
-    }
+    TakeChosenFile(Interaction().askFile(true, Shared().FileNameBuffer));
 }
 
 void SetWindowTitle() {

@@ -180,6 +180,25 @@ TEST_F(TempDir, TheSetUpStoreChangesSeedOffsetAndParameters) {
     EXPECT_NE(RunBandex({ "answers", "--setup", store, "1000" }).out, RunBandex({ "answers", "1000" }).out);
 }
 
+TEST_F(TempDir, TheChoiceWhetherStudentsMaySaveChangesNoAnswerAndNoDigest) {
+    // The record lies outside the checksummed values: the answers of a class
+    // that lets students save are the answers of one that does not.
+    const std::vector<std::vector<std::string>> commands
+        = { { "answers", "1000", "Ann" }, { "digest", "Ann", "--enzymes", "EcoRI,BamHI", "--partial" } };
+    for (const char* choice : { "1", "0", "yes" }) {
+        const std::string store = Write("setup.txt", std::string("S1041/11/") + choice + "\n");
+        for (const std::vector<std::string>& command : commands) {
+            std::vector<std::string> withStore = command;
+            withStore.insert(withStore.begin() + 1, { "--setup", store });
+            const Result with = RunBandex(withStore);
+            const Result without = RunBandex(command);
+            ASSERT_EQ(with.status, 0) << choice << " " << with.err;
+            EXPECT_EQ(with.out, without.out) << choice << " " << command[0];
+            EXPECT_EQ(with.err, without.err) << choice << " " << command[0];
+        }
+    }
+}
+
 TEST_F(TempDir, AnEditedSetUpStoreIsRefusedAsTheProgramRefusesIt) {
     const std::string store = Write("setup.txt", "S1041/3/100\n");
     const Result result = RunBandex({ "answers", "--setup", store, "1000" });

@@ -239,7 +239,8 @@ void ScriptedInteraction::showMessage(MessageIcon icon, const std::string& text)
     m_messages.push_back({ icon, text });
 }
 
-std::optional<std::string> ScriptedInteraction::askFile(bool, const std::string&) {
+std::optional<std::string> ScriptedInteraction::askFile(bool save, const std::string& initialName) {
+    m_fileDialogs.push_back({ save, initialName });
     if (m_files.empty()) {
         fail("a file dialog opened with no scripted answer");
         return std::nullopt;

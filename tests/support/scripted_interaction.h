@@ -25,6 +25,13 @@ struct RecordedMessage {
     std::string text;
 };
 
+// A file dialog as it opened: a save dialog starts from a file name.
+struct RecordedFileDialog {
+    bool save = false;
+    std::string initialName;
+    friend bool operator==(const RecordedFileDialog&, const RecordedFileDialog&) = default;
+};
+
 class ScriptedInteraction : public InteractionDriver {
 public:
     // One modal run of a window: the actions, then the control to press.
@@ -59,6 +66,7 @@ public:
     std::vector<std::string> takeFailures() { return std::exchange(m_failures, {}); }
     bool allAnswersUsed() const { return m_answers.empty() && m_files.empty(); }
     std::vector<int32_t> modalRuns() const { return m_runs; }
+    const std::vector<RecordedFileDialog>& fileDialogs() const { return m_fileDialogs; }
 
     int runModal(FacadeWindow& window) override;
     void showMessage(MessageIcon icon, const std::string& text) override;
@@ -71,6 +79,7 @@ private:
     std::vector<RecordedMessage> m_messages;
     std::vector<std::string> m_failures;
     std::vector<int32_t> m_runs;
+    std::vector<RecordedFileDialog> m_fileDialogs;
 };
 
 // Synthetic input, delivered as the windowing system delivers a user's.

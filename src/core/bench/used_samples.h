@@ -11,4 +11,9 @@ namespace bandex {
 // the order of the others; the whole molecule (entry 0) stays.
 void RemoveUsedSamples(SampleTable& table);
 
+// The same, except for the sample a filled pipette still holds (heldIndex
+// 1..sampleCount; 0 or less for none): it stays until it is loaded, and
+// heldIndex follows it to its new place.
+void RemoveUsedSamplesExceptHeld(SampleTable& table, int32_t& heldIndex);
+
 } // namespace bandex

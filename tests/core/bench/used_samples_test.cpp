@@ -46,5 +46,30 @@ TEST(RemoveUsedSamples, NothingUsedUpOrNothingStoredChangesNothing) {
     EXPECT_EQ(allUsed.sampleCount, 0);
 }
 
+TEST(RemoveUsedSamples, ASampleThePipetteHoldsStaysAndTheHoldFollowsIt) {
+    struct Case {
+        int32_t held;
+        std::vector<std::string> left;
+        int32_t heldAfter;
+    };
+    // 1.1 used up, 1.2 fresh, 1.3 used up (just cut for the pipette), 2.1 used once.
+    const Case cases[] = {
+        { 3, { "1.2", "1.3", "2.1" }, 2 }, // the held used-up sample stays, one place down
+        { 4, { "1.2", "2.1" }, 2 }, // a held sample still usable moves down with the rest
+        { 0, { "1.2", "2.1" }, 0 }, // nothing held
+        { -1, { "1.2", "2.1" }, -1 },
+    };
+    for (const Case& c : cases) {
+        SampleTable table = TableOf({ { "1.1", 2 }, { "1.2", 0 }, { "1.3", 2 }, { "2.1", 1 } });
+        int32_t held = c.held;
+        RemoveUsedSamplesExceptHeld(table, held);
+        EXPECT_EQ(Names(table), c.left) << c.held;
+        EXPECT_EQ(held, c.heldAfter) << c.held;
+        if (held > 0) {
+            EXPECT_EQ(table.samples[held].pieces[0].fromSite, c.held) << "its pieces came with it";
+        }
+    }
+}
+
 } // namespace
 } // namespace bandex

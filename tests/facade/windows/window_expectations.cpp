@@ -172,8 +172,8 @@ std::vector<ExpectedWindow> Build() {
         { kOkButton, kCancelButton, kFourthButton }));
     add(Window(window::kSavedFileOpened,
         { Hidden(Captioned(1, K::Label, "No name")), Captioned(2, K::Label, "Name:"), Control(3, K::Label),
-            Control(4, K::Label) },
-        {}));
+            Control(4, K::Label), kOk },
+        { kOkButton }));
     for (int32_t number : { window::kConfirmRestart, window::kConfirmTrial })
         add(Window(
             number, { Captioned(41, K::Label, trialWarning), kOk, kCancel }, { kOkButton, kCancelButton }));

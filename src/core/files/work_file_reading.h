@@ -1,0 +1,33 @@
+#pragma once
+
+// Reading a work file from disk, whole, before anything of the session is
+// touched: a path that is not a regular file, a file longer than the largest
+// work file, and bytes the codec refuses all come back as a problem to show.
+
+#include "core/files/work_file.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace bandex {
+
+// The size of the largest work file the program writes: 20 photographs of 7
+// tracks and 1199 positions, a name of 255 characters and 19 stored samples
+// with names of 20 characters. A longer file is refused unread.
+std::size_t MaxWorkFileBytes();
+
+struct WorkFileLoad {
+    std::optional<WorkFileContents> contents; // nothing when refused
+    std::string problem; // why, as a sentence, e.g. "The file ends before sample 0, uses (byte 88)."
+};
+
+// Opens, reads and decodes the file at path; never waits on a pipe.
+WorkFileLoad LoadWorkFile(const std::string& path);
+
+// The identity a file restores must be one the program can rebuild a
+// molecule from: a student number of 1000..9999, and in a trial a trial
+// number of 0..32766. The problem as a sentence, or nothing.
+std::optional<std::string> IdentityProblem(const WorkFileContents& contents);
+
+} // namespace bandex
