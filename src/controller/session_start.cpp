@@ -106,7 +106,11 @@ void GiveUpWorkOnBench() {
     auto& session = Session();
     // A photograph or the map left open would show work that is gone.
     PutAwayPhoto();
-    if (session.AnswerStep && (session.TrialMode || session.ShowAnswers)) HideMap();
+    if (session.AnswerStep && (session.TrialMode || session.ShowAnswers)) {
+        HideMap();
+        // Outside these modes the flag would mean teacher mode's next student.
+        session.AnswerStep = false;
+    }
     // The gel goes with its cutter and pipette: its lanes hold pieces of the old molecule.
     if (!CurrentGelState().noGel) ClearTheGel();
     ClearStoredSamples();
