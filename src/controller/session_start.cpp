@@ -106,11 +106,7 @@ void GiveUpWorkOnBench() {
     auto& session = Session();
     // A photograph or the map left open would show work that is gone.
     PutAwayPhoto();
-    if (session.AnswerStep && (session.TrialMode || session.ShowAnswers)) {
-        HideMap();
-        // Outside these modes the flag would mean teacher mode's next student.
-        session.AnswerStep = false;
-    }
+    if (session.AnswerStep && (session.TrialMode || session.ShowAnswers)) HideMap();
     // The gel goes with its cutter and pipette: its lanes hold pieces of the old molecule.
     if (!CurrentGelState().noGel) ClearTheGel();
     ClearStoredSamples();
