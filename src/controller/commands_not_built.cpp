@@ -5,8 +5,6 @@
 
 namespace bandex {
 
-void ControlModeEntry() { }
-void SetupFlow() { }
 void SaveToAnswersFile() { }
 void CloseAnswersFile() { }
 void AppendMapToAnswersFile() { }

@@ -5,6 +5,7 @@
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
+#include "controller/password_fields.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/pipette_slot.h"
@@ -79,9 +80,13 @@ void InstallMainWindowHandlers() {
         Session().event.EventWindow = window;
         HandleEvent();
     };
-    // The photograph window's hidden field takes the keys that move the ruler.
+    // The photograph window's hidden field takes the keys that move the
+    // ruler; the instructor's password fields fill the password buffer.
     hooks.dialogKey = [](int32_t window, int32_t control, int32_t code) {
-        if (window == window::kPhotograph && control == control::photograph::kKeyEntry) OnKey(code);
+        if (window == window::kPhotograph && control == control::photograph::kKeyEntry)
+            OnKey(code);
+        else
+            PasswordFieldKey(window, control, code);
     };
     // Closing the photograph window puts the photograph away; closing the
     // map window of a trial or of show-answers mode hides the map, as Hide

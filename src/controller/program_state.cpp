@@ -8,6 +8,7 @@
 #include "controller/photo_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
+#include "controller/setup_state.h"
 #include "core/graphics/canvas.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_colours.h"
@@ -27,6 +28,7 @@ void ResetProgramState() {
     CurrentMap() = MapState {};
     ResetDialogRunner();
     ResetOpeningTexts();
+    CurrentSetup() = SetupState {};
     ResetFacadeRecords();
     CurrentGelGeometry() = GelGeometry {};
     CurrentGelColours() = GelColours {};

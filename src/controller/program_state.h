@@ -22,6 +22,9 @@
 //   DialogResults and the runner's  Dialog()                  controller/dialog_runner.cpp
 //     radio/check memory
 //   Opening window texts            (bound to window 410)     controller/session_start.cpp
+//   SetupState                      CurrentSetup()            controller/setup_state.cpp
+//     the instructor's set-up: password table of the first entry, the
+//     password field being typed into, the parameter dialog's values
 //   FacadeFields, SelectionState,   Shared(), Selection(),    facade/facade_state.cpp
 //     IndexedStrings, window        Strings()
 //     titles, help memo, key

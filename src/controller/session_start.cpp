@@ -6,13 +6,14 @@
 #include "controller/gel_state.h"
 #include "controller/indexed_number.h"
 #include "controller/new_session_bench.h"
+#include "controller/password_fields.h"
 #include "controller/session.h"
 #include "core/identity/name_to_number.h"
+#include "core/identity/password_entry.h"
 #include "core/identity/password_hash.h"
 #include "core/strings/number_text.h"
 #include "facade/facade.h"
 
-#include <algorithm>
 #include <string>
 
 namespace bandex {
@@ -59,13 +60,12 @@ bool PasswordOpensAnswers() {
     const std::string& password = Texts().password;
     if (password.empty()) return false;
     auto& buffer = Session().password;
-    const std::vector<uint8_t> codes = PasswordCodes(password);
-    buffer.count = static_cast<int32_t>(codes.size());
-    std::copy(codes.begin(), codes.end(), buffer.codes.begin());
+    FillPasswordBuffer(buffer, password);
+    const std::vector<uint8_t> codes = PasswordBufferCodes(buffer);
 
     PasswordTable table {};
     const int32_t hash = HashPassword(1, codes, table, CurrentBench().generator);
-    if (hash != ReadIndexedNumber(kParameterGroup, 10, kLongKind)) return false;
+    if (hash != ReadIndexedNumber(kParameterGroup, kPasswordHashIndex, kLongKind)) return false;
     Session().AnswerStep = true;
     return true;
 }
@@ -131,6 +131,12 @@ void OpeningWindow() {
             CloseWindow(window::kOpening);
             Quit();
             return;
+        }
+        // A password longer than any the set-up takes is refused, not cut
+        // short to one that might open teacher mode.
+        if (PasswordTextTooLong(Texts().password)) {
+            ShowPasswordTooLong();
+            continue;
         }
         complete = PasswordOpensAnswers() || EntryComplete();
     }

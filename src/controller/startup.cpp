@@ -8,6 +8,7 @@
 #include "controller/parameters.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
+#include "controller/setup_flow.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int32_t kLargeFontsPage = 799;
 constexpr int32_t kLargeFontsDotsPerInch = 120;
-constexpr int32_t kChecksumGroup = 1038;
-constexpr int32_t kChecksumIndex = 3;
-constexpr int32_t kPasswordHashIndex = 10;
 // The exit status of a start refused for its set-up, as the command line's bad input.
 constexpr int kSetupRefusedStatus = 2;
 
@@ -63,10 +61,7 @@ void LoadSetupStoreAtStart() {
 }
 
 bool SetupValuesMatch() {
-    std::array<int32_t, kSetupValueCount> values {};
-    for (int32_t i = 1; i <= kSetupValueCount; ++i)
-        values[i - 1] = ReadIndexedNumber(kParameterGroup, i, kLongKind);
-    return SetupChecksum(values) == ReadIndexedNumber(kChecksumGroup, kChecksumIndex, kLongKind);
+    return SetupChecksumOfStore() == ReadIndexedNumber(kSetupChecksumGroup, kSetupChecksumIndex, kLongKind);
 }
 
 void LargeFontsNote() {

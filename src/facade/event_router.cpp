@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +75,71 @@ bool HandOnEnterFromMenuBar(FacadeWindow& window, QMenuBar* bar, QKeyEvent* key)
     return true;
 }
 
+// A password field whose keys reach the logic: it never holds what is typed.
+QLineEdit* PasswordKeyField(const Component& component) {
+    auto* edit = component.keyEvents ? qobject_cast<QLineEdit*>(component.widget()) : nullptr;
+    return edit && edit->echoMode() == QLineEdit::Password ? edit : nullptr;
+}
+
+// What stands in a password field for each character typed.
+constexpr char16_t kPasswordPlaceholder = 165;
+
+// The code a typed key reaches the logic with: the character typed (its
+// code point), the arrow codes, 8 for Backspace; 0 for none.
+int TypedKeyCode(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return kKeyLeft;
+    case Qt::Key_Right:
+        return kKeyRight;
+    case Qt::Key_Up:
+        return kKeyUp;
+    case Qt::Key_Down:
+        return kKeyDown;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
+    }
+    const QList<uint> codes = key.text().toUcs4();
+    return codes.isEmpty() ? 0 : static_cast<int>(codes.front());
+}
+
+// A key in a password field: the logic has the character; the field gets
+// one placeholder for it (Backspace takes one away), so that it shows how
+// many were typed and never the text. Keys that edit the field otherwise
+// (Delete, pasting, moving the cursor) are kept from it; Enter, Tab and
+// Escape go on to the window.
+bool KeepTypedTextOut(QLineEdit* field, const QKeyEvent& key, int code) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        break;
+    }
+    QString shown = field->text();
+    if (code == 8)
+        shown.chop(1);
+    else if (code >= ' ' && code != 127 && key.key() != Qt::Key_Delete)
+        shown += QChar(kPasswordPlaceholder);
+    field->setText(shown);
+    return true;
+}
+
+// Text composed by an input method arrives as one event: each of its
+// characters is a typed key of the password field.
+void TypeComposedText(FacadeWindow& owner, Component& component, QLineEdit* field, QInputMethodEvent& input) {
+    for (uint code : input.commitString().toUcs4()) {
+        CallHook(Hooks().dialogKey, owner.number, component.number, static_cast<int32_t>(code));
+        if (code >= ' ' && code != 127) field->setText(field->text() + QChar(kPasswordPlaceholder));
+    }
+    input.accept();
+}
+
 bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
     FacadeWindow* owner = window();
     if (!owner) return false;
@@ -82,6 +149,24 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
     }
     Component* component = owner->findByWidget(watched);
     if (!component) return false;
+
+    if (QLineEdit* field = PasswordKeyField(*component)) {
+        switch (event->type()) {
+        case QEvent::InputMethod:
+            TypeComposedText(*owner, *component, field, *static_cast<QInputMethodEvent*>(event));
+            return true;
+        case QEvent::ContextMenu: // no pasting into it (nor copying out of it)
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: // the middle button pastes the selection
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) return true;
+            break;
+        default:
+            break;
+        }
+    }
 
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -126,29 +211,9 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
             if (!key->text().isEmpty()) CallHook(Hooks().keyPress, int(key->text().at(0).unicode()));
             return true;
         }
-        if (Hooks().dialogKey) {
-            int code = key->text().isEmpty() ? 0 : key->text().at(0).unicode();
-            switch (key->key()) {
-            case Qt::Key_Left:
-                code = kKeyLeft;
-                break;
-            case Qt::Key_Right:
-                code = kKeyRight;
-                break;
-            case Qt::Key_Up:
-                code = kKeyUp;
-                break;
-            case Qt::Key_Down:
-                code = kKeyDown;
-                break;
-            case Qt::Key_Backspace:
-                code = 8;
-                break;
-            default:
-                break;
-            }
-            if (code != 0) CallHook(Hooks().dialogKey, owner->number, component->number, code);
-        }
+        const int code = TypedKeyCode(*key);
+        if (code != 0) CallHook(Hooks().dialogKey, owner->number, component->number, code);
+        if (QLineEdit* field = PasswordKeyField(*component)) return KeepTypedTextOut(field, *key, code);
         return false;
     }
     default:

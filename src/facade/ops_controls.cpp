@@ -119,8 +119,9 @@ void SelectControlFocus(int32_t window, int32_t control) {
     if (!component) return;
     auto* edit = qobject_cast<QLineEdit*>(component->widget());
     FacadeWindow* owner = WindowRegistry::instance().find(window);
-    if (edit && owner && !owner->widget->isHidden() && !edit->isHidden() && edit->isEnabled())
-        edit->setFocus();
+    // In a window not shown yet the field becomes the one that has the focus
+    // when the window shows.
+    if (edit && owner && !edit->isHidden() && edit->isEnabled()) edit->setFocus();
 }
 
 void HideControl(int32_t window, int32_t control) {

@@ -41,7 +41,7 @@ std::optional<std::string> FindSetupStoreFile() {
 std::string SetupStoreFileForWriting() {
     if (std::optional<std::string> inUse = FindSetupStoreFile()) return *inUse;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    if (folder.isEmpty()) return {};
     return QDir(folder).filePath(kSetupStoreFileName).toStdString();
 }
 

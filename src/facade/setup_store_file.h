@@ -25,8 +25,9 @@ void SetSetupStoreOverride(std::optional<std::string> path);
 // there is in use too, and refused when read); nothing when none exists.
 std::optional<std::string> FindSetupStoreFile();
 
-// Where the set-up writes the store: the file in use, else the user's
-// configuration folder (created when missing); empty when there is none.
+// Where the set-up writes the store: the file in use, else the one in the
+// user's configuration folder (which the writer makes when missing); empty
+// when there is no such folder.
 std::string SetupStoreFileForWriting();
 
 struct SetupStoreText {

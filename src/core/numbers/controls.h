@@ -163,10 +163,11 @@ inline constexpr int32_t kCircularBar = 44;
 inline constexpr int32_t kVariabilityBar = 46;
 inline constexpr int32_t kFirstCaption = 10; // value labels 10 to 13
 inline constexpr int32_t kCanUseFragments = 14; // radio pairs: this and the next number
-inline constexpr int32_t kFullGelsOnly = 17;
-inline constexpr int32_t kSaveToDisk = 20;
+inline constexpr int32_t kOneOrMoreTracks = 17;
+inline constexpr int32_t kHideAnswers = 20;
 inline constexpr int32_t kTutorial = 23;
 inline constexpr int32_t kTrial = 26;
+inline constexpr int32_t kStudentsMaySave = 29; // "Yes"; "No" is 30
 } // namespace parameters
 
 } // namespace bandex::control

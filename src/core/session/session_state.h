@@ -30,6 +30,7 @@ struct EventRecord {
 struct PasswordBuffer {
     std::array<int32_t, 16> codes {};
     int32_t count = 0;
+    int32_t overflow = 0; // characters typed after the buffer was full: the password is too long
 };
 
 // Workbench state that the gel and cutter commands own and the dispatcher reads.

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the instructor's set-up keeps while it runs: the password table of the
+// first entry, the password field whose keys are being typed, and the values
+// the parameter dialog's scroll bars and value labels are bound to.
+
+#include "core/identity/password_hash.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace bandex {
+
+struct SetupState {
+    // Built by the first entry of the password, used again by the second.
+    PasswordTable passwordTable {};
+    // The password field whose typed keys reach the password buffer (0: none).
+    int32_t keysWindow = 0;
+    int32_t keysField = 0;
+    // Always empty: a password field is bound to it to be emptied.
+    std::string emptyField;
+    // The parameter dialog's values 1..4 (entries 0..3): sequence length,
+    // spacing of sites, circular percentage, variability.
+    std::array<int32_t, 4> parameterValues {};
+};
+
+// The one set-up record of the run.
+SetupState& CurrentSetup();
+
+} // namespace bandex

@@ -1,0 +1,116 @@
+// The instructor's entry from the welcome window: Alt held while its small
+// picture is clicked, through the windowing system's own event path.
+
+#include "controller/commands.h"
+#include "controller/startup.h"
+#include "core/identity/password_entry.h"
+#include "setup_fixture.h"
+
+#include <QTest>
+#include <QWindow>
+
+namespace bandex {
+namespace {
+
+using test_support::SetupTest;
+
+constexpr int32_t kSmallPicture = control::welcome::kControlModePicture;
+
+// A click on a control of a window, delivered as the platform delivers a
+// user's, with these keys held.
+void ClickWithKeys(FacadeWindow& window, int32_t control, Qt::KeyboardModifiers keys) {
+    QWidget* target = window.findControl(control)->widget();
+    QWindow* handle = window.widget->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(handle));
+    const QPoint at = target->mapTo(window.widget.data(), target->rect().center());
+    QTest::mouseClick(handle, Qt::LeftButton, keys, at);
+}
+
+class ControlModeEntryTest : public SetupTest {
+protected:
+    void TearDown() override {
+        // The platform remembers the keys of the last event: let go of Alt.
+        if (QWindow* handle = MainWindow().widget->windowHandle()) QTest::mouseMove(handle, QPoint(5, 5));
+        SetupTest::TearDown();
+    }
+};
+
+TEST_F(ControlModeEntryTest, AltAndAClickOnTheSmallPictureOpenTheSetUpOfANewProgram) {
+    script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+        ClickWithKeys(window, kSmallPicture, Qt::AltModifier);
+    });
+    script.inWindow(window::kControlMode).press(kCancelButton); // "Quit"
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kControlMode }));
+    EXPECT_EQ(RequestedExitStatus(), 0);
+}
+
+TEST_F(ControlModeEntryTest, WithoutAltTheSmallPictureOnlyEndsTheWelcome) {
+    UseSetupStore(StoreFor("tutor"));
+    StartAsFarAsTheWelcomeWindow();
+    script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+        ClickWithKeys(window, kSmallPicture, Qt::NoModifier);
+    });
+    WelcomeWindow();
+    EXPECT_EQ(script.modalRuns(), std::vector<int32_t> { window::kWelcome });
+    EXPECT_FALSE(Session().AnswerStep);
+}
+
+TEST_F(ControlModeEntryTest, ASetUpProgramAsksForItsPasswordFirst) {
+    UseSetupStore(StoreFor("tutor"));
+    StartAsFarAsTheWelcomeWindow();
+    std::string typedShows;
+    script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+        ClickWithKeys(window, kSmallPicture, Qt::AltModifier);
+    });
+    script.inWindow(window::kPasswordEntry)
+        .act([&](FacadeWindow& window) {
+            QWidget* field = window.findControl(control::password_entry::kPassword)->widget();
+            EXPECT_EQ(window.widget->focusWidget(), field);
+            TypeText(field, "tutor");
+            typedShows = FieldText(window.number, control::password_entry::kPassword);
+        })
+        .press(kOkButton);
+    script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
+    WelcomeWindow();
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> { window::kWelcome, window::kPasswordEntry, window::kControlMode }));
+    EXPECT_EQ(typedShows, "\u00A5\u00A5\u00A5\u00A5\u00A5");
+    EXPECT_TRUE(Session().AnswerStep);
+    EXPECT_EQ(WindowsLeftOpen(), std::vector<int32_t> {});
+}
+
+TEST_F(ControlModeEntryTest, AWrongPasswordEndsTheProgram) {
+    UseSetupStore(StoreFor("tutor"));
+    StartAsFarAsTheWelcomeWindow();
+    script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+        ClickWithKeys(window, kSmallPicture, Qt::AltModifier);
+    });
+    script.inWindow(window::kPasswordEntry).type(control::password_entry::kPassword, "tutoR").press(kOkButton);
+    EXPECT_TRUE(RunsToQuit([] { WelcomeWindow(); }));
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kPasswordEntry }));
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_FALSE(Session().AnswerStep);
+}
+
+TEST_F(ControlModeEntryTest, APasswordOfSeventeenCharactersIsRefusedAndMayBeTypedAgain) {
+    UseSetupStore(StoreFor("0123456789abcdef"));
+    StartAsFarAsTheWelcomeWindow();
+    script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+        ClickWithKeys(window, kSmallPicture, Qt::AltModifier);
+    });
+    script.inWindow(window::kPasswordEntry)
+        .type(control::password_entry::kPassword, "0123456789abcdefg")
+        .press(kOkButton);
+    script.inWindow(window::kPasswordEntry)
+        .type(control::password_entry::kPassword, "0123456789abcdef")
+        .press(kOkButton);
+    script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
+    WelcomeWindow();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text, kPasswordTooLongMessage);
+    EXPECT_TRUE(Session().AnswerStep);
+}
+
+} // namespace
+} // namespace bandex
