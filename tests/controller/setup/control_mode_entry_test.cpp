@@ -63,14 +63,13 @@ TEST_F(ControlModeEntryTest, ASetUpProgramAsksForItsPasswordFirst) {
     script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
         ClickWithKeys(window, kSmallPicture, Qt::AltModifier);
     });
-    script.inWindow(window::kPasswordEntry)
-        .act([&](FacadeWindow& window) {
-            QWidget* field = window.findControl(control::password_entry::kPassword)->widget();
-            EXPECT_EQ(window.widget->focusWidget(), field);
-            TypeText(field, "tutor");
-            typedShows = FieldText(window.number, control::password_entry::kPassword);
-        })
-        .press(kOkButton);
+    // Typed at the keyboard: the field has the focus, and Enter is OK.
+    script.inWindow(window::kPasswordEntry).act([&](FacadeWindow& window) {
+        for (int key : { Qt::Key_T, Qt::Key_U, Qt::Key_T, Qt::Key_O, Qt::Key_X, Qt::Key_Backspace, Qt::Key_R })
+            KeyToWindow(window.widget, key);
+        typedShows = FieldText(window.number, control::password_entry::kPassword);
+        KeyToWindow(window.widget, Qt::Key_Return);
+    });
     script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
     WelcomeWindow();
     EXPECT_EQ(script.modalRuns(),

@@ -189,7 +189,7 @@ TEST_F(SetupTest, TheParameterDialogStartsFromTheDefaultsAndItsLabelsFollowTheBa
     EXPECT_EQ(radiosAtStart,
         (std::map<int32_t, bool> { { 14, true }, { 15, false }, { 17, true }, { 18, false }, { 20, true },
             { 21, false }, { 23, false }, { 24, true }, { 26, true }, { 27, false }, { 29, false }, { 30, true } }));
-    EXPECT_EQ(savingCaption, " Yes");
+    EXPECT_EQ(savingCaption, "Yes");
 
     auto records = Records(FileText(FindSetupStoreFile().value()).value());
     const char* expected[] = { "25", "6", "100", "20", "1", "0", "0", "1", "1" };

@@ -141,7 +141,7 @@ std::vector<ExpectedWindow> Build() {
                  Radio(17, " Run full gels only"), Radio(18, " Run one or more track"),
                  Radio(20, " Save to disk"), Radio(21, " No save"), Disabled(Radio(23, " Tutorial")),
                  Disabled(Radio(24, " No tutorial")), Radio(26, " Trial"), Radio(27, " No trial"),
-                 Text("Students may save and reopen their work"), Radio(29, " Yes"), Radio(30, " No") })
+                 Text("Students may save and reopen their work"), Radio(29, "Yes"), Radio(30, "No") })
             controls.push_back(control);
         controls.push_back(kOk);
         controls.push_back(kCancel);
