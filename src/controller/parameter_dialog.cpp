@@ -34,8 +34,8 @@ constexpr std::array<ScaleParameter, 4> kScales { {
 
 // Parameters 5..9: the first button of each pair; "1" is stored when its
 // partner (the next number) is on.
-constexpr std::array<int32_t, 5> kSwitchPairs
-    = { params::kCanUseFragments, params::kOneOrMoreTracks, params::kHideAnswers, params::kTutorial, params::kTrial };
+constexpr std::array<int32_t, 5> kSwitchPairs = { params::kCanUseFragments, params::kOneOrMoreTracks,
+    params::kHideAnswers, params::kTutorial, params::kTrial };
 constexpr int32_t kFirstSwitchParameter = 5;
 
 int32_t ValueLabelOf(int32_t bar) {

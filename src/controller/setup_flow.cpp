@@ -3,12 +3,13 @@
 // the parameter dialog), a confirmation (320 or 321), and the store written
 // with its checksum. It ends the program, except with "Answers".
 
+#include "controller/setup_flow.h"
+
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/indexed_number.h"
 #include "controller/password_fields.h"
 #include "controller/session.h"
-#include "controller/setup_flow.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
@@ -91,7 +92,8 @@ std::optional<TwoEntries> PasswordTypedTwice() {
             Quit();
             return std::nullopt;
         }
-        const int32_t field = secondEntry ? password_dialog::kSecondPassword : password_dialog::kFirstPassword;
+        const int32_t field
+            = secondEntry ? password_dialog::kSecondPassword : password_dialog::kFirstPassword;
         // Nothing typed: the window stays as it is.
         if (RefusedAsTooLong(w, field) || Session().password.count < 1) continue;
         if (secondEntry) break;

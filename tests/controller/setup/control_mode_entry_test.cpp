@@ -65,7 +65,8 @@ TEST_F(ControlModeEntryTest, ASetUpProgramAsksForItsPasswordFirst) {
     });
     // Typed at the keyboard: the field has the focus, and Enter is OK.
     script.inWindow(window::kPasswordEntry).act([&](FacadeWindow& window) {
-        for (int key : { Qt::Key_T, Qt::Key_U, Qt::Key_T, Qt::Key_O, Qt::Key_X, Qt::Key_Backspace, Qt::Key_R })
+        for (int key :
+            { Qt::Key_T, Qt::Key_U, Qt::Key_T, Qt::Key_O, Qt::Key_X, Qt::Key_Backspace, Qt::Key_R })
             KeyToWindow(window.widget, key);
         typedShows = FieldText(window.number, control::password_entry::kPassword);
         KeyToWindow(window.widget, Qt::Key_Return);
@@ -85,7 +86,9 @@ TEST_F(ControlModeEntryTest, AWrongPasswordEndsTheProgram) {
     script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
         ClickWithKeys(window, kSmallPicture, Qt::AltModifier);
     });
-    script.inWindow(window::kPasswordEntry).type(control::password_entry::kPassword, "tutoR").press(kOkButton);
+    script.inWindow(window::kPasswordEntry)
+        .type(control::password_entry::kPassword, "tutoR")
+        .press(kOkButton);
     EXPECT_TRUE(RunsToQuit([] { WelcomeWindow(); }));
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kWelcome, window::kPasswordEntry }));
     EXPECT_TRUE(script.messages().empty());

@@ -32,8 +32,8 @@ protected:
     }
 
     // A set-up store for the defaults and this password, as the set-up writes it.
-    static std::string StoreFor(std::string_view password, std::array<int32_t, 9> parameters
-        = { 12, 50, 50, 0, 0, 0, 0, 1, 0 }) {
+    static std::string StoreFor(
+        std::string_view password, std::array<int32_t, 9> parameters = { 12, 50, 50, 0, 0, 0, 0, 1, 0 }) {
         std::array<int32_t, kSetupValueCount> values {};
         std::string text;
         for (int32_t i = 1; i <= 9; ++i) {
@@ -63,7 +63,8 @@ protected:
         std::map<std::pair<int32_t, int32_t>, std::string> records;
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);)
-            if (auto record = ParseSetupStoreLine(line)) records[{ record->group, record->index }] = record->text;
+            if (auto record = ParseSetupStoreLine(line))
+                records[{ record->group, record->index }] = record->text;
         return records;
     }
 

@@ -91,8 +91,8 @@ TEST_F(SetupTest, OkWithNothingTypedKeepsOneFieldAndBackspaceOnNothingTakesNothi
     script.inWindow(window::kPasswordDialog).press(kOkButton); // nothing typed
     script.inWindow(window::kPasswordDialog)
         .act([&](FacadeWindow& window) {
-            secondShownAtFirst
-                = Shown(window::kPasswordDialog, pw::kSecondPassword) || Shown(window::kPasswordDialog, pw::kSecondPrompt);
+            secondShownAtFirst = Shown(window::kPasswordDialog, pw::kSecondPassword)
+                || Shown(window::kPasswordDialog, pw::kSecondPrompt);
             QWidget* field = Control(window.number, pw::kFirstPassword);
             PressKey(field, Qt::Key_Backspace); // on an empty buffer
             TypeText(field, "ab");
@@ -162,18 +162,21 @@ TEST_F(SetupTest, TheParameterDialogStartsFromTheDefaultsAndItsLabelsFollowTheBa
     script.inWindow(window::kDefaultsOrChange).press(kCancelButton); // "Change"
     script.inWindow(window::kParameters)
         .act([&](FacadeWindow&) {
-            for (int32_t label : { 41, 43, 45, 47 }) labelsAtStart[label] = LabelText(window::kParameters, label);
+            for (int32_t label : { 41, 43, 45, 47 })
+                labelsAtStart[label] = LabelText(window::kParameters, label);
             for (int32_t radio = 14; radio <= 30; ++radio)
                 if (auto* button = qobject_cast<QRadioButton*>(Control(window::kParameters, radio)))
                     radiosAtStart[radio] = button->isChecked();
-            savingCaption = qobject_cast<QRadioButton*>(Control(window::kParameters, 29))->text().toStdString();
+            savingCaption
+                = qobject_cast<QRadioButton*>(Control(window::kParameters, 29))->text().toStdString();
         })
         .scrollTo(params::kSequenceLengthBar, 25)
         .scrollTo(params::kSiteSpacingBar, 6)
         .scrollTo(params::kCircularBar, 100)
         .scrollTo(params::kVariabilityBar, 20)
         .act([&](FacadeWindow&) {
-            for (int32_t label : { 41, 43, 45, 47 }) labelsMoved[label] = LabelText(window::kParameters, label);
+            for (int32_t label : { 41, 43, 45, 47 })
+                labelsMoved[label] = LabelText(window::kParameters, label);
         })
         .choose(15) // no fragments
         .choose(27) // no trial
@@ -184,11 +187,14 @@ TEST_F(SetupTest, TheParameterDialogStartsFromTheDefaultsAndItsLabelsFollowTheBa
     StartAsFarAsTheWelcomeWindow();
     EXPECT_TRUE(RunsToQuit([] { SetupFlow(); }));
 
-    EXPECT_EQ(labelsAtStart, (std::map<int32_t, std::string> { { 41, "12" }, { 43, "50" }, { 45, "50" }, { 47, "0" } }));
-    EXPECT_EQ(labelsMoved, (std::map<int32_t, std::string> { { 41, "25" }, { 43, "6" }, { 45, "100" }, { 47, "20" } }));
+    EXPECT_EQ(labelsAtStart,
+        (std::map<int32_t, std::string> { { 41, "12" }, { 43, "50" }, { 45, "50" }, { 47, "0" } }));
+    EXPECT_EQ(labelsMoved,
+        (std::map<int32_t, std::string> { { 41, "25" }, { 43, "6" }, { 45, "100" }, { 47, "20" } }));
     EXPECT_EQ(radiosAtStart,
         (std::map<int32_t, bool> { { 14, true }, { 15, false }, { 17, true }, { 18, false }, { 20, true },
-            { 21, false }, { 23, false }, { 24, true }, { 26, true }, { 27, false }, { 29, false }, { 30, true } }));
+            { 21, false }, { 23, false }, { 24, true }, { 26, true }, { 27, false }, { 29, false },
+            { 30, true } }));
     EXPECT_EQ(savingCaption, "Yes");
 
     auto records = Records(FileText(FindSetupStoreFile().value()).value());

@@ -59,8 +59,8 @@ TEST_F(SetupTest, AFolderThatCannotBeWrittenIsReportedAndTheEarlierStoreStays) {
         StartAsFarAsTheWelcomeWindow();
         QFile::setPermissions(c.lockedFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         EXPECT_TRUE(RunsToQuit([] { SetupFlow(); }));
-        QFile::setPermissions(c.lockedFolder,
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            c.lockedFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         ASSERT_EQ(script.messages().size(), 2u);
         EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);

@@ -1,5 +1,4 @@
 #include "core/identity/password_entry.h"
-
 #include "core/identity/password_hash.h"
 #include "core/strings/utf8_text.h"
 
@@ -22,7 +21,8 @@ std::string Typed(const PasswordBuffer& buffer) {
 }
 
 TEST(PasswordEntry, TypedKeysGiveTheCodesTheSameTextGivesWhereverItIsTyped) {
-    for (std::string_view password : { "secret", "Tutor 2026!", "0123456789abcdef", "Zo\u00EB", "\u738B\u5C0F" }) {
+    for (std::string_view password :
+        { "secret", "Tutor 2026!", "0123456789abcdef", "Zo\u00EB", "\u738B\u5C0F" }) {
         PasswordBuffer typed;
         Type(typed, password);
         PasswordBuffer filled;
