@@ -146,7 +146,7 @@ void SaveSetup() {
     if (!written.written) {
         const std::string where = path.empty() ? std::string("a file") : path;
         ShowMessage("The set-up could not be saved to " + where + " (" + written.problem
-                + ").  The set-up in use has not been changed.",
+                + ").  The set-up in use has not been changed; Bandex will close now.",
             ShowErrorMessage);
         return;
     }

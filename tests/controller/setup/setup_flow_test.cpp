@@ -280,6 +280,25 @@ TEST_F(SetupTest, AnswersInControlModeStartsTeacherModeWithoutAQuestion) {
     EXPECT_TRUE(answers);
 }
 
+TEST_F(SetupTest, AStoredHashOfOneCharacterOpensControlModeAtStart) {
+    // Values that match their checksum, with a hash too short to be one the set-up stores.
+    std::array<int32_t, kSetupValueCount> values { 12, 50, 50, 0, 0, 0, 0, 1, 0, 7 };
+    std::string store;
+    for (int32_t i = 1; i <= kSetupValueCount; ++i)
+        store += "S1041/" + std::to_string(i) + "/" + std::to_string(values[i - 1]) + "\n";
+    store += "S1038/3/" + std::to_string(SetupChecksum(values)) + "\n";
+    const std::string path = UseSetupStore(store);
+    bool reset = false;
+    script.inWindow(window::kControlMode)
+        .act([&](FacadeWindow&) { reset = Shown(window::kControlMode, control::control_mode::kReset); })
+        .press(control::control_mode::kReset);
+    script.inWindow(window::kPasswordDialog).press(kCancelButton);
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_TRUE(reset);
+    EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kControlMode, window::kPasswordDialog }));
+    EXPECT_EQ(FileText(path), store);
+}
+
 TEST_F(SetupTest, APasswordOfSeventeenCharactersIsRefusedInEitherEntryWithOneMessage) {
     std::string emptiedField = "<not looked at>";
     script.inWindow(window::kControlMode).press(kOkButton);
