@@ -144,9 +144,10 @@ void SaveSetup() {
     const std::string path = SetupStoreFileForWriting();
     const SetupStoreWrite written = WriteSetupStoreFile(path, SetupStoreLines(Strings()));
     if (!written.written) {
-        const std::string where = path.empty() ? std::string("a file") : path;
-        ShowMessage("The set-up could not be saved to " + where + " (" + written.problem
-                + ").  The set-up in use has not been changed; Bandex will close now.",
+        // What happened comes first: a message holds 255 characters, and a long file name may not fit.
+        ShowMessage("The set-up was not saved, and the set-up in use has not been changed; Bandex will "
+                    "close now.  It could not be written to "
+                + (path.empty() ? std::string("a file") : path) + " (" + written.problem + ").",
             ShowErrorMessage);
         return;
     }

@@ -10,7 +10,7 @@ SetupStoreWrite WriteSetupStoreFile(const std::string& path, const std::vector<s
     if (path.empty()) return { false, "there is no configuration folder to keep it in" };
     const QString name = QString::fromStdString(path);
     const QString folder = QFileInfo(name).absolutePath();
-    if (!QDir().mkpath(folder)) return { false, "its folder " + folder.toStdString() + " cannot be made" };
+    if (!QDir().mkpath(folder)) return { false, "its folder cannot be made" };
 
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) return { false, file.errorString().toStdString() };

@@ -65,8 +65,13 @@ TEST_F(SetupTest, AFolderThatCannotBeWrittenIsReportedAndTheEarlierStoreStays) {
         ASSERT_EQ(script.messages().size(), 2u);
         EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);
         const std::string& text = script.messages()[1].text;
-        EXPECT_EQ(text.rfind("The set-up could not be saved to " + path + " (", 0), 0u) << text;
-        EXPECT_NE(text.find("The set-up in use has not been changed."), std::string::npos) << text;
+        EXPECT_EQ(
+            text.rfind("The set-up was not saved, and the set-up in use has not been changed; Bandex will "
+                       "close now.  It could not be written to "
+                    + path + " (",
+                0),
+            0u)
+            << text;
         if (c.store.empty())
             EXPECT_FALSE(FileText(path));
         else
