@@ -189,14 +189,15 @@ void PlacementKeyHandler() {
     // The ruler over a photograph has no slot to find, and the workbench's
     // commands stay unavailable while the photograph is shown.
     if (bench.PhotoShown) return;
+    // Keys, like a drop, never take the pipette off the bench.
+    KeepOnBench(bench_controls::kPipette);
 
     FindSlotUnderTip();
     // Throw out DNA is offered exactly while the tip is off the gel.
     if (bench.PipetteOffGel)
         EnterStage(Stage::PipetteOffGel);
     else
-        DisableMenuItem(menu::kThrowOutDna);
-    EnterStage(bench.SlotUnderTip > 0 ? Stage::PipetteOverSlot : Stage::PipetteOnGel);
+        EnterStage(bench.SlotUnderTip > 0 ? Stage::PipetteOverSlot : Stage::PipetteOnGel);
 }
 
 void ThrowOutDnaCommand() {

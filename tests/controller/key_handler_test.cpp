@@ -74,6 +74,17 @@ TEST_F(KeyHandler, MovingOffTheGelOffersThrowingOut) {
     EXPECT_FALSE(Item("ThrowoutDNA1")->isEnabled());
 }
 
+TEST_F(KeyHandler, ArrowsNeverTakeThePipetteOffTheBench) {
+    SelectControl(window::kMain, control::main_window::kBenchPicture);
+    const Rect bench = Shared().ControlRect;
+    SelectControl(window::kMain, control::main_window::kPipette);
+    MoveControl(100, bench.left, 0);
+    Type(Qt::Key_Left);
+    Type(Qt::Key_Left);
+    EXPECT_EQ(Pipette(), QPoint(bench.left, 100));
+    EXPECT_TRUE(Item("ThrowoutDNA1")->isEnabled()) << "off the gel, still on the bench";
+}
+
 TEST_F(KeyHandler, WithoutKeyCaptureKeysOnlyRecordTheEvent) {
     SetKeyCapture(0);
     Type(Qt::Key_2, "2");

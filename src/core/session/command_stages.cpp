@@ -34,9 +34,10 @@ constexpr std::array kGelPoured { Off(kPourGel), On(kCutDna), On(kSizeMarkers), 
     Off(kThrowOutPhoto) };
 constexpr std::array kPipetteFilled { Off(kCutDna), Off(kSizeMarkers), Off(kRunGel), On(kPickGelSlot) };
 constexpr std::array kPipettePickedUp { On(kPickGelSlot), Off(kLoadDna), Off(kThrowOutDna) };
-constexpr std::array kPipetteOverSlot { Off(kPickGelSlot), On(kLoadDna) };
-constexpr std::array kPipetteOffGel { On(kThrowOutDna) };
-constexpr std::array kPipetteOnGel { On(kPickGelSlot), Off(kLoadDna) };
+// Over the gel again: nothing to throw out until the tip leaves it.
+constexpr std::array kPipetteOverSlot { Off(kPickGelSlot), On(kLoadDna), Off(kThrowOutDna) };
+constexpr std::array kPipetteOffGel { On(kThrowOutDna), On(kPickGelSlot), Off(kLoadDna) };
+constexpr std::array kPipetteOnGel { On(kPickGelSlot), Off(kLoadDna), Off(kThrowOutDna) };
 constexpr std::array kDnaLoaded { On(kCutDna, TrackEmpty), On(kSizeMarkers, TrackEmpty), Off(kLoadDna),
     On(kRunGel, RunAllowed) };
 constexpr std::array kDnaThrownOut { Off(kPickGelSlot), Off(kLoadDna), Off(kThrowOutDna), On(kCutDna),
