@@ -59,7 +59,10 @@ void Apply(const MenuChange& change) {
         SetPositions(menu::kAnswersMenu, change.number, on);
         return;
     case WorkbenchMenu:
-        EnableMenuPosition(workbench, 0, on);
+        if (change.kind == Hide)
+            HideMenu(workbench);
+        else
+            EnableMenuPosition(workbench, 0, on);
         return;
     case WholeMenu:
         if (change.kind == Hide)

@@ -2,7 +2,7 @@
 
 // The commands the dispatcher's rules call. Each belongs to the part of the
 // program that owns its state (workbench, photographs, map, files, trial,
-// teacher mode, start-up); until that part is built its command does nothing.
+// teacher mode, start-up).
 
 #include <cstdint>
 
@@ -64,11 +64,19 @@ void SetSizeUnit();
 // Files and teacher mode
 void SaveAsCommand();
 void OpenWorkFileCommand();
+// Save to Answers file: the map on show is added to the answers file,
+// which is asked for the first time.
 void SaveToAnswersFile();
+// The answers file is no longer used (the program ends); what it holds stays.
 void CloseAnswersFile();
 // Appends the map just drawn to the open answers file.
 void AppendMapToAnswersFile();
+// The instructor names the next student and sees that student's map.
 void TeacherAnswersStep();
+// Next student: the map goes and the next student's entry is due at once.
+void NextStudent();
+// A student's map is on show in teacher answers mode.
+bool MapOfTeacherMode();
 
 // Help and text pages
 void ShowHelp(int window);

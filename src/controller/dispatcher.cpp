@@ -38,12 +38,6 @@ void RulerDrag() {
     MoveControl(0, 0, kMoveDragControl);
 }
 
-void NextStudent() {
-    HideWindow(window::kMap);
-    Session().AnswerStep = true;
-    HandleEvent();
-}
-
 void Act(Rule rule) {
     switch (rule) {
     case Rule::None:

@@ -90,7 +90,9 @@ void InstallMainWindowHandlers() {
     };
     // Closing the photograph window puts the photograph away; closing the
     // map window of a trial or of show-answers mode hides the map, as Hide
-    // map does.
+    // map does; in teacher answers mode it goes on to the next student, as
+    // Next student does, so the instructor is never left without a map and
+    // without the entry of the next student.
     hooks.windowDismissed = [](int32_t window) {
         if (window == window::kPhotograph) {
             PutAwayPhoto();
@@ -99,6 +101,10 @@ void InstallMainWindowHandlers() {
         const SessionState& session = Session();
         if (window == window::kMap && session.AnswerStep && (session.TrialMode || session.ShowAnswers)) {
             HideMap();
+            return true;
+        }
+        if (window == window::kMap && MapOfTeacherMode()) {
+            NextStudent();
             return true;
         }
         return false;

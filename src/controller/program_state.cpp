@@ -1,5 +1,6 @@
 #include "controller/program_state.h"
 
+#include "controller/answers_file.h"
 #include "controller/bench_state.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
@@ -26,6 +27,7 @@ void ResetProgramState() {
     CurrentGelState() = GelState {};
     Photos() = PhotoStore {};
     CurrentMap() = MapState {};
+    CurrentAnswersFile() = AnswersFile {};
     ResetDialogRunner();
     ResetOpeningTexts();
     CurrentSetup() = SetupState {};

@@ -41,6 +41,9 @@
 //   MapState                        CurrentMap()              controller/map_state.cpp
 //     the map's settings (MapSettings: enzymes shown, apex, mirror, size
 //     unit, window open) and its last drawing's MapResult
+//   AnswersFile                     CurrentAnswersFile()      controller/answers_file.cpp
+//     where the teacher's answers go while the file is in use
+//     (Session().AnswersFileOpen)
 //
 // Settings installed at launch: main or a test fixture sets them; the reset
 // takes every one back to "none installed".

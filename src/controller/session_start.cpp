@@ -45,16 +45,6 @@ void ResetOpeningTexts() {
 
 namespace {
 
-void BindOpeningFields() {
-    auto& texts = Texts();
-    const std::pair<int32_t, std::string*> fields[] = { { kNameField, &texts.name },
-        { kNumberField, &texts.number }, { kPasswordField, &texts.password } };
-    for (auto [control, text] : fields) {
-        SelectControl(window::kOpening, control);
-        BindControl(kTextKind, text);
-    }
-}
-
 // The typed password opens teacher answers mode when its hash is the class's.
 bool PasswordOpensAnswers() {
     const std::string& password = Texts().password;
@@ -70,9 +60,19 @@ bool PasswordOpensAnswers() {
     return true;
 }
 
-// The name or number decides the student's identity; false (after its
-// warning) when the entry is not complete.
-bool EntryComplete() {
+} // namespace
+
+void BindIdentityFields(int32_t window) {
+    auto& texts = Texts();
+    const std::pair<int32_t, std::string*> fields[] = { { kNameField, &texts.name },
+        { kNumberField, &texts.number }, { kPasswordField, &texts.password } };
+    for (auto [control, text] : fields) {
+        SelectControl(window, control);
+        BindControl(kTextKind, text);
+    }
+}
+
+bool IdentityEntryComplete() {
     const StudentEntry entry = NameToNumber(Texts().name, Texts().number);
     if (entry.warning != kBothEntriesWarning) {
         auto& session = Session();
@@ -87,6 +87,8 @@ bool EntryComplete() {
     }
     return entry.complete;
 }
+
+namespace {
 
 void NumberWindow() {
     OpenWindow(window::kStudentNumber, kOpenHidden);
@@ -118,7 +120,7 @@ void OpeningWindow() {
     session.AnswerStep = false;
     session.NameEntered = false;
     session.NumberEntered = false;
-    BindOpeningFields();
+    BindIdentityFields(window::kOpening);
 
     for (bool complete = false; !complete;) {
         Texts() = OpeningTexts {};
@@ -138,7 +140,7 @@ void OpeningWindow() {
             ShowPasswordTooLong();
             continue;
         }
-        complete = PasswordOpensAnswers() || EntryComplete();
+        complete = PasswordOpensAnswers() || IdentityEntryComplete();
     }
     CloseWindow(window::kOpening);
 }

@@ -4,6 +4,8 @@
 // number (or the instructor's password) is typed, the student's molecule,
 // the number window, and the trial question of start-up.
 
+#include <cstdint>
+
 namespace bandex {
 
 // Session start, also New exercise: confirmation when a session exists, the
@@ -23,6 +25,14 @@ void GiveUpWorkOnBench();
 
 // Window 410 until a complete entry (or the password) is given; Cancel quits.
 void OpeningWindow();
+
+// Binds the name, number and password fields (11, 12, 13) of the opening
+// window or of the teacher's student entry to the three texts they share.
+void BindIdentityFields(int32_t window);
+
+// The name or number typed decides the student's identity; false (after its
+// warning) when the entry is not complete.
+bool IdentityEntryComplete();
 
 // Window 701: "Trial" starts a trial sequence.
 void TrialQuestion();

@@ -103,6 +103,9 @@ void RunStartup() {
     WelcomeWindow();
     auto& session = Session();
     if (!session.AnswerStep) SessionStart();
+    // Teacher answers mode has an Answers menu of its own: the students' way
+    // of showing their map gives way to it.
+    if (session.AnswerStep) session.ShowAnswers = false;
     if (session.ShowAnswers) {
         ArrangeAnswersMenu();
         HideMenu(menu::kTrialMenu);

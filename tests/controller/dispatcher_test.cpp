@@ -74,6 +74,9 @@ TEST_F(Dispatcher, ExitAsksOnlyWhenAFragmentWasCutOut) {
 }
 
 TEST_F(Dispatcher, NextStudentRunsANestedPassThatCompletesFirst) {
+    // The nested pass asks for the student, and the map options are cancelled.
+    script.inWindow(window::kAnswersStudent).type(control::identity::kNumber, "1234").press(kOkButton);
+    script.inWindow(window::kMapEnzymes).press(kCancelButton);
     Choose("Nextstudent1");
     EXPECT_TRUE(Session().AnswerStep);
     EXPECT_EQ(dispatchTrace,

@@ -68,6 +68,7 @@ inline constexpr int32_t kFileItemCount = 6; // positions of the longer File men
 inline constexpr int32_t kWorkbenchItemCount = 13; // positions of the longer Workbench menu
 inline constexpr int32_t kPhotoItemCount = 4;
 inline constexpr int32_t kShowMapItemCount = 5; // Flip, Change origin, Fragment sizes, separator, Save
+inline constexpr int32_t kAnswersItemCount = 7; // and a separator and Next student
 inline constexpr int32_t kFragmentSizeItemCount = 3; // ".1", ".12", "123"
 
 // SetMenuItem's item argument that acts on the whole menu (or item) named by

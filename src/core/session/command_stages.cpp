@@ -77,6 +77,10 @@ constexpr std::array kLinearMapDrawn { Off(kChangeOrigin) };
 constexpr std::array kTrialEnded { MenuChange { WholeMenu, kAnswersMenu, Hide, NotShowAnswers },
     MenuChange { Item, kNewSequence, Hide, NotShowAnswers },
     MenuChange { Item, kStartTrial, Caption, Always, kStartTrialText }, MenuChange { FileItems, 0, Enable } };
+constexpr std::array kTeacherMode { MenuChange { WorkbenchMenu, 0, Hide },
+    MenuChange { WholeMenu, kPhotoMenu, Hide }, MenuChange { WholeMenu, kHelpMenu, Hide },
+    MenuChange { WholeMenu, kTrialMenu, Hide }, MenuChange { WholeMenu, kAnswersMenu, Show },
+    MenuChange { AnswersItems, kAnswersItemCount, Enable } };
 
 } // namespace
 
@@ -134,6 +138,8 @@ std::span<const MenuChange> ChangesOf(Stage stage) {
         return kLinearMapDrawn;
     case Stage::TrialEnded:
         return kTrialEnded;
+    case Stage::TeacherMode:
+        return kTeacherMode;
     }
     return {};
 }

@@ -38,6 +38,7 @@ enum class Stage {
     CircularMapDrawn,
     LinearMapDrawn,
     TrialEnded,
+    TeacherMode, // the instructor looks up students' maps: only File and Answers remain
 };
 
 // What a change is made to.
@@ -47,7 +48,7 @@ enum class MenuTarget {
     FileItems, // every position of both File menus
     PhotoItems, // positions 1..4 of the Photo menu
     AnswersItems, // positions 1..`count` of the Answers menu
-    WorkbenchMenu, // the Workbench menu in use, as a whole
+    WorkbenchMenu, // the Workbench menu in use, as a whole (enabled, disabled or hidden)
     WholeMenu, // the menu of group `number`, as a whole
 };
 

@@ -31,8 +31,10 @@ bool Photo(In e, int32_t control) {
 
 // Read top to bottom: the first rule whose condition holds acts.
 constexpr std::array<DispatchRule, 39> kRules { {
+    // Any action asks for the next student when one is due, except Exit,
+    // which ends teacher mode whatever is due.
     { Rule::TeacherAnswersStep, "teacher answers step",
-        [](In e) { return e.answerStep && !e.trialMode && !e.showAnswers; } },
+        [](In e) { return e.answerStep && !e.trialMode && !e.showAnswers && !File(e, kExit); } },
     { Rule::About, "About Bandex", [](In e) { return e.control == kAbout; } },
     { Rule::Exit, "Exit", [](In e) { return File(e, kExit); } },
     { Rule::PipettePickUp, "pipette pick-up",

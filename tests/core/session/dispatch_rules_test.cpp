@@ -133,6 +133,10 @@ TEST(DispatchRules, RulesAreTriedInOrder) {
     DispatchInput about = Menu(menu::kHelpMenu, menu::kAbout, 1);
     about.answerStep = true;
     EXPECT_EQ(MatchRule(about), Rule::TeacherAnswersStep);
+    // Except Exit: teacher mode can always be left.
+    DispatchInput exit = Menu(menu::kFileMenu, menu::kExit, 2);
+    exit.answerStep = true;
+    EXPECT_EQ(MatchRule(exit), Rule::Exit);
     // Next student only once neither trial nor show-answers rule took item 155.
     DispatchInput trialShown = Menu(menu::kAnswersMenu, menu::kNextStudent, 7);
     trialShown.trialMode = trialShown.showAnswers = true;

@@ -1,0 +1,23 @@
+#pragma once
+
+// The teacher's answers file: chosen once, the first time a map is saved to
+// it, and from then on every map drawn is added to its end as text, so that
+// stepping through a class collects all the answers in one file.
+
+#include <string>
+
+namespace bandex {
+
+// Where the answers go while the file is in use (Session().AnswersFileOpen).
+struct AnswersFile {
+    std::string path;
+};
+
+AnswersFile& CurrentAnswersFile();
+
+// Save to Answers file: asks for the file the first time (default name
+// "Answers"), then adds the map on show. A file that cannot be written is
+// named in a message and left out of use: the next save asks again.
+void WriteMapText();
+
+} // namespace bandex

@@ -1,0 +1,92 @@
+// Teacher answers mode: the instructor types one student's name or number
+// after another and sees that student's true map, which the Answers menu
+// flips, turns, relabels and adds to the answers file.
+
+#include "controller/bench_state.h"
+#include "controller/command_stages_apply.h"
+#include "controller/commands.h"
+#include "controller/dispatcher.h"
+#include "controller/map_state.h"
+#include "controller/session.h"
+#include "controller/session_start.h"
+#include "facade/facade.h"
+
+namespace bandex {
+namespace {
+
+constexpr int32_t kMessages = 600;
+constexpr int32_t kNoEnzymeNominated = 32;
+
+constexpr int32_t kIdentityFields[]
+    = { control::identity::kName, control::identity::kNumber, control::identity::kPassword };
+
+// The menus of teacher mode, arranged once: File and Answers only.
+void ArrangeTeacherMenus() {
+    auto& session = Session();
+    if (session.MapMenusReady) return;
+    session.MapMenusReady = true;
+    CurrentMap().settings.mirror = 1;
+    EnterStage(Stage::TeacherMode);
+}
+
+// Window 758 until a name or a valid number is typed; "&Quit" ends the program.
+void AskForStudent() {
+    OpenWindow(window::kAnswersStudent, kOpenHidden);
+    BindIdentityFields(window::kAnswersStudent);
+    for (bool complete = false; !complete;) {
+        ResetOpeningTexts();
+        for (int32_t field : kIdentityFields) WriteControl(window::kAnswersStudent, field);
+        RunModal(window::kAnswersStudent);
+        for (int32_t field : kIdentityFields) ReadControl(window::kAnswersStudent, field);
+        if (Shared().ModalItem == kCancelButton) {
+            CloseWindow(window::kAnswersStudent);
+            Quit(); // closes the answers file first
+            return;
+        }
+        complete = IdentityEntryComplete();
+    }
+    CloseWindow(window::kAnswersStudent);
+}
+
+// The map options until the map is drawn (the next student's entry is then
+// no longer due) or the dialog is cancelled (it stays due, and the next
+// action asks again).
+void ShowStudentsMap() {
+    for (;;) {
+        const int32_t shown = ChooseMapEnzymes();
+        if (shown < 0) return;
+        if (shown > 0) {
+            // The origin is the apex enzyme's first site.
+            MapSettings& settings = CurrentMap().settings;
+            settings.apexOccurrence = 0;
+            settings.advanceOrigin = true;
+            DrawMap();
+            Session().AnswerStep = false;
+            return;
+        }
+        ShowIndexedMessage(kMessages, kNoEnzymeNominated, MessageIcon::Error);
+    }
+}
+
+} // namespace
+
+void TeacherAnswersStep() {
+    ArrangeTeacherMenus();
+    AskForStudent();
+    const SessionState& session = Session();
+    if (session.NameEntered || session.NumberEntered) GenerateMolecule();
+    ShowStudentsMap();
+}
+
+void NextStudent() {
+    HideWindow(window::kMap);
+    Session().AnswerStep = true;
+    HandleEvent();
+}
+
+bool MapOfTeacherMode() {
+    const SessionState& session = Session();
+    return session.MapMenusReady && !session.AnswerStep && !session.TrialMode && !session.ShowAnswers;
+}
+
+} // namespace bandex

@@ -1,0 +1,42 @@
+#include "facade/file_appending.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace bandex {
+namespace {
+
+// Qt's own description of the failure, in the message's lower case, or a
+// plain one when Qt gives none.
+std::string Reason(const QFile& file, const char* fallback) {
+    QString text = file.errorString().trimmed();
+    if (text.isEmpty() || text == QLatin1String("Unknown error")) return fallback;
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    text[0] = text[0].toLower();
+    return text.toStdString();
+}
+
+} // namespace
+
+std::optional<std::string> AppendToFile(const std::string& path, std::string_view bytes) {
+    const QString name = QString::fromStdString(path);
+    const QFileInfo info(name);
+    // Appending would otherwise start a new file with only the newest part.
+    if (!info.exists()) return "the file is no longer there";
+    if (info.isDir()) return "that is a folder";
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return Reason(file, "the file cannot be opened");
+    const qint64 sizeBefore = file.size();
+    const auto size = static_cast<qint64>(bytes.size());
+    const bool written = file.write(bytes.data(), size) == size && file.flush();
+    if (written) {
+        file.close();
+        if (file.error() == QFileDevice::NoError) return std::nullopt;
+    }
+    std::string reason = Reason(file, "the file cannot be written");
+    // Whatever part of the bytes reached the file goes again.
+    file.resize(sizeBefore);
+    return reason;
+}
+
+} // namespace bandex

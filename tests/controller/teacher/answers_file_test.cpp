@@ -1,0 +1,233 @@
+// The answers file: chosen once, one block per map, the texts of a trial and
+// of a student without a name, the circular listing both ways round, and a
+// file that cannot be written.
+
+#include "core/bench/molecule_builder.h"
+#include "teacher_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <unistd.h>
+
+namespace bandex {
+namespace {
+
+constexpr const char* kPassword = "owl";
+
+class AnswersFileTest : public test_support::TeacherTest {
+protected:
+    // Teacher mode on a class set up with kPassword, with this student's map on show.
+    void StartTeacherMode(const std::string& student = "1234",
+        std::initializer_list<int32_t> enzymes = {}) {
+        UseSetupStore(StoreFor(kPassword));
+        ScriptPasswordAtOpening(kPassword);
+        ScriptStudent(student);
+        ScriptMapOptions(enzymes);
+        FormCreate();
+        ASSERT_NE(MapWindow(), nullptr);
+    }
+
+    std::vector<std::string> MessageTexts() {
+        std::vector<std::string> texts;
+        for (const auto& message : script.messages()) texts.push_back(message.text);
+        return texts;
+    }
+
+    static bool RunningAsRoot() { return geteuid() == 0; }
+};
+
+// The site listing of a block: between the form line and "Number of sites per enzyme".
+std::string Listing(const std::string& block) {
+    const std::string form = "CIRCULAR\r\n\r\n";
+    const std::size_t from = block.find(form) + form.size();
+    return block.substr(from, block.find("\r\nNumber of sites per enzyme") - from);
+}
+
+TEST_F(AnswersFileTest, TheCircularExampleIsListedFromItsOriginBothWaysRound) {
+    // A student whose own molecule is circular, so that Change origin is offered.
+    StartTeacherMode(
+        std::to_string(CircularStudentNumber(kPassword)), { test_support::kBamHI, test_support::kEcoRI });
+    // The student's molecule replaced by the example: 12000 base pairs, EcoRI
+    // at 1000 and 9000, BamHI at 4000, and a HindIII site that is not shown.
+    CurrentBench().molecule = test_support::MakeMolecule(
+        12000, true, { { 1000, test_support::kEcoRI }, { 4000, test_support::kBamHI }, { 6000, 6 },
+                         { 9000, test_support::kEcoRI } });
+    MapSettings& settings = CurrentMap().settings;
+    settings.apexEnzyme = test_support::kEcoRI;
+    settings.apexOccurrence = 0;
+    Choose("Changeorigin1"); // to EcoRI's first site
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    Choose("Flip1");
+
+    const std::vector<std::string> blocks = Blocks(FileBytes(AnswersPath()));
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0],
+        "\r\n\r\n$\r\n"
+        "Student No.    "
+            + std::to_string(CircularStudentNumber(kPassword))
+            + "\r\n"
+              "\r\n"
+              "Length = 12000\r\n"
+        "CIRCULAR\r\n"
+        "\r\n"
+        "           0   EcoRI\r\n"
+        "                     3000\r\n"
+        "        3000   BamHI\r\n"
+        "                     5000\r\n"
+        "        8000   EcoRI\r\n"
+        "                     4000\r\n"
+        "       12000   EcoRI\r\n"
+        "\r\n"
+        "Number of sites per enzyme\r\n"
+        "\r\n"
+        "   BamHI         1\r\n"
+        "   EcoRI         2\r\n"
+        "   Total         3\r\n");
+    // Mirrored: from the origin downwards, across position 0 first.
+    EXPECT_EQ(Listing(blocks[1]),
+        "           0   EcoRI\r\n"
+        "                     4000\r\n"
+        "        4000   EcoRI\r\n"
+        "                     5000\r\n"
+        "        9000   BamHI\r\n"
+        "                     3000\r\n"
+        "       12000   EcoRI\r\n");
+}
+
+TEST_F(AnswersFileTest, ATrialSequenceHasItsHeadingAndNoStudentAndANameOnlyWhenTyped) {
+    StartTeacherMode("Ann");
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+
+    // A map of a trial sequence, should one be drawn with the file open.
+    Session().TrialMode = true;
+    Choose("Flip1");
+    Session().TrialMode = false;
+
+    const std::vector<std::string> blocks = Blocks(FileBytes(AnswersPath()));
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_TRUE(blocks[0].starts_with("\r\n\r\n$\r\nStudent Name:  Ann\r\nStudent No.  "
+                                      + std::to_string(NumberOfName("Ann")).insert(0, 2, ' ')
+                                      + "\r\n\r\nLength ="))
+        << blocks[0];
+    EXPECT_TRUE(blocks[1].starts_with("\r\n\r\n$\r\nTRIAL SEQUENCE\r\n\r\nLength =")) << blocks[1];
+    EXPECT_EQ(blocks[1].find("Student"), std::string::npos);
+
+    // A student typed by number: the number line only.
+    ScriptStudent("1234");
+    ScriptMapOptions();
+    Choose("Nextstudent1");
+    const std::vector<std::string> all = Blocks(FileBytes(AnswersPath()));
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_TRUE(all[2].starts_with("\r\n\r\n$\r\nStudent No.    1234\r\n\r\nLength =")) << all[2];
+}
+
+TEST_F(AnswersFileTest, ACancelledDialogWritesNothingAndTheNextSaveAsksAgain) {
+    StartTeacherMode();
+    script.answerFile(std::nullopt);
+    Choose("SavetoAnswersfile1");
+    EXPECT_FALSE(Session().AnswersFileOpen);
+    Choose("Flip1");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(AnswersPath())));
+
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    EXPECT_EQ(script.fileDialogs().size(), 2u);
+    EXPECT_EQ(Blocks(FileBytes(AnswersPath())).size(), 1u);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(AnswersFileTest, AnEarlierFileOfTheChosenNameIsReplaced) {
+    std::ofstream(AnswersPath(), std::ios::binary) << "last year's answers\n";
+    StartTeacherMode();
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    const std::string text = FileBytes(AnswersPath());
+    EXPECT_TRUE(text.starts_with("\r\n\r\n$\r\n")) << text;
+    EXPECT_EQ(Blocks(text).size(), 1u);
+}
+
+TEST_F(AnswersFileTest, AFileThatCannotBeCreatedIsNamedAndStaysClosed) {
+    StartTeacherMode();
+    const std::string nowhere = folder.filePath("no such folder/Answers").toStdString();
+    script.answerFile(nowhere);
+    Choose("SavetoAnswersfile1");
+    EXPECT_FALSE(Session().AnswersFileOpen);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+    const std::string& text = script.messages()[0].text;
+    EXPECT_TRUE(text.starts_with("The answers file \"Answers\" could not be created: ")) << text;
+    EXPECT_NE(text.find("asks for a file again"), std::string::npos) << text;
+
+    // Nothing is written until a file that works is chosen.
+    Choose("Flip1");
+    EXPECT_EQ(script.messages().size(), 1u);
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    EXPECT_TRUE(Session().AnswersFileOpen);
+    EXPECT_EQ(Blocks(FileBytes(AnswersPath())).size(), 1u);
+}
+
+TEST_F(AnswersFileTest, AFileThatTurnsIntoAFolderKeepsNothingHalfWritten) {
+    StartTeacherMode();
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    ASSERT_TRUE(Session().AnswersFileOpen);
+    const std::string before = FileBytes(AnswersPath());
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(AnswersPath()), folder.filePath("kept.txt")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("answers.txt"));
+
+    Choose("Flip1");
+    EXPECT_FALSE(Session().AnswersFileOpen);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text,
+        "The map could not be added to the answers file \"answers.txt\": that is a folder.  The maps written "
+        "to it before are kept.  Save to Answers file asks for a file again.");
+    EXPECT_EQ(FileBytes(folder.filePath("kept.txt").toStdString()), before);
+}
+
+// Permissions stop everyone but root: run as root, these are skipped (they
+// were run as an unprivileged user too).
+TEST_F(AnswersFileTest, AFolderThatMayNotBeWrittenIsReportedAndChangesNothing) {
+    if (RunningAsRoot()) GTEST_SKIP() << "root may write anywhere";
+    const QString locked = folder.filePath("locked");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    StartTeacherMode();
+    script.answerFile((locked + "/Answers").toStdString());
+    Choose("SavetoAnswersfile1");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(Session().AnswersFileOpen);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.starts_with("The answers file \"Answers\" could not be created: "))
+        << script.messages()[0].text;
+    EXPECT_TRUE(QDir(locked).isEmpty());
+}
+
+TEST_F(AnswersFileTest, AFileMadeReadOnlyKeepsItsEarlierMapsAndIsClosed) {
+    if (RunningAsRoot()) GTEST_SKIP() << "root may write anywhere";
+    StartTeacherMode();
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    Choose("Flip1");
+    const std::string before = FileBytes(AnswersPath());
+    ASSERT_EQ(Blocks(before).size(), 2u);
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(AnswersPath()), QFile::ReadOwner));
+
+    Choose("Flip1");
+    EXPECT_FALSE(Session().AnswersFileOpen);
+    ASSERT_EQ(script.messages().size(), 1u);
+    const std::string& text = script.messages()[0].text;
+    EXPECT_TRUE(text.starts_with("The map could not be added to the answers file \"answers.txt\": ")) << text;
+    EXPECT_EQ(FileBytes(AnswersPath()), before);
+
+    // Closed: later maps write nothing and ask nothing until the next save.
+    Choose("Flip1");
+    EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.fileDialogs().size(), 1u);
+    QFile::setPermissions(QString::fromStdString(AnswersPath()), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+} // namespace bandex
