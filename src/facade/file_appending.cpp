@@ -25,17 +25,16 @@ std::optional<std::string> AppendToFile(const std::string& path, std::string_vie
     if (!info.exists()) return "the file is no longer there";
     if (info.isDir()) return "that is a folder";
     QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return Reason(file, "the file cannot be opened");
+    // Unbuffered: nothing is held back to be written later, when the part
+    // that did reach the file is being taken back.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return Reason(file, "the file cannot be opened");
     const qint64 sizeBefore = file.size();
     const auto size = static_cast<qint64>(bytes.size());
-    const bool written = file.write(bytes.data(), size) == size && file.flush();
-    if (written) {
-        file.close();
-        if (file.error() == QFileDevice::NoError) return std::nullopt;
-    }
+    if (file.write(bytes.data(), size) == size) return std::nullopt;
     std::string reason = Reason(file, "the file cannot be written");
     // Whatever part of the bytes reached the file goes again.
-    file.resize(sizeBefore);
+    if (!file.resize(sizeBefore)) QFile::resize(name, sizeBefore);
     return reason;
 }
 

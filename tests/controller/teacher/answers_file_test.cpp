@@ -114,13 +114,23 @@ TEST_F(AnswersFileTest, ATrialSequenceHasItsHeadingAndNoStudentAndANameOnlyWhenT
     EXPECT_TRUE(blocks[1].starts_with("\r\n\r\n$\r\nTRIAL SEQUENCE\r\n\r\nLength =")) << blocks[1];
     EXPECT_EQ(blocks[1].find("Student"), std::string::npos);
 
+    // A new size unit redraws the map, which goes into the file too; Gel Info
+    // stays on the File menu and leaves the file alone.
+    Choose("N11");
+    script.inWindow(window::kGelInfo).press(kOkButton);
+    Choose("Getinfo1");
+    ASSERT_EQ(Blocks(FileBytes(AnswersPath())).size(), 3u);
+    Choose("N1231");
+
     // A student typed by number: the number line only.
     ScriptStudent("1234");
     ScriptMapOptions();
     Choose("Nextstudent1");
     const std::vector<std::string> all = Blocks(FileBytes(AnswersPath()));
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_TRUE(all[2].starts_with("\r\n\r\n$\r\nStudent No.    1234\r\n\r\nLength =")) << all[2];
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[2].substr(all[2].find("Length =")), all[1].substr(all[1].find("Length =")))
+        << "the unit changes the picture, not the text";
+    EXPECT_TRUE(all[4].starts_with("\r\n\r\n$\r\nStudent No.    1234\r\n\r\nLength =")) << all[4];
 }
 
 TEST_F(AnswersFileTest, ACancelledDialogWritesNothingAndTheNextSaveAsksAgain) {
