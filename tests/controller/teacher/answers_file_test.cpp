@@ -17,8 +17,7 @@ constexpr const char* kPassword = "owl";
 class AnswersFileTest : public test_support::TeacherTest {
 protected:
     // Teacher mode on a class set up with kPassword, with this student's map on show.
-    void StartTeacherMode(const std::string& student = "1234",
-        std::initializer_list<int32_t> enzymes = {}) {
+    void StartTeacherMode(const std::string& student = "1234", std::initializer_list<int32_t> enzymes = {}) {
         UseSetupStore(StoreFor(kPassword));
         ScriptPasswordAtOpening(kPassword);
         ScriptStudent(student);
@@ -49,9 +48,9 @@ TEST_F(AnswersFileTest, TheCircularExampleIsListedFromItsOriginBothWaysRound) {
         std::to_string(CircularStudentNumber(kPassword)), { test_support::kBamHI, test_support::kEcoRI });
     // The student's molecule replaced by the example: 12000 base pairs, EcoRI
     // at 1000 and 9000, BamHI at 4000, and a HindIII site that is not shown.
-    CurrentBench().molecule = test_support::MakeMolecule(
-        12000, true, { { 1000, test_support::kEcoRI }, { 4000, test_support::kBamHI }, { 6000, 6 },
-                         { 9000, test_support::kEcoRI } });
+    CurrentBench().molecule = test_support::MakeMolecule(12000, true,
+        { { 1000, test_support::kEcoRI }, { 4000, test_support::kBamHI }, { 6000, 6 },
+            { 9000, test_support::kEcoRI } });
     MapSettings& settings = CurrentMap().settings;
     settings.apexEnzyme = test_support::kEcoRI;
     settings.apexOccurrence = 0;
@@ -69,21 +68,21 @@ TEST_F(AnswersFileTest, TheCircularExampleIsListedFromItsOriginBothWaysRound) {
             + "\r\n"
               "\r\n"
               "Length = 12000\r\n"
-        "CIRCULAR\r\n"
-        "\r\n"
-        "           0   EcoRI\r\n"
-        "                     3000\r\n"
-        "        3000   BamHI\r\n"
-        "                     5000\r\n"
-        "        8000   EcoRI\r\n"
-        "                     4000\r\n"
-        "       12000   EcoRI\r\n"
-        "\r\n"
-        "Number of sites per enzyme\r\n"
-        "\r\n"
-        "   BamHI         1\r\n"
-        "   EcoRI         2\r\n"
-        "   Total         3\r\n");
+              "CIRCULAR\r\n"
+              "\r\n"
+              "           0   EcoRI\r\n"
+              "                     3000\r\n"
+              "        3000   BamHI\r\n"
+              "                     5000\r\n"
+              "        8000   EcoRI\r\n"
+              "                     4000\r\n"
+              "       12000   EcoRI\r\n"
+              "\r\n"
+              "Number of sites per enzyme\r\n"
+              "\r\n"
+              "   BamHI         1\r\n"
+              "   EcoRI         2\r\n"
+              "   Total         3\r\n");
     // Mirrored: from the origin downwards, across position 0 first.
     EXPECT_EQ(Listing(blocks[1]),
         "           0   EcoRI\r\n"
@@ -108,8 +107,7 @@ TEST_F(AnswersFileTest, ATrialSequenceHasItsHeadingAndNoStudentAndANameOnlyWhenT
     const std::vector<std::string> blocks = Blocks(FileBytes(AnswersPath()));
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_TRUE(blocks[0].starts_with("\r\n\r\n$\r\nStudent Name:  Ann\r\nStudent No.  "
-                                      + std::to_string(NumberOfName("Ann")).insert(0, 2, ' ')
-                                      + "\r\n\r\nLength ="))
+        + std::to_string(NumberOfName("Ann")).insert(0, 2, ' ') + "\r\n\r\nLength ="))
         << blocks[0];
     EXPECT_TRUE(blocks[1].starts_with("\r\n\r\n$\r\nTRIAL SEQUENCE\r\n\r\nLength =")) << blocks[1];
     EXPECT_EQ(blocks[1].find("Student"), std::string::npos);

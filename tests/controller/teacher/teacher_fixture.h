@@ -7,8 +7,8 @@
 
 #include "../setup/setup_fixture.h"
 #include "command_line.h"
-#include "controller/commands.h"
 #include "controller/answers_file.h"
+#include "controller/commands.h"
 #include "controller/map_state.h"
 #include "core/bench/molecule_generation.h"
 #include "core/identity/name_to_number.h"
@@ -89,7 +89,8 @@ protected:
 
     bool MenuShown(int32_t group) {
         for (auto& c : MainWindow().components)
-            if (c.kind == ControlKind::Menu && c.number == group) return c.action() && c.action()->isVisible();
+            if (c.kind == ControlKind::Menu && c.number == group)
+                return c.action() && c.action()->isVisible();
         return false;
     }
 
@@ -127,7 +128,8 @@ protected:
         std::vector<char*> argv;
         for (auto& a : arguments) argv.push_back(a.data());
         std::ostringstream out, err;
-        const CommandLineOutcome outcome = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+        const CommandLineOutcome outcome
+            = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
         EXPECT_EQ(outcome.exitStatus, 0) << err.str();
         return out.str();
     }

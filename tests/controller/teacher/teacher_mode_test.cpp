@@ -38,7 +38,8 @@ TEST_F(TeacherTest, TwoStudentsInARowFillTheAnswersFileAsTheCommandLineWritesIt)
     ScriptMapOptions();
     FormCreate();
     EXPECT_EQ(RunsSinceSetUp(),
-        (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kAnswersStudent, window::kMapEnzymes }));
+        (std::vector<int32_t> {
+            window::kWelcome, window::kOpening, window::kAnswersStudent, window::kMapEnzymes }));
     ASSERT_NE(MapWindow(), nullptr);
     EXPECT_FALSE(Session().AnswerStep);
     EXPECT_EQ(Session().StudentNumber, NumberOfName(first));
@@ -47,11 +48,11 @@ TEST_F(TeacherTest, TwoStudentsInARowFillTheAnswersFileAsTheCommandLineWritesIt)
     // Only File and Answers remain, with every Answers command.
     EXPECT_TRUE(MenuShown(menu::kFileMenu));
     EXPECT_TRUE(MenuShown(menu::kAnswersMenu));
-    for (int32_t hidden : { menu::kWorkbenchMenu, menu::kWorkbenchMenuWithoutCutter, menu::kPhotoMenu, menu::kTrialMenu,
-             menu::kHelpMenu })
+    for (int32_t hidden : { menu::kWorkbenchMenu, menu::kWorkbenchMenuWithoutCutter, menu::kPhotoMenu,
+             menu::kTrialMenu, menu::kHelpMenu })
         EXPECT_FALSE(MenuShown(hidden)) << hidden;
-    for (const char* item :
-        { "Flip1", "Changeorigin1", "Fragmentsizes1", "SavetoAnswersfile1", "Nextstudent1", "Getinfo1", "Exit2" })
+    for (const char* item : { "Flip1", "Changeorigin1", "Fragmentsizes1", "SavetoAnswersfile1",
+             "Nextstudent1", "Getinfo1", "Exit2" })
         EXPECT_TRUE(ItemShownAndEnabled(item)) << item;
     EXPECT_EQ(Item("Nextstudent1")->text(), "Next student");
 
@@ -171,8 +172,8 @@ TEST_F(TeacherTest, EntriesAndEnzymesAreCheckedUntilAMapCanBeShown) {
     std::vector<std::string> texts;
     for (const auto& message : script.messages()) texts.push_back(message.text);
     EXPECT_EQ(texts,
-        (std::vector<std::string> { "Shouldn't have entry in both name and number ", "Need a name or valid number",
-            "You need to nominate at least one enzyme" }));
+        (std::vector<std::string> { "Shouldn't have entry in both name and number ",
+            "Need a name or valid number", "You need to nominate at least one enzyme" }));
     EXPECT_EQ(Session().StudentNumber, NumberOfName("Ann"));
     EXPECT_FALSE(Session().AnswerStep);
     ASSERT_NE(MapWindow(), nullptr);
@@ -193,7 +194,9 @@ TEST_F(TeacherTest, TheNumberOfANameIsTheOneTheStudentSawAndTheMapIsTheStudentsM
     script.inWindow(window::kWelcome).pressWindow();
     script.inWindow(window::kOpening).type(control::identity::kName, "Grace Hopper").press(kOkButton);
     int32_t told = 0;
-    script.inWindow(window::kStudentNumber).act([&](FacadeWindow&) { told = Session().StudentNumber; }).press(kOkButton);
+    script.inWindow(window::kStudentNumber)
+        .act([&](FacadeWindow&) { told = Session().StudentNumber; })
+        .press(kOkButton);
     script.inWindow(window::kTrialOrUnknown).press(kFourthButton); // "Unknown sequence"
     script.inWindow(window::kFirstPour).press(kCancelButton);
     FormCreate();
