@@ -18,21 +18,11 @@ namespace {
 constexpr int32_t kMessages = 600;
 constexpr int32_t kDefaultFileName = 9; // "Answers"
 
-// Whose map it is, as the map's own heading says.
-MapTextHeader HeaderOfSession() {
-    const SessionState& session = Session();
-    MapTextHeader header;
-    header.trial = session.TrialMode;
-    if (session.NameEntered) header.studentName = session.StudentName;
-    header.studentNumber = session.StudentNumber;
-    return header;
-}
-
 // The map last drawn, as one block of text.
 std::string MapBlock() {
     const MapState& map = CurrentMap();
     std::string block;
-    AppendMapText(block, CurrentBench().molecule, map.settings, map.result, HeaderOfSession());
+    AppendMapText(block, CurrentBench().molecule, map.settings, map.result, MapOwnerOfSession());
     return block;
 }
 

@@ -28,11 +28,11 @@ std::string IndexedText(int32_t index) {
 }
 
 MapHeading HeadingOfSession() {
-    const SessionState& session = Session();
+    const MapTextHeader owner = MapOwnerOfSession();
     MapHeading heading;
-    heading.trial = session.TrialMode;
-    if (session.NameEntered) heading.studentName = session.StudentName;
-    heading.studentNumber = session.StudentNumber;
+    heading.trial = owner.trial;
+    heading.studentName = owner.studentName;
+    heading.studentNumber = owner.studentNumber;
     heading.trialCaption = IndexedText(kTrialCaption);
     heading.nameCaption = IndexedText(kNameCaption);
     heading.numberCaption = IndexedText(kNumberCaption);

@@ -1,10 +1,21 @@
 #include "controller/map_state.h"
 
+#include "controller/session.h"
+
 namespace bandex {
 
 MapState& CurrentMap() {
     static MapState state;
     return state;
+}
+
+MapTextHeader MapOwnerOfSession() {
+    const SessionState& session = Session();
+    MapTextHeader owner;
+    owner.trial = session.TrialMode;
+    if (session.NameEntered) owner.studentName = session.StudentName;
+    owner.studentNumber = session.StudentNumber;
+    return owner;
 }
 
 } // namespace bandex

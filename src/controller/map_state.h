@@ -5,6 +5,7 @@
 // found. One record for the whole run: the Answers menu changes the settings
 // and redraws, the answers file reads the result.
 
+#include "core/files/map_text.h"
 #include "core/graphics/map_settings.h"
 
 namespace bandex {
@@ -15,5 +16,9 @@ struct MapState {
 };
 
 MapState& CurrentMap();
+
+// Whose map the session's molecule gives: the trial sequence, or the student
+// (with the name when one was typed).
+MapTextHeader MapOwnerOfSession();
 
 } // namespace bandex

@@ -1,23 +1,11 @@
 #include "facade/file_appending.h"
 
+#include "facade/file_error_reason.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 namespace bandex {
-namespace {
-
-// Qt's own description of the failure, in the message's lower case, or a
-// plain one when Qt gives none.
-std::string Reason(const QFile& file, const char* fallback) {
-    QString text = file.errorString().trimmed();
-    if (text.isEmpty() || text == QLatin1String("Unknown error")) return fallback;
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    text[0] = text[0].toLower();
-    return text.toStdString();
-}
-
-} // namespace
-
 std::optional<std::string> AppendToFile(const std::string& path, std::string_view bytes) {
     const QString name = QString::fromStdString(path);
     const QFileInfo info(name);
@@ -28,11 +16,11 @@ std::optional<std::string> AppendToFile(const std::string& path, std::string_vie
     // Unbuffered: nothing is held back to be written later, when the part
     // that did reach the file is being taken back.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return Reason(file, "the file cannot be opened");
+        return FileErrorReason(file, "the file cannot be opened");
     const qint64 sizeBefore = file.size();
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) == size) return std::nullopt;
-    std::string reason = Reason(file, "the file cannot be written");
+    std::string reason = FileErrorReason(file, "the file cannot be written");
     // Whatever part of the bytes reached the file goes again.
     if (!file.resize(sizeBefore)) QFile::resize(name, sizeBefore);
     return reason;

@@ -33,6 +33,15 @@ protected:
         Choose("Starttrial1");
     }
 
+    // A 4-track gel with an EcoRI digest in track 1, run and photographed.
+    void RunAndPhotographAGel() {
+        Pour(4);
+        CutWhole({ 5 });
+        LoadSlot(1);
+        Run();
+        Choose("Takeaphoto1");
+    }
+
     // Answers, Show map, with these enzymes ticked (none: "All") and perhaps an apex.
     void ShowTheMap(std::initializer_list<int32_t> enzymes = {}, int32_t apex = 0) {
         auto& answer = script.inWindow(window::kMapEnzymes);

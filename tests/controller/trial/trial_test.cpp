@@ -72,11 +72,7 @@ TEST_F(TrialTest, UnsavedWorkIsConfirmedFirstAndCancelLeavesEverything) {
 
 TEST_F(TrialTest, ANewSequenceClearsTheBenchAndDrawsAnotherTrialNumber) {
     StartATrial();
-    Pour(4);
-    CutWhole({ 5 });
-    LoadSlot(1);
-    Run();
-    Choose("Takeaphoto1");
+    RunAndPhotographAGel();
     ASSERT_EQ(Photos().Count(), 1);
     const size_t asked = script.modalRuns().size();
     Choose("Newsequence1");
@@ -94,11 +90,7 @@ TEST_F(TrialTest, ANewSequenceClearsTheBenchAndDrawsAnotherTrialNumber) {
 TEST_F(TrialTest, EndingATrialGoesBackToTheStudentsOwnMoleculeWithNothingOfTheTrialLeft) {
     const Molecule students = CurrentBench().molecule;
     StartATrial();
-    Pour(4);
-    CutWhole({ 5 });
-    LoadSlot(1);
-    Run();
-    Choose("Takeaphoto1");
+    RunAndPhotographAGel();
     CurrentBench().samples.sampleCount = 1; // a fragment of the trial's DNA stored
     script.inWindow(window::kTrialEndedUnknownNext).press(kOkButton);
     Choose("Starttrial1"); // "End trial"
