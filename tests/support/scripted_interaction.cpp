@@ -128,6 +128,14 @@ void KeyToWindow(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(top->windowHandle(), static_cast<Qt::Key>(qtKey), modifiers);
 }
 
+void ClickWithKeys(FacadeWindow& window, int32_t control, Qt::KeyboardModifiers keys) {
+    QWidget* target = window.findControl(control)->widget();
+    QWindow* handle = window.widget->windowHandle();
+    if (!QTest::qWaitForWindowExposed(handle)) throw std::runtime_error("the window is not shown");
+    const QPoint at = target->mapTo(window.widget.data(), target->rect().center());
+    QTest::mouseClick(handle, Qt::LeftButton, keys, at);
+}
+
 ScriptedInteraction::Answer& ScriptedInteraction::Answer::act(std::function<void(FacadeWindow&)> action) {
     m_actions.push_back(std::move(action));
     return *this;

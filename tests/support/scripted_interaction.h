@@ -99,5 +99,8 @@ void PressKey(QWidget* widget, int qtKey, const std::string& text = {});
 // and the key goes through the platform's key path, so that the focus, the
 // shortcuts and open menus decide where it lands.
 void KeyToWindow(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A click on a control of a shown window, delivered through the platform's
+// mouse path with these keys held (Alt with a click, say).
+void ClickWithKeys(FacadeWindow& window, int32_t control, Qt::KeyboardModifiers keys);
 
 } // namespace bandex

@@ -16,16 +16,6 @@ using test_support::TeacherTest;
 
 constexpr const char* kPassword = "owl";
 
-// A click on a control of a window, delivered as the platform delivers a
-// user's, with these keys held.
-void ClickWithKeys(FacadeWindow& window, int32_t control, Qt::KeyboardModifiers keys) {
-    QWidget* target = window.findControl(control)->widget();
-    QWindow* handle = window.widget->windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(handle));
-    const QPoint at = target->mapTo(window.widget.data(), target->rect().center());
-    QTest::mouseClick(handle, Qt::LeftButton, keys, at);
-}
-
 TEST_F(TeacherTest, TwoStudentsInARowFillTheAnswersFileAsTheCommandLineWritesIt) {
     const std::string store = SetUpClass(kPassword);
     const std::string first = CircularStudentName(kPassword);
