@@ -1,3 +1,4 @@
+#include "controller/picture_exports.h"
 #include "controller/main_window_events.h"
 
 #include "controller/bench_state.h"
@@ -111,6 +112,7 @@ void InstallMainWindowHandlers() {
     };
     hooks.dragMoved = CutterDragMoved;
     SetProgramHooks(std::move(hooks));
+    InstallPictureExports();
 }
 
 void FormCreate() {

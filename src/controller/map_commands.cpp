@@ -89,6 +89,8 @@ void DrawMap() {
     const MapLayout layout
         = LayOutMap(molecule, map.settings, heading, [](std::string_view text) { return TextWidthOf(text); });
     map.result = layout.result;
+    map.layout = layout;
+    map.heading = heading;
     DrawMapLayout(layout);
     if (Session().AnswersFileOpen) AppendMapToAnswersFile();
     HideControl(window::kMap, control::map::kDrawingNote);

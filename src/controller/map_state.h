@@ -6,6 +6,7 @@
 // and redraws, the answers file reads the result.
 
 #include "core/files/map_text.h"
+#include "core/graphics/map_layout.h"
 #include "core/graphics/map_settings.h"
 
 namespace bandex {
@@ -13,6 +14,8 @@ namespace bandex {
 struct MapState {
     MapSettings settings;
     MapResult result;
+    MapLayout layout; // the last drawing, as on the screen (drawn again for export)
+    MapHeading heading; // whose map that drawing is
 };
 
 MapState& CurrentMap();

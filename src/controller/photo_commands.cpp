@@ -79,6 +79,7 @@ void RetrievePhoto() {
     const Photo& photo = store.photos[static_cast<size_t>(s - 1)];
 
     Session().workbenchFlags.PhotoShown = true;
+    Photos().shown = s;
     ShowCutterIfRun(false);
     OpenWindow(window::kPhotograph, kOpenStayOnTop);
     Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
@@ -107,6 +108,7 @@ void PutAwayPhoto() {
     CloseWindow(window::kPhotograph);
     UpdateWindow();
     Session().workbenchFlags.PhotoShown = false;
+    Photos().shown = 0;
     EnterStage(Stage::PhotoPutAway);
     ShowCutterIfRun(true);
     // The keys go back to a pipette still waiting to be placed, else nowhere.

@@ -16,6 +16,7 @@
 #include "core/graphics/gel_geometry.h"
 #include "facade/facade.h"
 #include "facade/interaction.h"
+#include "facade/picture_export.h"
 #include "facade/setup_store_file.h"
 
 namespace bandex {
@@ -45,6 +46,8 @@ void ResetProgramState() {
     SetCanvasProvider({});
     SetTargetSelector({});
     SetCaptureCanvas(nullptr);
+    SetRedirectTarget(nullptr);
+    SetExportablePictures({});
     SetDispatchObserver({});
 }
 

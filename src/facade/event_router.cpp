@@ -2,6 +2,7 @@
 
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
+#include "facade/picture_export_internal.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
 
@@ -28,7 +29,11 @@ template <typename Hook, typename... Args> void CallHook(const Hook& hook, Args&
     if (!hook) return;
     try {
         hook(std::forward<Args>(args)...);
-    } catch (const ProgramQuit&) { }
+    } catch (const ProgramQuit&) {
+        return;
+    }
+    // What the event did may have made or taken away a picture to export.
+    RefreshPictureExports();
 }
 
 class EventRouter : public QObject {
@@ -171,8 +176,10 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // An edit field claims keys such as Ctrl+C for itself; on the main
-        // window the menu's shortcuts come first whenever their item is enabled.
-        if (owner->isMain && IsEnabledMenuShortcut(*owner, *static_cast<QKeyEvent*>(event))) {
+        // window the menu's shortcuts come first whenever their item is enabled,
+        // and on every window the picture commands' shortcuts.
+        if ((owner->isMain && IsEnabledMenuShortcut(*owner, *static_cast<QKeyEvent*>(event)))
+            || IsEnabledPictureShortcut(*owner, *static_cast<QKeyEvent*>(event))) {
             event->ignore();
             return true;
         }

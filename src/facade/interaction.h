@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+class QPrinter;
+
 namespace bandex {
 
 struct FacadeWindow;
@@ -23,6 +25,13 @@ public:
     virtual void showMessage(MessageIcon icon, const std::string& text) = 0;
     // The chosen file, or nothing when the user cancelled.
     virtual std::optional<std::string> askFile(bool save, const std::string& initialName) = 0;
+    // Where to save a picture (PNG or SVG, told by the name's ending); the
+    // chosen file, or nothing when the user cancelled.
+    virtual std::optional<std::string> askPictureFile(const std::string& initialName) {
+        return askFile(true, initialName);
+    }
+    // The print dialog: sets up the printer as the user chose; false when cancelled.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
 };
 
 // The driver in use; the real one unless a test installed another.

@@ -1,14 +1,13 @@
 #include "facade/qt_canvas.h"
 
 #include "facade/application.h"
+#include "facade/canvas_painting.h"
 #include "facade/controls.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygonF>
 #include <unordered_map>
 
 namespace bandex {
@@ -41,34 +40,6 @@ QImage& ImageOf(ImageControl& control) {
     }
     image = grown;
     return image;
-}
-
-QColor ToColour(Rgb colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
-QString ToText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The three font names of the pictures, mapped to families this system has.
-QString FamilyFor(const std::string& name) {
-    if (name == "Arial") {
-        for (const char* candidate : { "Arial", "Liberation Sans", "Arimo" })
-            if (QFontDatabase::hasFamily(candidate)) return candidate;
-    }
-    return DefaultFontFamily();
-}
-
-QPointF Centre(PolyPoint point) {
-    return QPointF(point.x + 0.5, point.y + 0.5);
-}
-
-QPolygonF ToPolygon(std::span<const PolyPoint> points) {
-    QPolygonF polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const PolyPoint& point : points) polygon << Centre(point);
-    return polygon;
 }
 
 } // namespace
@@ -105,107 +76,53 @@ int32_t QtCanvas::Height() {
     return m_image ? static_cast<int32_t>(m_image->deviceIndependentSize().height()) : 0;
 }
 
-namespace {
-
-// The pen, and the fill the last fill code chose, for shapes that have both.
-void UsePenAndFill(QPainter& painter, const CanvasSettings& settings) {
-    painter.setRenderHint(QPainter::Antialiasing, settings.smoothLines);
-    painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
-    if (settings.fillStyle == FillStyle::None)
-        painter.setBrush(Qt::NoBrush);
-    else
-        painter.setBrush(QBrush(ToColour(settings.fillColour),
-            settings.fillStyle == FillStyle::Solid ? Qt::SolidPattern : Qt::DiagCrossPattern));
-}
-
-} // namespace
-
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     QImage* surface = Surface();
-    if (!surface || x2 <= x1 || y2 <= y1) return;
-    const CanvasSettings& settings = Settings();
+    if (!surface) return;
     QPainter painter(surface);
-    const int32_t width = x2 - x1, height = y2 - y1;
-    if (settings.fillStyle == FillStyle::Solid)
-        painter.fillRect(QRect(x1, y1, width, height), ToColour(settings.fillColour));
-    else if (settings.fillStyle == FillStyle::DiagonalCross)
-        painter.fillRect(
-            QRect(x1, y1, width, height), QBrush(ToColour(settings.fillColour), Qt::DiagCrossPattern));
-    // The outline as four bars inside the rectangle: exact at any pixel ratio.
-    const QColor pen = ToColour(settings.penColour);
-    const int32_t p = std::max(1, settings.penWidth);
-    painter.fillRect(QRect(x1, y1, width, std::min(p, height)), pen);
-    painter.fillRect(QRect(x1, std::max(y1, y2 - p), width, std::min(p, height)), pen);
-    painter.fillRect(QRect(x1, y1, std::min(p, width), height), pen);
-    painter.fillRect(QRect(std::max(x1, x2 - p), y1, std::min(p, width), height), pen);
+    PaintRectangle(painter, Settings(), x1, y1, x2, y2);
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     QImage* surface = Surface();
-    if (!surface || x2 <= x1 || y2 <= y1) return;
-    const CanvasSettings& settings = Settings();
+    if (!surface) return;
     QPainter painter(surface);
-    UsePenAndFill(painter, settings);
-    painter.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+    PaintEllipse(painter, Settings(), x1, y1, x2, y2);
 }
 
 void QtCanvas::Line(PolyPoint from, PolyPoint to) {
     QImage* surface = Surface();
     if (!surface) return;
-    const CanvasSettings& settings = Settings();
     QPainter painter(surface);
-    painter.setRenderHint(QPainter::Antialiasing, settings.smoothLines);
-    painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
-    painter.drawLine(Centre(from), Centre(to));
+    PaintLine(painter, Settings(), from, to);
 }
 
 void QtCanvas::Polygon(std::span<const PolyPoint> points) {
     QImage* surface = Surface();
-    if (!surface || points.empty()) return;
-    const CanvasSettings& settings = Settings();
+    if (!surface) return;
     QPainter painter(surface);
-    UsePenAndFill(painter, settings);
-    painter.drawPolygon(ToPolygon(points));
+    PaintPolygon(painter, Settings(), points);
 }
 
 void QtCanvas::Polyline(std::span<const PolyPoint> points) {
     QImage* surface = Surface();
-    if (!surface || points.empty()) return;
-    const CanvasSettings& settings = Settings();
+    if (!surface) return;
     QPainter painter(surface);
-    painter.setRenderHint(QPainter::Antialiasing, settings.smoothLines);
-    painter.setPen(QPen(ToColour(settings.penColour), std::max(1, settings.penWidth)));
-    painter.drawPolyline(ToPolygon(points));
+    PaintPolyline(painter, Settings(), points);
 }
-
-namespace {
-
-QFont FontFor(const CanvasSettings& settings, const QWidget* source) {
-    const QFont own = source ? source->font() : QFont(DefaultFontFamily(), 9);
-    QFont font(settings.fontFamily.empty() ? own.family() : FamilyFor(settings.fontFamily));
-    font.setPointSize(settings.fontSize > 0 ? settings.fontSize : std::max(1, own.pointSize()));
-    font.setBold(false);
-    font.setItalic(false);
-    return font;
-}
-
-} // namespace
 
 void QtCanvas::Text(PolyPoint topLeft, std::string_view text, Rgb colour) {
     QImage* surface = Surface();
     if (!surface) return;
-    const QFont font = FontFor(Settings(), FontSource());
+    const QFont font = CanvasFont(Settings(), FontSource());
     QPainter painter(surface);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(ToColour(colour));
-    painter.drawText(QPointF(topLeft.x, topLeft.y + QFontMetricsF(font, surface).ascent()), ToText(text));
+    PaintText(painter, font, QFontMetricsF(font, surface).ascent(), topLeft, text, colour);
 }
 
 int32_t QtCanvas::TextHeight(std::string_view) {
     QImage* surface = Surface();
     if (!surface) return 0;
-    return QFontMetrics(FontFor(Settings(), FontSource()), surface).height();
+    return QFontMetrics(CanvasFont(Settings(), FontSource()), surface).height();
 }
 
 int32_t QtCanvas::WindowTextWidth(std::string_view text) {
@@ -215,6 +132,10 @@ int32_t QtCanvas::WindowTextWidth(std::string_view text) {
 
 void QtCanvas::Present() {
     if (m_control) m_control->update();
+}
+
+CanvasSettings PictureSettingsOf(ImageControl* control) {
+    return control ? SettingsOf(control) : CanvasSettings {};
 }
 
 void InstallQtCanvasProvider() {

@@ -45,6 +45,10 @@ private:
     QPointer<QWidget> m_window;
 };
 
+// The pen, fill and font an image control's picture holds now: a picture
+// drawn again elsewhere starts from them, as its next drawing on the screen would.
+CanvasSettings PictureSettingsOf(ImageControl* control);
+
 // Makes the primitives draw on the control of the last selection and lets
 // pictures select their own targets; called once when the main window is made.
 void InstallQtCanvasProvider();

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace bandex {
 namespace {
@@ -39,6 +42,28 @@ public:
             : QFileDialog::getOpenFileName(parent);
         if (chosen.isEmpty()) return std::nullopt;
         return chosen.toStdString();
+    }
+
+    std::optional<std::string> askPictureFile(const std::string& initialName) override {
+        const QString svgFilter = QStringLiteral("SVG drawing (*.svg)");
+        QString filter;
+        QString chosen = QFileDialog::getSaveFileName(MainWidget(), QString(), QString::fromStdString(initialName),
+            QStringLiteral("PNG picture (*.png);;") + svgFilter, &filter);
+        if (chosen.isEmpty()) return std::nullopt;
+        // A name typed without an ending takes the ending of the kind chosen.
+        if (QFileInfo(chosen).suffix().isEmpty()) chosen += filter == svgFilter ? ".svg" : ".png";
+        return chosen.toStdString();
+    }
+
+    bool choosePrinter(QPrinter& printer) override {
+        QPrintDialog dialog(&printer, MainWidget());
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    static QWidget* MainWidget() {
+        auto* main = WindowRegistry::instance().mainWindow();
+        return main ? main->widget.data() : nullptr;
     }
 };
 

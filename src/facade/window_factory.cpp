@@ -1,5 +1,7 @@
 #include "facade/window_factory.h"
 
+#include "facade/picture_export_internal.h"
+
 #include "facade/controls.h"
 #include "facade/event_router.h"
 #include "facade/facade.h"
@@ -280,6 +282,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
 
     FacadeWindow* registered = WindowRegistry::instance().add(std::move(window));
     InstallEventRouting(*registered);
+    AttachPictureExports(*registered);
     return registered;
 }
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -198,6 +199,10 @@ ScriptedInteraction::Answer& ScriptedInteraction::inWindow(int32_t window) {
     return m_answers.back();
 }
 
+void ScriptedInteraction::answerPrint(std::optional<std::string> pdfPath) {
+    m_prints.push_back(std::move(pdfPath));
+}
+
 void ScriptedInteraction::answerFile(std::optional<std::string> path) {
     m_files.push_back(std::move(path));
 }
@@ -256,6 +261,20 @@ std::optional<std::string> ScriptedInteraction::askFile(bool save, const std::st
     auto answer = std::move(m_files.front());
     m_files.pop_front();
     return answer;
+}
+
+bool ScriptedInteraction::choosePrinter(QPrinter& printer) {
+    ++m_printDialogs;
+    if (m_prints.empty()) {
+        fail("a print dialog opened with no scripted answer");
+        return false;
+    }
+    auto answer = std::move(m_prints.front());
+    m_prints.pop_front();
+    if (!answer) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(*answer));
+    return true;
 }
 
 } // namespace bandex

@@ -58,19 +58,23 @@ public:
     // Queues the answer to the next modal run, which must be of `window`.
     Answer& inWindow(int32_t window);
     void answerFile(std::optional<std::string> path);
+    // The next print dialog prints to a PDF file at this path; nothing: it is cancelled.
+    void answerPrint(std::optional<std::string> pdfPath);
 
     const std::vector<RecordedMessage>& messages() const { return m_messages; }
     void clearMessages() { m_messages.clear(); }
     const std::vector<std::string>& failures() const { return m_failures; }
     // Hands the failures over (a test that expects one takes it).
     std::vector<std::string> takeFailures() { return std::exchange(m_failures, {}); }
-    bool allAnswersUsed() const { return m_answers.empty() && m_files.empty(); }
+    bool allAnswersUsed() const { return m_answers.empty() && m_files.empty() && m_prints.empty(); }
     std::vector<int32_t> modalRuns() const { return m_runs; }
     const std::vector<RecordedFileDialog>& fileDialogs() const { return m_fileDialogs; }
+    int printDialogs() const { return m_printDialogs; }
 
     int runModal(FacadeWindow& window) override;
     void showMessage(MessageIcon icon, const std::string& text) override;
     std::optional<std::string> askFile(bool save, const std::string& initialName) override;
+    bool choosePrinter(QPrinter& printer) override;
 
 private:
     void fail(std::string message);
@@ -80,6 +84,8 @@ private:
     std::vector<std::string> m_failures;
     std::vector<int32_t> m_runs;
     std::vector<RecordedFileDialog> m_fileDialogs;
+    std::deque<std::optional<std::string>> m_prints;
+    int m_printDialogs = 0;
 };
 
 // Synthetic input, delivered as the windowing system delivers a user's.

@@ -22,4 +22,8 @@ namespace bandex {
 std::vector<TrackBands> RunLoadedLanes(std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench,
     const Molecule& molecule, int64_t rateFactor, int64_t timeVoltage);
 
+// The bands the run drew, for each track (tracks[0] is track 1), from the
+// lanes as the run left them: what the bench shows until the next gel.
+std::vector<TrackBands> BandsOnGel(const std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench);
+
 } // namespace bandex

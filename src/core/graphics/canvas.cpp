@@ -10,6 +10,7 @@ struct CanvasHooks {
     std::function<CanvasTarget()> provider;
     std::function<void(int32_t, int32_t)> selector;
     Canvas* capture = nullptr;
+    const CanvasTarget* redirect = nullptr;
 };
 
 CanvasHooks& Hooks() {
@@ -35,7 +36,12 @@ bool CaptureModeOn() {
     return Hooks().capture != nullptr;
 }
 
+void SetRedirectTarget(const CanvasTarget* target) {
+    Hooks().redirect = target;
+}
+
 CanvasTarget CurrentTarget() {
+    if (Hooks().redirect) return *Hooks().redirect;
     CanvasTarget target = Hooks().provider ? Hooks().provider() : CanvasTarget {};
     if (Hooks().capture) {
         // Not owned: the drag code keeps the capture canvas alive while it is set.

@@ -94,8 +94,14 @@ void SetTargetSelector(std::function<void(int32_t window, int32_t control)> sele
 void SetCaptureCanvas(Canvas* canvas);
 bool CaptureModeOn();
 
-// The target the primitives use at this moment (the capture canvas in
-// capture mode).
+// Redirection: while a target is set here, every primitive draws on it (its
+// canvas, its rectangle for the conversion of window coordinates) whatever
+// control is selected and whether or not a drag is captured. A picture is
+// drawn again this way for export; nullptr ends it. The caller owns the target.
+void SetRedirectTarget(const CanvasTarget* target);
+
+// The target the primitives use at this moment (the redirect target when one
+// is set, else the capture canvas in capture mode, else the selection's).
 CanvasTarget CurrentTarget();
 
 // Selects (window, control) through the installed selector.

@@ -3,6 +3,7 @@
 #include "core/bench/gel_run.h"
 #include "core/graphics/colour_codes.h"
 #include "core/graphics/drawing_primitives.h"
+#include "core/graphics/lane_numbers.h"
 
 #include <algorithm>
 
@@ -45,6 +46,7 @@ void DrawGelOn(int32_t mode, int32_t trackCount, GelGeometry& geometry, GelColou
         DrawRectOutline(SlotOutline(slot));
         SetDrawColour(kWhiteCode);
         DrawRectFilled(slot, kSolidFill);
+        DrawLaneNumber(e, inner.left - 1, slot.top, slot.bottom);
     }
 
     PenMoveTo(inner.right - 25, inner.bottom - 2);

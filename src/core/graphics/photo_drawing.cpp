@@ -2,6 +2,7 @@
 
 #include "core/bench/gel_run.h"
 #include "core/graphics/drawing_primitives.h"
+#include "core/graphics/lane_numbers.h"
 
 #include <algorithm>
 #include <string>
@@ -56,6 +57,7 @@ void DrawPhoto(const Photo& photo) {
     for (int32_t c = 1; c <= n; ++c) {
         const int32_t top = PhotoRowTop(n, c);
         DrawRectOutline({ top, kSlotLineX, top + laneWidth, kSlotLineX + 1 });
+        DrawLaneNumber(c, inner.left - 1, top, top + laneWidth);
     }
     for (int32_t c = 1; c <= n; ++c)
         for (int32_t d : PhotoTrackBands(photo, c))

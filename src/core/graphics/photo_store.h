@@ -29,6 +29,7 @@ struct Photo {
 
 struct PhotoStore {
     std::vector<Photo> photos; // photographs 1..count are entries 0..count - 1
+    int32_t shown = 0; // the photograph on the screen (1-based); 0 while none is
     int32_t Count() const { return static_cast<int32_t>(photos.size()); }
     bool Full() const { return Count() >= kMaxPhotos; }
 };

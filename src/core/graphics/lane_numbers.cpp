@@ -1,0 +1,30 @@
+#include "core/graphics/lane_numbers.h"
+
+#include "core/graphics/drawing_primitives.h"
+
+#include <string>
+
+namespace bandex {
+
+namespace {
+constexpr int32_t kBlackCode = 33;
+} // namespace
+
+PolyPoint LaneNumberPen(int32_t frameLeft, int32_t rowTop, int32_t rowBottom) {
+    return { frameLeft - kLaneNumberInset, (rowTop + rowBottom) / 2 + kLaneNumberDrop };
+}
+
+void DrawLaneNumber(int32_t track, int32_t frameLeft, int32_t rowTop, int32_t rowBottom) {
+    DrawState& state = Drawing();
+    const Rgb colour = state.drawColour;
+    const int32_t size = state.textSize;
+    const PolyPoint pen = LaneNumberPen(frameLeft, rowTop, rowBottom);
+    SetDrawColour(kBlackCode);
+    SetTextSizeCode(kLaneNumberSizeCode);
+    PenMoveTo(pen.x, pen.y);
+    DrawTextAtPen(std::to_string(track));
+    state.drawColour = colour;
+    state.textSize = size;
+}
+
+} // namespace bandex

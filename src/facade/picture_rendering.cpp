@@ -1,0 +1,176 @@
+#include "facade/picture_rendering.h"
+
+#include "core/graphics/drawing_redirect.h"
+#include "facade/application.h"
+#include "facade/controls.h"
+#include "facade/facade_internal.h"
+#include "facade/painter_canvas.h"
+#include "facade/picture_export_internal.h"
+#include "facade/qt_canvas.h"
+#include "facade/window_registry.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
+
+namespace bandex {
+
+namespace {
+
+constexpr int kCaptionPointSize = 9;
+constexpr int kCaptionMargin = 6;
+
+// Dots per inch at which the screen's pictures turn points into pixels.
+qreal ScreenDpi() {
+    return QImage(1, 1, QImage::Format_ARGB32_Premultiplied).logicalDpiY();
+}
+
+QFont CaptionFont() {
+    return QFont(DefaultFontFamily(), kCaptionPointSize);
+}
+
+QRect ToQRect(const Rect& r) {
+    return QRect(QPoint(r.left, r.top), QSize(r.right - r.left, r.bottom - r.top));
+}
+
+Rect ToRect(const QRect& r) {
+    return { r.top(), r.left(), r.top() + r.height(), r.left() + r.width() };
+}
+
+// A canvas the drawing code may hold in a shared pointer without owning it.
+std::shared_ptr<Canvas> Borrowed(Canvas& canvas) {
+    return std::shared_ptr<Canvas>(std::shared_ptr<Canvas> {}, &canvas);
+}
+
+} // namespace
+
+std::optional<PicturePlan> PlanPicture(int32_t windowNumber, int32_t control) {
+    const ExportablePicture* picture = ExportablePictureAt(windowNumber, control);
+    FacadeWindow* window = WindowRegistry::instance().find(windowNumber);
+    if (!picture || !window || !window->widget || !window->widget->isVisible() || !picture->present
+        || !picture->present())
+        return std::nullopt;
+    PictureContent content = picture->content ? picture->content() : PictureContent {};
+
+    PicturePlan plan;
+    plan.window = window->widget;
+    QRect covered;
+    for (PictureLayer& layer : content.layers) {
+        Component* component = window->findControl(layer.control);
+        QWidget* widget = component ? component->widget() : nullptr;
+        if (!widget || widget->isHidden() || !layer.draw) continue;
+        const QRect rect = ToQRect(WindowRectOf(*window, widget));
+        covered = covered.united(rect);
+        plan.layers.push_back({ rect, widget, std::move(layer.draw) });
+    }
+    plan.region = content.crop ? ToQRect(*content.crop) : covered;
+    if (plan.layers.empty() || plan.region.isEmpty()) return std::nullopt;
+    plan.caption = QString::fromStdString(content.caption);
+    plan.fileName = QString::fromStdString(content.fileName);
+    return plan;
+}
+
+int CaptionHeight() {
+    QImage metrics(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return QFontMetrics(CaptionFont(), &metrics).height() + 2 * kCaptionMargin;
+}
+
+QSize PictureSize(const PicturePlan& plan) {
+    return QSize(plan.region.width(), plan.region.height() + CaptionHeight());
+}
+
+void PaintPicture(QPainter& painter, const PicturePlan& plan, qreal textScale) {
+    const QSize size = PictureSize(plan);
+    painter.save();
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    painter.setClipRect(QRect(QPoint(0, 0), plan.region.size()));
+    for (const PlannedLayer& layer : plan.layers) {
+        PainterCanvas canvas(painter, layer.rect.topLeft() - plan.region.topLeft(), layer.rect.size(), layer.widget,
+            PictureSettingsOf(qobject_cast<ImageControl*>(layer.widget)), textScale);
+        RedirectedDrawing redirect({ Borrowed(canvas), ToRect(layer.rect) });
+        layer.draw();
+    }
+    painter.setClipping(false);
+
+    QFont font = CaptionFont();
+    font.setPointSizeF(font.pointSizeF() * textScale);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRect line(kCaptionMargin, plan.region.height() + kCaptionMargin, size.width() - 2 * kCaptionMargin,
+        CaptionHeight() - 2 * kCaptionMargin);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, plan.caption);
+    painter.restore();
+}
+
+qreal ScreenRatioOf(const PicturePlan& plan) {
+    return plan.window ? plan.window->devicePixelRatioF() : 1.0;
+}
+
+QImage RenderPictureImage(const PicturePlan& plan, qreal ratio) {
+    ratio = std::max<qreal>(ratio, 1.0);
+    QImage image(PictureSize(plan) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPicture(painter, plan, 1.0);
+    return image;
+}
+
+namespace {
+
+void PaintSvg(QSvgGenerator& generator, const PicturePlan& plan) {
+    const QSize size = PictureSize(plan);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(qRound(ScreenDpi()));
+    generator.setTitle(plan.caption);
+    generator.setDescription(QStringLiteral("Drawn by Bandex"));
+    QPainter painter(&generator);
+    PaintPicture(painter, plan, ScreenDpi() / generator.logicalDpiY());
+}
+
+} // namespace
+
+bool WritePictureSvg(const PicturePlan& plan, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    PaintSvg(generator, plan);
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+QByteArray PictureSvgBytes(const PicturePlan& plan) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    PaintSvg(generator, plan);
+    return buffer.data();
+}
+
+bool PrintPicture(const PicturePlan& plan, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QSize size = PictureSize(plan);
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal dpi = printer.resolution();
+    // One picture pixel is one pixel of the screen: 1/96 inch on a usual one.
+    qreal scale = dpi / ScreenDpi();
+    scale = std::min({ scale, page.width() / size.width(), page.height() / size.height() });
+    painter.translate((page.width() - size.width() * scale) / 2, 0);
+    painter.scale(scale, scale);
+    PaintPicture(painter, plan, ScreenDpi() / painter.device()->logicalDpiY());
+    return painter.end();
+}
+
+} // namespace bandex
