@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <vector>
 #include <set>
 
 namespace bandex::test_support {
@@ -65,6 +67,37 @@ inline QImage RenderSvg(const QString& path, QSize size) {
 inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A text element of an SVG drawing: its string and where its baseline starts,
+// in the drawing's coordinates (the groups' translations applied).
+struct SvgText {
+    QString text;
+    QPointF at;
+};
+
+inline std::vector<SvgText> SvgTexts(const QByteArray& svg) {
+    std::vector<SvgText> texts;
+    std::vector<QPointF> offsets { QPointF(0, 0) };
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("g")) {
+            QPointF offset = offsets.back();
+            const QString transform = reader.attributes().value("transform").toString();
+            if (transform.startsWith("matrix(")) {
+                const QStringList m = transform.mid(7, transform.size() - 8).split(',');
+                if (m.size() == 6) offset = QPointF(m[4].toDouble(), m[5].toDouble());
+            }
+            offsets.push_back(offset);
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("g")) {
+            if (offsets.size() > 1) offsets.pop_back();
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
+            const QPointF at(reader.attributes().value("x").toDouble(), reader.attributes().value("y").toDouble());
+            texts.push_back({ reader.readElementText(), at + offsets.back() });
+        }
+    }
+    return texts;
 }
 
 // Rectangles whose ink should match within a pixel.

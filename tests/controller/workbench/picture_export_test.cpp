@@ -19,6 +19,8 @@
 #include <QMimeData>
 #include <QRegion>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace bandex {
 namespace {
@@ -143,8 +145,15 @@ TEST_F(PictureExportTest, TheGelSavedAsPngAndSvgShowsTheBandsAndNumbersWhereTheS
     EXPECT_TRUE(svg.contains("Gel 1")) << "the caption is text in the drawing";
     const Placed drawn = PlacedExport(RenderSvg(Path("gel.svg"), PictureSize(*plan)), *plan);
     ASSERT_FALSE(drawn.image.isNull());
+    const std::vector<test_support::SvgText> texts = test_support::SvgTexts(svg);
     for (int32_t track = 1; track <= kGelTracks; ++track) {
         const Rect& slot = gel.slotRects[track];
+        // The lane number is a text element starting at its pen.
+        const PolyPoint pen = LaneNumberPen(gel.innerFrame.left - 1, slot.top, slot.bottom);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const test_support::SvgText& text) {
+            return text.text == QString::number(track) && std::abs(text.at.x() + plan->region.left() - pen.x) < 0.01
+                && text.at.y() + plan->region.top() < pen.y && text.at.y() + plan->region.top() > pen.y - 6;
+        })) << "lane number " << track;
         const int middle = (slot.top + slot.bottom) / 2;
         const auto columns = screen.ColumnsOf(DnaColour(), middle, slot.right, gel.frame.right);
         EXPECT_EQ(drawn.ColumnsOf(DnaColour(), middle, slot.right, gel.frame.right), columns) << "track " << track;

@@ -1,4 +1,5 @@
 #include "core/graphics/gel_drawing.h"
+#include "core/graphics/lane_numbers.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,38 @@ TEST_F(GelDrawing, PipetteDraggedIsDrawnIntoTheDragImage) {
     EXPECT_TRUE(target.canvas->calls.empty());
     ASSERT_EQ(dragImage.OfKind(DrawCall::Polygon).size(), 1u);
     EXPECT_EQ(dragImage.OfKind(DrawCall::Polygon)[0].points[2], (PolyPoint { 0, 78 }));
+}
+
+TEST_F(GelDrawing, EachTrackIsNumberedInBlackLeftOfTheFrameLevelWithItsSlot) {
+    for (int32_t tracks : { 4, 7 }) {
+        target.canvas->calls.clear();
+        SetTextSizeCode(12); // what an earlier picture left: 10 points
+        Draw(tracks, 3);
+        std::vector<DrawCall> numbers;
+        for (const DrawCall& call : target.canvas->OfKind(DrawCall::Text))
+            if (call.text != GelNumberText(3)) numbers.push_back(call);
+        ASSERT_EQ(numbers.size(), static_cast<size_t>(tracks));
+        for (int32_t e = 1; e <= tracks; ++e) {
+            const DrawCall& call = numbers[static_cast<size_t>(e - 1)];
+            const Rect& slot = geometry.slotRects[e];
+            const PolyPoint pen = LaneNumberPen(geometry.innerFrame.left - 1, slot.top, slot.bottom);
+            EXPECT_EQ(call.text, std::to_string(e));
+            EXPECT_EQ(call.textColour, (Rgb { 0, 0, 0 }));
+            EXPECT_EQ(call.settings.fontSize, 8);
+            // Text 13 high (the recording canvas) with its bottom at the pen, in bench coordinates.
+            EXPECT_EQ(call.x1 + kBenchAt.left, pen.x);
+            EXPECT_EQ(call.y1 + 13 + kBenchAt.top, pen.y);
+            EXPECT_LT(pen.x + 8, geometry.innerFrame.left - 1) << "outside the frame";
+            EXPECT_GE(pen.x, kBenchAt.left) << "on the bench picture";
+            const int32_t middle = (slot.top + slot.bottom) / 2;
+            EXPECT_TRUE(pen.y - 13 < middle && middle < pen.y) << "level with the slot";
+        }
+        // The gel number is drawn as before the numbers: in the size the picture held.
+        const std::vector<DrawCall> texts = target.canvas->OfKind(DrawCall::Text);
+        EXPECT_EQ(texts.back().text, GelNumberText(3));
+        EXPECT_EQ(texts.back().settings.fontSize, 10);
+        EXPECT_EQ(Drawing().textSize, 10);
+    }
 }
 
 } // namespace
