@@ -1,4 +1,3 @@
-#include "controller/picture_exports.h"
 #include "controller/main_window_events.h"
 
 #include "controller/bench_state.h"
@@ -7,6 +6,7 @@
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/password_fields.h"
+#include "controller/picture_exports.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/pipette_slot.h"

@@ -85,7 +85,8 @@ PictureContent GelContent() {
 
 const Photo* ShownPhoto() {
     const PhotoStore& store = Photos();
-    if (!Session().workbenchFlags.PhotoShown || store.shown < 1 || store.shown > store.Count()) return nullptr;
+    if (!Session().workbenchFlags.PhotoShown || store.shown < 1 || store.shown > store.Count())
+        return nullptr;
     return &store.photos[static_cast<size_t>(store.shown - 1)];
 }
 
@@ -138,7 +139,8 @@ PictureContent MapContent() {
 void InstallPictureExports() {
     SetExportablePictures({
         { window::kMain, bench_controls::kBenchPicture, GelOnBench, GelContent },
-        { window::kPhotograph, control::photograph::kPhoto, [] { return ShownPhoto() != nullptr; }, PhotoContent },
+        { window::kPhotograph, control::photograph::kPhoto, [] { return ShownPhoto() != nullptr; },
+            PhotoContent },
         { window::kMap, control::map::kPicture, MapShown, MapContent },
     });
 }

@@ -37,10 +37,10 @@
 //     polygon, selected picture)    the primitives
 //
 //   PhotoStore                      Photos()                  controller/photo_state.cpp
-//     the photographs taken in this exercise (at most 20)
+//     the photographs taken in this exercise (at most 20), the one shown
 //   MapState                        CurrentMap()              controller/map_state.cpp
 //     the map's settings (MapSettings: enzymes shown, apex, mirror, size
-//     unit, window open) and its last drawing's MapResult
+//     unit, window open), its last drawing's MapResult, layout and heading
 //   AnswersFile                     CurrentAnswersFile()      controller/answers_file.cpp
 //     where the teacher's answers go while the file is in use
 //     (Session().AnswersFileOpen)
@@ -54,7 +54,10 @@
 //   Screen size override            SetScreenSizeOverride()   facade/helpers.cpp
 //   Set-up store override (--setup) SetSetupStoreOverride()   facade/setup_store_file.cpp
 //   Canvas provider, target         SetCanvasProvider(), ...  core/graphics/canvas.cpp
-//     selector, capture canvas        (InstallQtCanvasProvider installs them with the main window)
+//     selector, capture canvas,       (InstallQtCanvasProvider installs them with the main window;
+//     redirect target                  RedirectedDrawing sets the redirect while it lives)
+//   Pictures offered for export     SetExportablePictures()   facade/picture_export.cpp
+//                                     (InstallMainWindowHandlers installs them)
 //   Dispatch observer (tests only)  SetDispatchObserver()     controller/dispatcher.cpp
 //
 // Not reset, and why:

@@ -65,7 +65,8 @@ QFont CanvasFont(const CanvasSettings& settings, const QWidget* fontSource) {
     return font;
 }
 
-void PaintRectangle(QPainter& painter, const CanvasSettings& settings, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void PaintRectangle(
+    QPainter& painter, const CanvasSettings& settings, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const int32_t width = x2 - x1, height = y2 - y1;
     if (settings.fillStyle == FillStyle::Solid)
@@ -82,7 +83,8 @@ void PaintRectangle(QPainter& painter, const CanvasSettings& settings, int32_t x
     painter.fillRect(QRect(std::max(x1, x2 - p), y1, std::min(p, width), height), pen);
 }
 
-void PaintEllipse(QPainter& painter, const CanvasSettings& settings, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void PaintEllipse(
+    QPainter& painter, const CanvasSettings& settings, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (x2 <= x1 || y2 <= y1) return;
     UsePenAndFill(painter, settings);
     painter.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));

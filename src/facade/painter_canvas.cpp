@@ -9,8 +9,8 @@
 
 namespace bandex {
 
-PainterCanvas::PainterCanvas(QPainter& painter, QPoint offset, QSize size, QWidget* fontSource,
-    CanvasSettings start, qreal textScale)
+PainterCanvas::PainterCanvas(
+    QPainter& painter, QPoint offset, QSize size, QWidget* fontSource, CanvasSettings start, qreal textScale)
     : m_painter(painter)
     , m_size(size)
     , m_fontSource(fontSource)

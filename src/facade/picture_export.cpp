@@ -1,9 +1,8 @@
 #include "facade/picture_export.h"
 
-#include "facade/picture_export_internal.h"
-
 #include "facade/facade_internal.h"
 #include "facade/interaction.h"
+#include "facade/picture_export_internal.h"
 #include "facade/picture_rendering.h"
 #include "facade/window_registry.h"
 
@@ -124,7 +123,8 @@ private:
                           .save(path, "PNG");
         }
         if (!written)
-            FacadeMessage(MessageIcon::Error, "The picture could not be saved as " + path.toStdString() + ".");
+            FacadeMessage(
+                MessageIcon::Error, "The picture could not be saved as " + path.toStdString() + ".");
     }
 
     void Print() {
@@ -133,7 +133,8 @@ private:
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(plan->fileName);
         if (!Interaction().choosePrinter(printer)) return;
-        if (!PrintPicture(*plan, printer)) FacadeMessage(MessageIcon::Error, "The picture could not be printed.");
+        if (!PrintPicture(*plan, printer))
+            FacadeMessage(MessageIcon::Error, "The picture could not be printed.");
     }
 
     int32_t m_window;
@@ -194,7 +195,8 @@ void SetExportablePictures(std::vector<ExportablePicture> pictures) {
 void RefreshPictureExports() {
     for (const auto& window : WindowRegistry::instance().windows())
         for (PictureActions* actions : ActionsOf(window->widget)) {
-            const ExportablePicture* picture = ExportablePictureAt(actions->windowNumber(), actions->control());
+            const ExportablePicture* picture
+                = ExportablePictureAt(actions->windowNumber(), actions->control());
             actions->Refresh(picture && picture->present && picture->present());
         }
 }
@@ -203,7 +205,8 @@ bool IsEnabledPictureShortcut(const FacadeWindow& window, const QKeyEvent& key) 
     const QKeySequence pressed(key.keyCombination());
     for (PictureActions* actions : ActionsOf(window.widget))
         for (QAction* action : { actions->copy, actions->save, actions->print })
-            if (action->isEnabled() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch) return true;
+            if (action->isEnabled() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+                return true;
     return false;
 }
 

@@ -26,6 +26,9 @@ namespace {
 
 constexpr int kCaptionPointSize = 9;
 constexpr int kCaptionMargin = 6;
+// White round a picture taken whole, so that nothing drawn at its edge (a
+// photograph's lane numbers) touches the edge of the exported picture.
+constexpr int kPictureMargin = 6;
 
 // Dots per inch at which the screen's pictures turn points into pixels.
 qreal ScreenDpi() {
@@ -70,7 +73,9 @@ std::optional<PicturePlan> PlanPicture(int32_t windowNumber, int32_t control) {
         covered = covered.united(rect);
         plan.layers.push_back({ rect, widget, std::move(layer.draw) });
     }
-    plan.region = content.crop ? ToQRect(*content.crop) : covered;
+    plan.region = content.crop
+        ? ToQRect(*content.crop)
+        : covered.adjusted(-kPictureMargin, -kPictureMargin, kPictureMargin, kPictureMargin);
     if (plan.layers.empty() || plan.region.isEmpty()) return std::nullopt;
     plan.caption = QString::fromStdString(content.caption);
     plan.fileName = QString::fromStdString(content.fileName);
@@ -92,8 +97,8 @@ void PaintPicture(QPainter& painter, const PicturePlan& plan, qreal textScale) {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     painter.setClipRect(QRect(QPoint(0, 0), plan.region.size()));
     for (const PlannedLayer& layer : plan.layers) {
-        PainterCanvas canvas(painter, layer.rect.topLeft() - plan.region.topLeft(), layer.rect.size(), layer.widget,
-            PictureSettingsOf(qobject_cast<ImageControl*>(layer.widget)), textScale);
+        PainterCanvas canvas(painter, layer.rect.topLeft() - plan.region.topLeft(), layer.rect.size(),
+            layer.widget, PictureSettingsOf(qobject_cast<ImageControl*>(layer.widget)), textScale);
         RedirectedDrawing redirect({ Borrowed(canvas), ToRect(layer.rect) });
         layer.draw();
     }

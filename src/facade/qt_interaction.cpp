@@ -47,8 +47,9 @@ public:
     std::optional<std::string> askPictureFile(const std::string& initialName) override {
         const QString svgFilter = QStringLiteral("SVG drawing (*.svg)");
         QString filter;
-        QString chosen = QFileDialog::getSaveFileName(MainWidget(), QString(), QString::fromStdString(initialName),
-            QStringLiteral("PNG picture (*.png);;") + svgFilter, &filter);
+        QString chosen
+            = QFileDialog::getSaveFileName(MainWidget(), QString(), QString::fromStdString(initialName),
+                QStringLiteral("PNG picture (*.png);;") + svgFilter, &filter);
         if (chosen.isEmpty()) return std::nullopt;
         // A name typed without an ending takes the ending of the kind chosen.
         if (QFileInfo(chosen).suffix().isEmpty()) chosen += filter == svgFilter ? ".svg" : ".png";

@@ -1,12 +1,11 @@
 #include "facade/window_factory.h"
 
-#include "facade/picture_export_internal.h"
-
 #include "facade/controls.h"
 #include "facade/event_router.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/named_pictures.h"
+#include "facade/picture_export_internal.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
 

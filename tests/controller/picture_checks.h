@@ -13,8 +13,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <vector>
 #include <set>
+#include <vector>
 
 namespace bandex::test_support {
 
@@ -93,7 +93,8 @@ inline std::vector<SvgText> SvgTexts(const QByteArray& svg) {
         } else if (reader.isEndElement() && reader.name() == QLatin1String("g")) {
             if (offsets.size() > 1) offsets.pop_back();
         } else if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
-            const QPointF at(reader.attributes().value("x").toDouble(), reader.attributes().value("y").toDouble());
+            const QPointF at(
+                reader.attributes().value("x").toDouble(), reader.attributes().value("y").toDouble());
             texts.push_back({ reader.readElementText(), at + offsets.back() });
         }
     }

@@ -17,7 +17,8 @@ std::vector<TrackBands> RunLoadedLanes(std::array<Lane, kLaneCount + 1>& lanes, 
     return BandsOnGel(lanes, bench);
 }
 
-std::vector<TrackBands> BandsOnGel(const std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench) {
+std::vector<TrackBands> BandsOnGel(
+    const std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench) {
     const int32_t tracks = std::clamp(bench.TrackCount, 0, kLaneCount);
     std::vector<TrackBands> bands(static_cast<size_t>(tracks));
     for (int32_t i = 1; i <= tracks; ++i) {

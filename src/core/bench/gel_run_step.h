@@ -24,6 +24,7 @@ std::vector<TrackBands> RunLoadedLanes(std::array<Lane, kLaneCount + 1>& lanes, 
 
 // The bands the run drew, for each track (tracks[0] is track 1), from the
 // lanes as the run left them: what the bench shows until the next gel.
-std::vector<TrackBands> BandsOnGel(const std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench);
+std::vector<TrackBands> BandsOnGel(
+    const std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench);
 
 } // namespace bandex

@@ -52,14 +52,15 @@ TEST_F(MapExportTest, CircularAndLinearMapsAreSavedWithTheirLabelsWhereTheWindow
         const QString png = files.filePath(circular ? "circular.png" : "linear.png");
         script.answerFile(png.toStdString());
         KeyToWindow(MapWindow(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(script.fileDialogs().back().initialName, "map-" + std::to_string(Session().StudentNumber) + ".png");
+        EXPECT_EQ(script.fileDialogs().back().initialName,
+            "map-" + std::to_string(Session().StudentNumber) + ".png");
         const QImage saved(png);
         ASSERT_EQ(saved.size(), PictureSize(*plan));
         const Placed exported = PlacedExport(saved, *plan);
         int differing = 0;
         for (int y = plan->region.top(); y <= plan->region.bottom(); ++y)
             for (int x = plan->region.left(); x <= plan->region.right(); ++x)
-                if (exported.At(x, y) != screen.At(x, y)) ++differing;
+                if (screen.Covers(x, y) && exported.At(x, y) != screen.At(x, y)) ++differing;
         EXPECT_EQ(differing, 0);
 
         const QString svg = files.filePath(circular ? "circular.svg" : "linear.svg");
@@ -75,10 +76,12 @@ TEST_F(MapExportTest, CircularAndLinearMapsAreSavedWithTheirLabelsWhereTheWindow
         std::set<double> drops;
         for (const auto* labels : { &layout.siteLabels, &layout.sizeLabels })
             for (const MapLabel& label : *labels) {
-                const QPointF pen(label.text.pen.x - plan->region.left(), label.text.pen.y - plan->region.top());
+                const QPointF pen(
+                    label.text.pen.x - plan->region.left(), label.text.pen.y - plan->region.top());
                 const test_support::SvgText* found = nullptr;
                 for (const auto& text : texts)
-                    if (text.text == QString::fromStdString(label.text.text) && std::abs(text.at.x() - pen.x()) < 0.01
+                    if (text.text == QString::fromStdString(label.text.text)
+                        && std::abs(text.at.x() - pen.x()) < 0.01
                         && (!found || std::abs(text.at.y() - pen.y()) < std::abs(found->at.y() - pen.y())))
                         found = &text;
                 ASSERT_NE(found, nullptr) << label.text.text;

@@ -100,7 +100,7 @@ protected:
             for (int y = part.top(); y <= part.bottom(); ++y)
                 for (int x = part.left(); x <= part.right(); ++x)
                     if (screen.Covers(x, y) && exported.At(x, y) != screen.At(x, y) && differing++ < 5)
-                    ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+                        ADD_FAILURE() << "pixel " << x << "," << y << " differs";
         EXPECT_EQ(differing, 0);
     }
 
@@ -135,7 +135,8 @@ TEST_F(PictureExportTest, TheGelSavedAsPngAndSvgShowsTheBandsAndNumbersWhereTheS
     const Placed exported = PlacedExport(png, *plan);
     ExpectSamePixels(exported, screen, plan->region);
     // The caption line below the gel has text in it.
-    const QRect caption(plan->region.left(), plan->region.bottom() + 1, plan->region.width(), CaptionHeight());
+    const QRect caption(
+        plan->region.left(), plan->region.bottom() + 1, plan->region.width(), CaptionHeight());
     EXPECT_FALSE(exported.InkIn(caption).isEmpty());
 
     SaveByShortcut(MainWindow().widget, Path("gel.svg"));
@@ -150,13 +151,18 @@ TEST_F(PictureExportTest, TheGelSavedAsPngAndSvgShowsTheBandsAndNumbersWhereTheS
         const Rect& slot = gel.slotRects[track];
         // The lane number is a text element starting at its pen.
         const PolyPoint pen = LaneNumberPen(gel.innerFrame.left - 1, slot.top, slot.bottom);
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const test_support::SvgText& text) {
-            return text.text == QString::number(track) && std::abs(text.at.x() + plan->region.left() - pen.x) < 0.01
-                && text.at.y() + plan->region.top() < pen.y && text.at.y() + plan->region.top() > pen.y - 6;
-        })) << "lane number " << track;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+            [&](const test_support::SvgText& text) {
+                return text.text == QString::number(track)
+                    && std::abs(text.at.x() + plan->region.left() - pen.x) < 0.01
+                    && text.at.y() + plan->region.top() < pen.y
+                    && text.at.y() + plan->region.top() > pen.y - 6;
+            }))
+            << "lane number " << track;
         const int middle = (slot.top + slot.bottom) / 2;
         const auto columns = screen.ColumnsOf(DnaColour(), middle, slot.right, gel.frame.right);
-        EXPECT_EQ(drawn.ColumnsOf(DnaColour(), middle, slot.right, gel.frame.right), columns) << "track " << track;
+        EXPECT_EQ(drawn.ColumnsOf(DnaColour(), middle, slot.right, gel.frame.right), columns)
+            << "track " << track;
         EXPECT_EQ(columns.empty(), track == 2 || track == 4) << "track " << track;
         const QRect box = LaneNumberBox(slot.top, slot.bottom);
         EXPECT_TRUE(InkMatches(drawn.InkIn(box), screen.InkIn(box))) << "lane number " << track;
@@ -185,7 +191,8 @@ TEST_F(PictureExportTest, LaneNumbersStandBesideEachSlotOutsideTheFrameInBlack) 
         // Black on white: the darkest pixel is near black.
         int darkest = 255;
         for (int y = ink.top(); y <= ink.bottom(); ++y)
-            for (int x = ink.left(); x <= ink.right(); ++x) darkest = std::min(darkest, screen.At(x, y).lightness());
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                darkest = std::min(darkest, screen.At(x, y).lightness());
         EXPECT_LT(darkest, 60) << track;
     }
 }
