@@ -19,6 +19,9 @@ void DrawLine(const MapLine& line) {
 } // namespace
 
 void DrawMapLayout(const MapLayout& layout) {
+    // The map's small text size is its own: the next picture drawn (the gel's
+    // number, say) keeps the size it had before.
+    const int32_t textSizeBefore = Drawing().textSize;
     SetTextFontCode(kMapFontCode);
     SetTextSizeCode(kMapTextSizeCode);
     SetSmoothLines(true);
@@ -32,6 +35,7 @@ void DrawMapLayout(const MapLayout& layout) {
     for (const MapLabel& label : layout.siteLabels) DrawText(label.text);
     for (const MapLabel& label : layout.sizeLabels) DrawText(label.text);
     for (const MapText& text : layout.enzymeTable) DrawText(text);
+    Drawing().textSize = textSizeBefore;
 }
 
 } // namespace bandex

@@ -62,6 +62,7 @@ TEST(MapDrawing, PaintsEveryPartOfTheLayoutOnThePicture) {
         EXPECT_EQ(texts[i].textColour, (Rgb { 0, 0, 0 }));
     }
     EXPECT_EQ(target.canvas->presented, 1);
+    EXPECT_EQ(Drawing().textSize, 0) << "the map's text size stays with the map";
 }
 
 TEST(MapDrawing, ALinearMapIsALineWithItsTicks) {
