@@ -6,6 +6,7 @@
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/map_state.h"
+#include "controller/picture_descriptions.h"
 #include "controller/session.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/map_drawing.h"
@@ -91,6 +92,7 @@ void DrawMap() {
     map.result = layout.result;
     map.layout = layout;
     map.heading = heading;
+    DescribeMapPicture();
     DrawMapLayout(layout);
     if (Session().AnswersFileOpen) AppendMapToAnswersFile();
     HideControl(window::kMap, control::map::kDrawingNote);

@@ -8,6 +8,7 @@
 #include "controller/dispatcher.h"
 #include "controller/gel_state.h"
 #include "controller/photo_state.h"
+#include "controller/picture_descriptions.h"
 #include "controller/session.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/photo_drawing.h"
@@ -89,6 +90,7 @@ void RetrievePhoto() {
     BeginImage();
     DrawPhoto(photo);
     EndImage();
+    DescribePhotoPicture(photo);
     ShowControl(window::kPhotograph, control::photograph::kPhoto);
 
     SelectControl(window::kPhotograph, control::photograph::kRuler);

@@ -5,6 +5,7 @@
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/gel_state.h"
+#include "controller/picture_descriptions.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/gel_stage.h"
@@ -85,6 +86,7 @@ void PourGelCommand() {
     DrawGel(kNewGelColours, bench.TrackCount, CurrentBench().gelCount, CurrentBench().generator);
     EndImage();
     ShowControl(window::kMain, bench_controls::kBenchPicture);
+    DescribeBenchPicture();
 
     EnterStage(Stage::GelPoured);
     ListStoredSamples();
@@ -115,6 +117,7 @@ void LoadDnaCommand() {
     load.marker = false;
     // The keys went to the pipette; with it gone they must not move it or offer loading again.
     SetKeyCapture(0);
+    DescribeBenchPicture();
 
     EnterStage(Stage::DnaLoaded);
 }
@@ -158,6 +161,7 @@ void ClearTheGel() {
     gel.selectedLane = 0;
     gel.gelRun = false;
     CurrentBench().pipette.marker = false;
+    DescribeBenchPicture();
 }
 
 void NewGelCommand() {

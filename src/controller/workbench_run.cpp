@@ -6,6 +6,7 @@
 #include "controller/dialog_runner.h"
 #include "controller/gel_state.h"
 #include "controller/indexed_number.h"
+#include "controller/picture_descriptions.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/gel_run.h"
@@ -67,6 +68,7 @@ void RunGelCommand() {
     gel.gelRun = true;
     gel.runNotYetPhotographed = true;
     gel.cutCount = 0;
+    DescribeBenchPicture(bands);
 
     EnterStage(Stage::GelRun);
 }

@@ -55,6 +55,7 @@ void CloneTemplate() {
     QWidget* parent = ClientArea(*window);
     QWidget* copy = CopyOf(source, parent);
     copy->resize(source->size());
+    copy->setAccessibleName(source->accessibleName()); // a slot mark is called what its template is
     copy->setEnabled(source->isEnabled());
     if (original->kind == ControlKind::Picture)
         copy->setAttribute(Qt::WA_TransparentForMouseEvents, !source->isEnabled());

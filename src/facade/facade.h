@@ -194,6 +194,9 @@ void SetCtlTitle(std::string_view text);
 void SetHelpMemoText(std::string_view text);
 // Fetches (group, index) into LastText and gives it to control c of window w.
 void ShowIndexedText(int32_t group, int32_t index, int32_t window, int32_t control);
+// Describes in words what control c of window w shows (a picture the
+// program drew), for assistive technology; nothing without such a control.
+void SetControlDescription(int32_t window, int32_t control, std::string_view text);
 // Shows value with the given decimals in control c of window w.
 void ShowRealInControl(int32_t window, int32_t control, int32_t decimals, bool show, double value);
 // Makes the window nearly as large as the screen.

@@ -1,5 +1,6 @@
 #include "facade/window_factory.h"
 
+#include "facade/accessibility.h"
 #include "facade/controls.h"
 #include "facade/event_router.h"
 #include "facade/facade.h"
@@ -146,6 +147,7 @@ void BuildMenus(const WindowSpec& design, QMainWindow* mainWindow, FacadeWindow&
     for (const auto& control : design.controls) {
         if (control.kind == ControlKind::Menu) {
             menu = mainWindow->menuBar()->addMenu(Text(control.text));
+            menu->setAccessibleName(Text(control.text).remove('&')); // the open menu is called by its caption
             menuGroup = control.tag;
             position = 0;
             subMenu = nullptr;
@@ -163,6 +165,7 @@ void BuildMenus(const WindowSpec& design, QMainWindow* mainWindow, FacadeWindow&
             subMenu = nullptr;
             if (control.group != 0) {
                 subMenu = new QMenu(Text(control.text), menu);
+                subMenu->setAccessibleName(Text(control.text));
                 action->setMenu(subMenu);
                 subGroup = control.group;
                 subPosition = 0;
@@ -188,6 +191,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     const WindowSpec* design = FindWindowSpec(catalogue, number);
     if (!design) return nullptr;
     InstallButtonTracker();
+    InstallPictureAccessibility();
 
     auto window = std::make_unique<FacadeWindow>();
     window->number = number;
@@ -200,9 +204,11 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     if (hasMenus) {
         auto* mainWindow = new MainWindowWidget(number);
         client = new QWidget(mainWindow);
+        client->setAccessibleName(QStringLiteral("Workbench"));
         mainWindow->setCentralWidget(client);
         window->widget = mainWindow;
         window->isMain = true;
+        mainWindow->menuBar()->setAccessibleName(QStringLiteral("Menus"));
         BuildMenus(*design, mainWindow, *window);
         mainWindow->resize(design->width, design->height + mainWindow->menuBar()->sizeHint().height());
     } else {
@@ -216,6 +222,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     window->widget->setObjectName(Text(design->className));
     window->widget->setWindowTitle(Text(design->title));
     window->widget->setProperty("className", Text(design->className));
+    NameWindow(window->widget, *design);
 
     std::map<std::string, QWidget*> panels;
     for (const auto& control : design->controls) {
@@ -230,6 +237,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         QWidget* widget = MakeWidget(control, parent);
         if (!widget) continue;
         widget->setObjectName(Text(control.name));
+        NameControl(widget, control);
         widget->setGeometry(control.left, control.top, control.width, control.height);
         if (control.fontSize > 0 || control.bold) {
             QFont font = widget->font();
@@ -279,6 +287,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
             if (auto* box = qobject_cast<QListWidget*>(list->widget()))
                 for (const auto& line : *lines) box->addItem(QString::fromStdString(line));
 
+    SetFocusOrder(*window);
     FacadeWindow* registered = WindowRegistry::instance().add(std::move(window));
     InstallEventRouting(*registered);
     AttachPictureExports(*registered);

@@ -176,6 +176,8 @@ void ApplyKey(ControlSpec& control, std::string_view key, std::string_view value
         control.shows = ToInt(value);
     else if (key == "group")
         control.group = ToInt(value);
+    else if (key == "a11y")
+        control.accessibleName = value;
     else
         throw ParseError("unknown key '" + std::string(key) + "'");
 }
@@ -207,6 +209,8 @@ WindowSpec ParseWindowLine(const std::vector<std::string>& tokens) {
             std::tie(window.minWidth, window.minHeight) = ToPair(value, 'x');
         else if (key == "max")
             std::tie(window.maxWidth, window.maxHeight) = ToPair(value, 'x');
+        else if (key == "a11y")
+            window.accessibleName = value;
         else
             throw ParseError("unknown window key '" + std::string(key) + "'");
     }

@@ -43,6 +43,9 @@ struct ControlSpec {
     std::string parent; // id of the enclosing panel, empty for the window
     int32_t left = 0, top = 0, width = 0, height = 0;
     std::string text;
+    // What assistive technology calls a control that has no caption of its
+    // own (a picture, an edit field, a list); empty: its caption.
+    std::string accessibleName;
     bool hidden = false;
     bool disabled = false;
     bool password = false;
@@ -73,6 +76,7 @@ struct WindowSpec {
     int32_t minWidth = 0, minHeight = 0; // size limits; 0 = none
     int32_t maxWidth = 0, maxHeight = 0;
     std::string title; // the layout title, replaced when the window opens
+    std::string accessibleName; // what assistive technology calls the window while it has no title
     bool clickEnds = false; // a click on the window itself ends its modal run
     std::vector<ControlSpec> controls; // layout order = component order
 };

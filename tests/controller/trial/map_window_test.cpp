@@ -119,6 +119,10 @@ TEST_F(MapWindowTest, FragmentSizesFollowTheChosenUnit) {
         ASSERT_EQ(layout.sizeLabels.size(), sizes.size());
         EXPECT_EQ(layout.sizeLabels[0].text.text, FragmentSizeText(sizes[0], c.decimals)) << c.item;
     }
+    // A screen reader reads the map's sites and fragments, redrawn with it.
+    const QString described = Control(window::kMap, control::map::kPicture)->accessibleDescription();
+    EXPECT_TRUE(described.startsWith("Circular map, ")) << described.toStdString();
+    EXPECT_TRUE(described.contains("Fragments: " + QString::number(sizes[0]))) << described.toStdString();
     EXPECT_EQ(CurrentMap().result.fragmentSizes, sizes) << "the unit changes nothing else";
 }
 

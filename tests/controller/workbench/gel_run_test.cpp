@@ -5,6 +5,8 @@
 #include "facade/controls.h"
 #include "workbench_fixture.h"
 
+#include <QAccessible>
+
 namespace bandex {
 namespace {
 
@@ -55,6 +57,33 @@ TEST_F(GelRun, EveryRunStartsAtSixtyMinutesAndOneHundredVolts) {
     RunGelCommand();
     EXPECT_EQ(time, 60);
     EXPECT_EQ(volts, 100);
+}
+
+// What a screen reader reads for the bench picture: the gel, what each
+// track holds and, once it has run, where each track's bands lie.
+TEST_F(GelRun, TheBenchPictureDescribesItsTracksAndTheirBands) {
+    auto described = [this] {
+        QAccessibleInterface* bench = QAccessible::queryAccessibleInterface(
+            Control(window::kMain, control::main_window::kBenchPicture));
+        return bench ? bench->text(QAccessible::Description).toStdString() : std::string();
+    };
+    EXPECT_EQ(described(), "");
+    LoadTwoTracks();
+    EXPECT_EQ(described(),
+        "Gel 1, 5 tracks, not run yet. Track 1: Whole DNA EcoRI. Track 2: " + CurrentGelState().laneNames[2]
+            + " " + CurrentGelState().laneLabels[2].substr(1)
+            + ". Track 3: empty. Track 4: empty. Track 5: empty.");
+    Run();
+    std::string bands;
+    for (int32_t distance : Distances(1))
+        if (OnGel(distance) && bands.find(" " + std::to_string(distance) + ",") == std::string::npos)
+            bands += " " + std::to_string(distance) + ",";
+    bands.pop_back();
+    const std::string text = described();
+    EXPECT_NE(text.find("Gel 1, 5 tracks, run. Track 1: Whole DNA EcoRI; bands at" + bands + ". Track 2: "),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Track 3: empty."), std::string::npos) << text;
 }
 
 TEST_F(GelRun, DoublingTheTimeDoublesTheDistances) {

@@ -5,6 +5,7 @@
 #include "controller/command_stages_apply.h"
 #include "controller/photo_state.h"
 #include "core/graphics/photo_drawing.h"
+#include "core/graphics/picture_descriptions.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"
 
@@ -70,6 +71,13 @@ TEST_F(PhotoTest, TakeRetrieveMeasureAndPutAwayAPhotograph) {
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->windowTitle(), "Photo of gel 1");
+    // A screen reader reads the photograph's bands, track by track.
+    EXPECT_EQ(
+        Control(window::kPhotograph, control::photograph::kPhoto)->accessibleDescription().toStdString(),
+        DescribePhoto(photo));
+    EXPECT_TRUE(Control(window::kPhotograph, control::photograph::kPhoto)
+                    ->accessibleDescription()
+                    .startsWith("Photograph of gel 1, 4 tracks. Track 1: bands at "));
     EXPECT_TRUE(Session().workbenchFlags.PhotoShown);
     EXPECT_FALSE(MenuEnabled(Session().WorkbenchGroup));
     EXPECT_FALSE(MenuEnabled(menu::kTrialMenu));

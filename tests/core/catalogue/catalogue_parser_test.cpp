@@ -12,6 +12,7 @@ window 221 class=TW221 size=300x100
 valuelabel resid=221 value=1 at=10,12 size=200x20
 button tag=1000 at=10,60 size=80x24 text="Yes, quit" role=ok
 radio tag=41 text=" 4" checked disabled
+picture tag=50 a11y="The gel, seen from above"
 window 9 size=50x40 clickends
 menu tag=117 text="Answers"
 item tag=153 text="Fragment sizes" group=118
@@ -27,7 +28,7 @@ list tag=33 items="Whole DNA|1.1"
     EXPECT_TRUE(windows[1].clickEnds);
 
     const auto& quit = windows[0].controls;
-    ASSERT_EQ(quit.size(), 3u);
+    ASSERT_EQ(quit.size(), 4u);
     EXPECT_EQ(quit[0].kind, ControlKind::ValueLabel);
     EXPECT_EQ(quit[0].resId, 221);
     EXPECT_EQ(quit[0].top, 12);
@@ -36,6 +37,8 @@ list tag=33 items="Whole DNA|1.1"
     EXPECT_TRUE(quit[2].checked);
     EXPECT_TRUE(quit[2].disabled);
     EXPECT_EQ(quit[2].text, " 4");
+    EXPECT_EQ(quit[2].accessibleName, "");
+    EXPECT_EQ(quit[3].accessibleName, "The gel, seen from above");
 
     const auto& answers = windows[1].controls;
     EXPECT_EQ(answers[1].group, 118);
