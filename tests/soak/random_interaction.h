@@ -1,0 +1,47 @@
+#pragma once
+
+// A person who answers every modal window, message box and file dialog at
+// random: ticks boxes, picks radios and list lines, moves scroll bars, types
+// into edit fields and ends the run with one of its buttons, all through the
+// same events a user's clicks and keys produce. Seeded, so a run repeats.
+
+#include "facade/interaction.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bandex::soak {
+
+class RandomInteraction : public InteractionDriver {
+public:
+    RandomInteraction(std::mt19937& random, std::string folder);
+
+    int runModal(FacadeWindow& window) override;
+    void showMessage(MessageIcon icon, const std::string& text) override;
+    std::optional<std::string> askFile(bool save, const std::string& initialName) override;
+
+    // Starts counting afresh for the next action.
+    void newAction() { m_runsThisAction = 0; }
+    int modalRuns() const { return m_modalRuns; }
+    int messages() const { return m_messages; }
+    // What went wrong in a modal run (a window that could not be ended).
+    std::vector<std::string> takeProblems() { return std::exchange(m_problems, {}); }
+
+private:
+    void fiddle(FacadeWindow& window);
+    bool end(FacadeWindow& window, bool giveUp);
+    std::string randomText();
+
+    std::mt19937& m_random;
+    std::string m_folder; // where saved work files go
+    std::vector<std::string> m_saved; // work files written, to open again
+    int m_runsThisAction = 0;
+    int m_modalRuns = 0;
+    int m_messages = 0;
+    std::vector<std::string> m_problems;
+};
+
+} // namespace bandex::soak

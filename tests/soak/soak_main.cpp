@@ -1,0 +1,52 @@
+// The long random session: `bandex_soak [actions] [seed]` runs that many
+// random actions (100000 by default) and prints what it did, how long it
+// took and the peak memory; it stops at the first broken invariant, naming
+// the seed and the action, and exits with 1.
+
+#include "facade/application.h"
+#include "soak_check.h"
+
+#include <QApplication>
+#include <QFont>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+std::string PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return line.substr(6);
+    return " unknown";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int64_t actions = argc > 1 ? std::stoll(argv[1]) : 100000;
+    const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::stoul(argv[2])) : 1;
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    QApplication::setFont(QFont(bandex::DefaultFontFamily(), 9));
+
+    const auto started = std::chrono::steady_clock::now();
+    const bandex::soak::SoakOutcome outcome = bandex::soak::RunSoak(seed, actions);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto& f = outcome.figures;
+    std::cout << f.actions << " actions (seed " << seed << ") in " << seconds << " s: " << f.starts
+              << " starts, " << f.modalRuns << " modal runs, " << f.messages << " messages; peak memory"
+              << PeakMemory() << "\n"
+              << "actions after which: a gel was poured " << f.withGel << ", the pipette was filled "
+              << f.withPipetteFilled << ", a track was loaded " << f.withLoadedTrack << ", a gel had run " << f.withRunGel << ", a photograph was shown "
+              << f.withPhotographShown << ", the map was shown " << f.withMapShown << ", a trial was on "
+              << f.inTrial << ", a fragment was stored " << f.withStoredSample << "\n";
+    if (outcome.failure) {
+        std::cout << "BROKEN: " << *outcome.failure << "\n";
+        return 1;
+    }
+    return 0;
+}

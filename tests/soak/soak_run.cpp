@@ -1,0 +1,370 @@
+#include "soak_run.h"
+
+#include "controller/bench_state.h"
+#include "controller/gel_state.h"
+#include "controller/main_window_events.h"
+#include "controller/map_state.h"
+#include "controller/photo_state.h"
+#include "controller/program_state.h"
+#include "controller/session.h"
+#include "core/bench/gel_run.h"
+#include "core/graphics/gel_drawing.h"
+#include "core/graphics/gel_geometry.h"
+#include "facade/application.h"
+#include "facade/facade.h"
+#include "facade/facade_internal.h"
+#include "facade/window_registry.h"
+#include "facade/window_widgets.h"
+#include "support/scripted_interaction.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <set>
+
+namespace bandex::soak {
+namespace {
+
+void SettleEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+FacadeWindow* Find(int32_t number) {
+    return WindowRegistry::instance().find(number);
+}
+
+QWidget* ControlOf(int32_t window, int32_t control) {
+    FacadeWindow* found = Find(window);
+    Component* component = found ? found->findControl(control) : nullptr;
+    return component ? component->widget() : nullptr;
+}
+
+// A menu entry a person can reach: it and every menu on the way are shown
+// and enabled.
+bool Reachable(const FacadeWindow& main, QAction* action) {
+    if (!action->isVisible() || !action->isEnabled()) return false;
+    auto* menu = qobject_cast<QMenu*>(action->parent());
+    if (!menu || action == menu->menuAction()) return true;
+    for (const Component& component : main.components)
+        if (QAction* opener = component.action(); opener && opener != menu->menuAction() && opener->menu<QMenu*>() == menu)
+            return Reachable(main, opener);
+    return Reachable(main, menu->menuAction());
+}
+
+bool ItemOn(const FacadeWindow& main, const char* name) {
+    for (const Component& component : main.components)
+        if (component.name == name && component.action()) return Reachable(main, component.action());
+    return false;
+}
+
+} // namespace
+
+SoakRun::SoakRun(uint32_t seed)
+    : m_random(seed)
+    , m_interaction(m_random, m_folder.path().toStdString()) {
+    // The program's own configuration folders, never the user's.
+    qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toUtf8());
+    qputenv("XDG_CONFIG_DIRS", m_folder.filePath("system").toUtf8());
+    start();
+}
+
+SoakRun::~SoakRun() {
+    ReleaseAllWindows();
+    ResetProgramState();
+    SettleEvents();
+}
+
+int SoakRun::pick(int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(m_random);
+}
+
+void SoakRun::start() {
+    ++m_figures.starts;
+    ReleaseAllWindows();
+    SettleEvents();
+    ResetProgramState();
+    SetInteractionDriver(&m_interaction);
+    SetQuitHandler([this] { m_quitRequested = true; });
+    InstallMainWindowHandlers();
+    CreateMainWindow();
+    m_quitRequested = false;
+    m_interaction.newAction();
+    try {
+        FormCreate();
+    } catch (const ProgramQuit&) {
+        m_quitRequested = true;
+    }
+    SettleEvents();
+}
+
+SoakFigures SoakRun::figures() const {
+    SoakFigures figures = m_figures;
+    figures.modalRuns = m_interaction.modalRuns();
+    figures.messages = m_interaction.messages();
+    return figures;
+}
+
+void SoakRun::chooseMenuItem() {
+    FacadeWindow* main = WindowRegistry::instance().mainWindow();
+    std::vector<const Component*> items;
+    for (const Component& component : main->components) {
+        QAction* action = component.action();
+        if (!action || action->isSeparator() || action->menu<QMenu*>() || component.kind == ControlKind::Menu)
+            continue;
+        if (Reachable(*main, action)) items.push_back(&component);
+    }
+    if (items.empty()) {
+        m_lastAction = "no menu entry to choose";
+        return;
+    }
+    const Component* item = items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
+    // Sessions that end every few actions never get far: Exit is chosen rarely.
+    if (item->number == menu::kExit && pick(20) != 0) item = items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
+    QPointer<QAction> action = item->action();
+    m_lastAction = "menu " + item->name;
+    // The one entry with a shortcut is also reached from the keyboard.
+    if (!action->shortcut().isEmpty() && pick(2) == 0) {
+        m_lastAction += " by its shortcut";
+        try {
+            KeyToWindow(main->widget, action->shortcut()[0].key(), action->shortcut()[0].keyboardModifiers());
+        } catch (const std::exception&) {
+            action->trigger();
+        }
+        return;
+    }
+    action->trigger();
+}
+
+void SoakRun::clickOnBench() {
+    FacadeWindow* main = WindowRegistry::instance().mainWindow();
+    QWidget* client = ClientArea(*main);
+    // Half the clicks aim at something on the bench: the pipette, a cutter, a slot's row.
+    QPoint at(pick(client->width()), pick(client->height()));
+    if (pick(2) == 0) {
+        const int32_t targets[] = { control::main_window::kPipettePaintBox, control::main_window::kCutter,
+            control::main_window::kShortCutter, control::main_window::kBenchPicture };
+        QWidget* target = ControlOf(window::kMain, targets[pick(4)]);
+        if (target && target->isVisible())
+            at = target->geometry().topLeft() + QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+    }
+    m_lastAction = "click at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+    ClickAt(client, at.x(), at.y());
+}
+
+void SoakRun::dragOnBench() {
+    FacadeWindow* main = WindowRegistry::instance().mainWindow();
+    QWidget* client = ClientArea(*main);
+    QPoint from(pick(client->width()), pick(client->height()));
+    const int32_t grips[] = { control::main_window::kPipettePaintBox, control::main_window::kCutter,
+        control::main_window::kShortCutter };
+    QWidget* grip = ControlOf(window::kMain, grips[pick(3)]);
+    if (grip && grip->isVisible() && pick(4) != 0) from = grip->geometry().center();
+    std::vector<QPoint> path;
+    QPoint at = from;
+    for (int i = 0, n = 1 + pick(8); i < n; ++i) {
+        at += QPoint(pick(201) - 100, pick(201) - 100);
+        at.setX(std::clamp(at.x(), -20, client->width() + 20));
+        at.setY(std::clamp(at.y(), -20, client->height() + 20));
+        path.push_back(at);
+    }
+    m_lastAction = "drag from " + std::to_string(from.x()) + "," + std::to_string(from.y()) + " to "
+        + std::to_string(at.x()) + "," + std::to_string(at.y());
+    DragAt(client, from, path);
+}
+
+void SoakRun::typeKey() {
+    static const int kKeys[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_1, Qt::Key_2,
+        Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_0, Qt::Key_Return,
+        Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_A };
+    const int key = kKeys[pick(static_cast<int>(std::size(kKeys)))];
+    FacadeWindow* photo = Find(window::kPhotograph);
+    QWidget* target = photo && photo->widget->isVisible() && pick(2) == 0 ? photo->widget.data()
+                                                                           : WindowRegistry::instance().mainWindow()->widget.data();
+    m_lastAction = "key " + std::to_string(key) + (target == (photo ? photo->widget.data() : nullptr) ? " in the photograph" : "");
+    try {
+        KeyToWindow(target, key);
+    } catch (const std::exception&) {
+        m_lastAction += " (the window could not be made active)";
+    }
+}
+
+// What a student does after a run: the cutter dragged onto a band (near it,
+// give or take a few pixels), then perhaps Cut out fragment.
+void SoakRun::aimCutter() {
+    const GelState& gel = CurrentGelState();
+    QWidget* cutter = ControlOf(window::kMain, gel.cutterControl);
+    const WorkbenchFlags& bench = Session().workbenchFlags;
+    std::vector<std::pair<int32_t, int32_t>> bands; // track, distance
+    for (int32_t t = 1; t <= std::min(bench.TrackCount, kLaneCount); ++t)
+        if (bench.LaneLoaded[static_cast<size_t>(t)])
+            for (const Fragment& f : CurrentBench().lanes[static_cast<size_t>(t)].fragments)
+                if (OnGel(f.bandDistance)) bands.emplace_back(t, f.bandDistance);
+    if (!gel.gelRun || !cutter || !cutter->isVisible() || bands.empty()) return dragOnBench();
+    const auto [track, distance] = bands[static_cast<size_t>(pick(static_cast<int>(bands.size())))];
+    const Rect band = BandRect(CurrentGelGeometry(), track, distance);
+    const QPoint target((band.left + band.right) / 2 + pick(9) - 4, (band.top + band.bottom) / 2 + pick(9) - 4);
+    const QPoint from = cutter->geometry().center();
+    const QPoint grip = from - cutter->geometry().topLeft();
+    m_lastAction = "the cutter onto track " + std::to_string(track) + ", distance " + std::to_string(distance);
+    DragAt(ClientArea(*WindowRegistry::instance().mainWindow()), from, { (from + target) / 2, target + grip - QPoint(cutter->width() / 2, cutter->height() / 2) });
+}
+
+// What a student does once the pipette is filled: a slot's digit, then Enter.
+void SoakRun::loadASlot() {
+    const int slot = 1 + pick(7);
+    m_lastAction = "key " + std::to_string(slot) + " then Enter";
+    try {
+        KeyToWindow(WindowRegistry::instance().mainWindow()->widget, Qt::Key_0 + slot);
+        if (!m_quitRequested) KeyToWindow(WindowRegistry::instance().mainWindow()->widget, Qt::Key_Return);
+    } catch (const std::exception&) {
+        m_lastAction += " (the window could not be made active)";
+    }
+}
+
+void SoakRun::usePhotoWindow() {
+    FacadeWindow* photo = Find(window::kPhotograph);
+    if (!photo) return typeKey();
+    QPointer<QWidget> window = photo->widget;
+    switch (pick(4)) {
+    case 0:
+    case 1: {
+        QWidget* ruler = ControlOf(window::kPhotograph, control::photograph::kRuler);
+        if (!ruler) return;
+        std::vector<QPoint> path;
+        QPoint at = ruler->geometry().center();
+        for (int i = 0, n = 1 + pick(5); i < n; ++i) path.push_back(at += QPoint(pick(121) - 60, pick(81) - 40));
+        m_lastAction = "drag the ruler";
+        DragAt(window, ruler->geometry().center(), path);
+        return;
+    }
+    case 2:
+        m_lastAction = "OK on the photograph";
+        if (QWidget* ok = ControlOf(window::kPhotograph, kOkButton)) ClickWidget(ok);
+        return;
+    default:
+        m_lastAction = "close the photograph's window";
+        window->close();
+        return;
+    }
+}
+
+void SoakRun::useMapWindow() {
+    FacadeWindow* map = Find(window::kMap);
+    if (!map || !map->widget->isVisible()) return chooseMenuItem();
+    QPointer<QWidget> window = map->widget;
+    switch (pick(3)) {
+    case 0:
+        m_lastAction = "OK on the map";
+        if (QWidget* ok = ControlOf(window::kMap, kOkButton)) ClickWidget(ok);
+        return;
+    case 1:
+        m_lastAction = "the map's other button";
+        if (QWidget* other = ControlOf(window::kMap, control::map::kCancelKind)) ClickWidget(other);
+        return;
+    default:
+        m_lastAction = "close the map's window";
+        window->close();
+        return;
+    }
+}
+
+void SoakRun::act() {
+    const int roll = pick(100);
+    if (roll < 40)
+        chooseMenuItem();
+    else if (roll < 58)
+        clickOnBench();
+    else if (roll < 66)
+        dragOnBench();
+    else if (roll < 72)
+        aimCutter();
+    else if (roll < 80)
+        typeKey();
+    else if (roll < 86)
+        loadASlot();
+    else if (roll < 95)
+        usePhotoWindow();
+    else
+        useMapWindow();
+}
+
+std::vector<std::string> SoakRun::step() {
+    ++m_figures.actions;
+    m_interaction.newAction();
+    if (m_quitRequested) {
+        m_lastAction = "start again after a quit";
+        start();
+    } else {
+        act();
+        SettleEvents();
+    }
+    if (m_quitRequested) return m_interaction.takeProblems(); // the program ended: nothing left to check
+    std::vector<std::string> broken = m_interaction.takeProblems();
+    for (auto& problem : brokenInvariants()) broken.push_back(std::move(problem));
+    countReached();
+    return broken;
+}
+
+void SoakRun::countReached() {
+    const FacadeWindow* map = Find(window::kMap);
+    const WorkbenchFlags& bench = Session().workbenchFlags;
+    m_figures.withGel += CurrentGelState().noGel ? 0 : 1;
+    m_figures.withPipetteFilled += bench.PipetteActive ? 1 : 0;
+    m_figures.withLoadedTrack
+        += std::any_of(bench.LaneLoaded.begin(), bench.LaneLoaded.end(), [](bool loaded) { return loaded; }) ? 1 : 0;
+    m_figures.withRunGel += CurrentGelState().gelRun ? 1 : 0;
+    m_figures.withPhotographShown += Session().workbenchFlags.PhotoShown ? 1 : 0;
+    m_figures.withMapShown += map && map->widget->isVisible() ? 1 : 0;
+    m_figures.inTrial += Session().TrialMode ? 1 : 0;
+    m_figures.withStoredSample += CurrentBench().samples.sampleCount > 0 ? 1 : 0;
+}
+
+std::vector<std::string> SoakRun::brokenInvariants() {
+    std::vector<std::string> broken;
+    auto expect = [&broken](bool holds, const std::string& what) {
+        if (!holds) broken.push_back(what);
+    };
+    FacadeWindow* main = WindowRegistry::instance().mainWindow();
+    expect(main != nullptr, "the main window is gone");
+    if (!main) return broken;
+
+    // Nothing left modal.
+    expect(QApplication::activeModalWidget() == nullptr, "a window is still modal");
+    for (const auto& window : WindowRegistry::instance().windows())
+        expect(!window->inModalRun, "window " + std::to_string(window->number) + " is still in a modal run");
+
+    // No window leaked: only the photograph and the map stay open between actions.
+    const WorkbenchFlags& bench = Session().workbenchFlags;
+    for (const auto& window : WindowRegistry::instance().windows())
+        expect(window->isMain || window->number == window::kPhotograph || window->number == window::kMap,
+            "window " + std::to_string(window->number) + " was left open");
+    expect((Find(window::kPhotograph) != nullptr) == bench.PhotoShown,
+        "the photograph's window and the photo-shown flag disagree");
+    std::set<QWidget*> registered;
+    for (const auto& window : WindowRegistry::instance().windows()) registered.insert(window->widget);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if ((qobject_cast<DialogWindow*>(top) || qobject_cast<MainWindowWidget*>(top)) && top->isVisible())
+            expect(registered.count(top) > 0, "a window no longer registered is still on screen");
+
+    // The stores within their limits.
+    expect(Photos().Count() >= 0 && Photos().Count() <= kMaxPhotos,
+        "the photograph store holds " + std::to_string(Photos().Count()));
+    const int32_t samples = CurrentBench().samples.sampleCount;
+    expect(samples >= 0 && samples <= kMaxStoredSamples, "the sample table holds " + std::to_string(samples));
+    const GelState& gel = CurrentGelState();
+    expect(gel.noGel || (bench.TrackCount >= 4 && bench.TrackCount <= 7),
+        "a gel of " + std::to_string(bench.TrackCount) + " tracks");
+
+    // Menus that the stage table keeps in step with the bench.
+    expect(!ItemOn(*main, "Retrievephoto1") || Photos().Count() > 0, "Retrieve photo offered with no photograph");
+    expect(!ItemOn(*main, "Throwoutphoto1") || Photos().Count() > 0, "Throw out photo offered with no photograph");
+    expect(!ItemOn(*main, "Putawayphot1") || bench.PhotoShown, "Put away photo offered with no photograph shown");
+    expect(!ItemOn(*main, "Takeaphoto1") || (!gel.noGel && gel.gelRun), "Take a photo offered with no run gel");
+    for (const char* run : { "Runthegel1", "Runthegel2" })
+        expect(!ItemOn(*main, run) || (!gel.noGel && !gel.gelRun), "Run the gel offered with no unrun gel");
+    expect(!ItemOn(*main, "Cutoutfragment1") || gel.gelRun, "Cut out fragment offered before a run");
+    return broken;
+}
+
+} // namespace bandex::soak

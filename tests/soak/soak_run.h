@@ -1,0 +1,70 @@
+#pragma once
+
+// A long random session: a seeded person fires random menu commands, clicks,
+// drags and keys at the running program through the real event path, and
+// answers its dialogs at random. After each action the program's invariants
+// are checked; when the person quits, the program starts again.
+
+#include "random_interaction.h"
+
+#include <QTemporaryDir>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace bandex::soak {
+
+struct SoakFigures {
+    int64_t actions = 0;
+    int64_t starts = 0; // the program started (again after each quit)
+    int64_t modalRuns = 0;
+    int64_t messages = 0;
+    // How far the sessions got: actions after which each was so.
+    int64_t withGel = 0;
+    int64_t withPipetteFilled = 0;
+    int64_t withLoadedTrack = 0;
+    int64_t withRunGel = 0;
+    int64_t withPhotographShown = 0;
+    int64_t withMapShown = 0;
+    int64_t inTrial = 0;
+    int64_t withStoredSample = 0;
+};
+
+class SoakRun {
+public:
+    explicit SoakRun(uint32_t seed);
+    ~SoakRun();
+    SoakRun(const SoakRun&) = delete;
+    SoakRun& operator=(const SoakRun&) = delete;
+
+    // One random action; what it broke (empty when every invariant holds).
+    std::vector<std::string> step();
+    // The last action, for a report.
+    const std::string& lastAction() const { return m_lastAction; }
+    SoakFigures figures() const;
+
+private:
+    void start();
+    void act();
+    void chooseMenuItem();
+    void clickOnBench();
+    void dragOnBench();
+    void typeKey();
+    void loadASlot();
+    void aimCutter();
+    void usePhotoWindow();
+    void useMapWindow();
+    std::vector<std::string> brokenInvariants();
+    void countReached();
+    int pick(int count);
+
+    std::mt19937 m_random;
+    QTemporaryDir m_folder;
+    RandomInteraction m_interaction;
+    bool m_quitRequested = false;
+    std::string m_lastAction;
+    SoakFigures m_figures;
+};
+
+} // namespace bandex::soak
