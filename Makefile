@@ -8,7 +8,7 @@ PRESET ?= default
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test test-default test-asan format-check gallery bench fuzz format clean
+.PHONY: deps configure build run test test-default test-asan format-check gallery bench fuzz soak format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -49,6 +49,20 @@ fuzz: configure
 	sh tests/core/files/fuzz/run_work_file_fuzzer.sh $(BUILD_DIR)/tests/core/files/fuzz/work_file_fuzzer \
 	    $(BUILD_DIR)/tests/core/files/fuzz/work_file_seeds $(BUILD_DIR)/fuzz tests/core/files/fuzz/regressions \
 	    -max_total_time=$(FUZZ_SECONDS)
+
+# The random soak: SOAK_ACTIONS random menu commands, clicks, drags, keys and
+# dialog answers (seed SOAK_SEED) under the address and undefined-behaviour
+# sanitizers, checking the program's invariants after each. A broken one is
+# reported with its seed and action: keep that seed in tests/soak/soak_test.cpp.
+SOAK_ACTIONS ?= 100000
+SOAK_SEED ?= 1
+soak: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan --target bandex_soak -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen \
+	ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+	    ./build-asan/tests/soak/bandex_soak $(SOAK_ACTIONS) $(SOAK_SEED)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -17,12 +17,21 @@ for tool in Xvfb xdotool; do
 done
 
 display=:95
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# -noreset: the server would otherwise start over each time its last client
+# leaves, and refuse the next program that connects meanwhile.
+Xvfb "$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 pid=
 trap 'kill $xvfb 2>/dev/null; [ -n "$pid" ] && kill $pid 2>/dev/null; true' EXIT
 export DISPLAY=$display
-for ((i = 0; i < 100; i++)); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+# Wait for this script's own server (a server of an earlier run may still be
+# going away on the same display), and stop if it never comes up.
+for ((i = 0; i < 200; i++)); do
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display" >&2; exit 1; }
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.05
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb on $display did not answer" >&2; exit 1; }
 
 # One start: prints "milliseconds peak-kB" once `windows` windows of the
 # process are on screen.

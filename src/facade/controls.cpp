@@ -9,7 +9,25 @@ ImageControl::ImageControl(QWidget* parent)
     : QWidget(parent) { }
 
 QImage& ImageControl::image() {
+    // The picture is made when first drawn into, not when the control is
+    // shown: the bench's large picture then costs nothing before the first gel.
+    if (m_image.isNull()) growImage();
     return m_image;
+}
+
+void ImageControl::growImage() {
+    // Grow the picture with the control, keeping what was drawn; new parts are white.
+    qreal ratio = devicePixelRatioF();
+    QSize wanted = size() * ratio;
+    if (m_image.size() == wanted) return;
+    QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
+    grown.setDevicePixelRatio(ratio);
+    grown.fill(Qt::white);
+    if (!m_image.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(QPoint(0, 0), m_image);
+    }
+    m_image = grown;
 }
 
 void ImageControl::setImage(const QImage& image) {
@@ -19,6 +37,11 @@ void ImageControl::setImage(const QImage& image) {
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (m_image.isNull()) {
+        // Not drawn into yet: the white a new picture starts as.
+        if (!clearWhite) painter.fillRect(rect(), Qt::white);
+        return;
+    }
     const QImage* shown = &m_image;
     QImage cleared;
     if (clearWhite && !m_image.isNull()) {
@@ -39,18 +62,7 @@ void ImageControl::paintEvent(QPaintEvent*) {
 }
 
 void ImageControl::resizeEvent(QResizeEvent*) {
-    // Grow the picture with the control, keeping what was drawn; new parts are white.
-    qreal ratio = devicePixelRatioF();
-    QSize wanted = size() * ratio;
-    if (m_image.size() == wanted) return;
-    QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
-    grown.setDevicePixelRatio(ratio);
-    grown.fill(Qt::white);
-    if (!m_image.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(QPoint(0, 0), m_image);
-    }
-    m_image = grown;
+    if (!m_image.isNull()) growImage();
 }
 
 void PaintBoxControl::paintEvent(QPaintEvent*) {

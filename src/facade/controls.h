@@ -33,7 +33,8 @@ class ImageControl : public QWidget {
 
 public:
     explicit ImageControl(QWidget* parent = nullptr);
-    QImage& image();
+    QImage& image(); // made white at the control's size when first asked for
+    bool hasImage() const { return !m_image.isNull(); } // drawn into (or given a picture) yet
     void setImage(const QImage& image);
     bool stretch = false;
     bool clearWhite = false; // white pixels show what lies beneath the control
@@ -43,6 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void growImage();
     QImage m_image;
 };
 

@@ -124,7 +124,7 @@ TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
 
     EXPECT_EQ(PixelAt(dragImage, 1, 1), QColor(Qt::white)) << "cleared: the transparent colour of the drag";
     EXPECT_EQ(PixelAt(dragImage, 12, 58), QColor(0, 255, 0)) << "inside the tip";
-    EXPECT_TRUE(pipette->image().isNull()) << "Image1 itself is not drawn on";
+    EXPECT_FALSE(pipette->hasImage()) << "Image1 itself is not drawn on";
 }
 
 // Every slot of a fresh 7-track gel, and of the same gel after a run, shows

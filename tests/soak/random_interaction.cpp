@@ -46,8 +46,8 @@ std::string RandomInteraction::randomText() {
 void RandomInteraction::fiddle(FacadeWindow& window) {
     const int moves = Pick(m_random, 4);
     const int32_t number = window.number;
-    for (int i = 0; i < moves && WindowRegistry::instance().find(number) == &window && window.modalResult == 0;
-         ++i) {
+    for (int i = 0;
+         i < moves && WindowRegistry::instance().find(number) == &window && window.modalResult == 0; ++i) {
         std::vector<QWidget*> candidates;
         for (const Component& component : window.components) {
             QWidget* widget = component.widget();
@@ -58,13 +58,15 @@ void RandomInteraction::fiddle(FacadeWindow& window) {
                 candidates.push_back(widget);
         }
         if (candidates.empty()) return;
-        QWidget* widget = candidates[static_cast<size_t>(Pick(m_random, static_cast<int>(candidates.size())))];
+        QWidget* widget
+            = candidates[static_cast<size_t>(Pick(m_random, static_cast<int>(candidates.size())))];
         if (auto* list = qobject_cast<QListWidget*>(widget)) {
             if (list->count() > 0) list->setCurrentRow(Pick(m_random, list->count() + 1) - 1);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             if (combo->count() > 0) combo->setCurrentIndex(Pick(m_random, combo->count()));
         } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
-            bar->setSliderPosition(std::uniform_int_distribution<int>(bar->minimum(), bar->maximum())(m_random));
+            bar->setSliderPosition(
+                std::uniform_int_distribution<int>(bar->minimum(), bar->maximum())(m_random));
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (Chance(m_random, 50)) edit->clear();
             TypeText(edit, randomText());
@@ -128,7 +130,8 @@ int RandomInteraction::runModal(FacadeWindow& window) {
         if (!giveUp) fiddle(window);
         if (!alive() || window.modalResult != 0) break;
         if (!end(window, giveUp || attempt > 10)) {
-            m_problems.push_back("window " + std::to_string(number) + " ran modally with nothing that ends it");
+            m_problems.push_back(
+                "window " + std::to_string(number) + " ran modally with nothing that ends it");
             break;
         }
     }

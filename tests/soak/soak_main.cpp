@@ -41,9 +41,10 @@ int main(int argc, char** argv) {
               << " starts, " << f.modalRuns << " modal runs, " << f.messages << " messages; peak memory"
               << PeakMemory() << "\n"
               << "actions after which: a gel was poured " << f.withGel << ", the pipette was filled "
-              << f.withPipetteFilled << ", a track was loaded " << f.withLoadedTrack << ", a gel had run " << f.withRunGel << ", a photograph was shown "
-              << f.withPhotographShown << ", the map was shown " << f.withMapShown << ", a trial was on "
-              << f.inTrial << ", a fragment was stored " << f.withStoredSample << "\n";
+              << f.withPipetteFilled << ", a track was loaded " << f.withLoadedTrack << ", a gel had run "
+              << f.withRunGel << ", a photograph was shown " << f.withPhotographShown
+              << ", the map was shown " << f.withMapShown << ", a trial was on " << f.inTrial
+              << ", a fragment was stored " << f.withStoredSample << "\n";
     if (outcome.failure) {
         std::cout << "BROKEN: " << *outcome.failure << "\n";
         return 1;

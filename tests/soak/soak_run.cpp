@@ -47,7 +47,8 @@ bool Reachable(const FacadeWindow& main, QAction* action) {
     auto* menu = qobject_cast<QMenu*>(action->parent());
     if (!menu || action == menu->menuAction()) return true;
     for (const Component& component : main.components)
-        if (QAction* opener = component.action(); opener && opener != menu->menuAction() && opener->menu<QMenu*>() == menu)
+        if (QAction* opener = component.action();
+            opener && opener != menu->menuAction() && opener->menu<QMenu*>() == menu)
             return Reachable(main, opener);
     return Reachable(main, menu->menuAction());
 }
@@ -120,7 +121,8 @@ void SoakRun::chooseMenuItem() {
     }
     const Component* item = items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
     // Sessions that end every few actions never get far: Exit is chosen rarely.
-    if (item->number == menu::kExit && pick(20) != 0) item = items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
+    if (item->number == menu::kExit && pick(20) != 0)
+        item = items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
     QPointer<QAction> action = item->action();
     m_lastAction = "menu " + item->name;
     // The one entry with a shortcut is also reached from the keyboard.
@@ -146,7 +148,8 @@ void SoakRun::clickOnBench() {
             control::main_window::kShortCutter, control::main_window::kBenchPicture };
         QWidget* target = ControlOf(window::kMain, targets[pick(4)]);
         if (target && target->isVisible())
-            at = target->geometry().topLeft() + QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+            at = target->geometry().topLeft()
+                + QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
     }
     m_lastAction = "click at " + std::to_string(at.x()) + "," + std::to_string(at.y());
     ClickAt(client, at.x(), at.y());
@@ -179,9 +182,11 @@ void SoakRun::typeKey() {
         Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_A };
     const int key = kKeys[pick(static_cast<int>(std::size(kKeys)))];
     FacadeWindow* photo = Find(window::kPhotograph);
-    QWidget* target = photo && photo->widget->isVisible() && pick(2) == 0 ? photo->widget.data()
-                                                                           : WindowRegistry::instance().mainWindow()->widget.data();
-    m_lastAction = "key " + std::to_string(key) + (target == (photo ? photo->widget.data() : nullptr) ? " in the photograph" : "");
+    QWidget* target = photo && photo->widget->isVisible() && pick(2) == 0
+        ? photo->widget.data()
+        : WindowRegistry::instance().mainWindow()->widget.data();
+    m_lastAction = "key " + std::to_string(key)
+        + (target == (photo ? photo->widget.data() : nullptr) ? " in the photograph" : "");
     try {
         KeyToWindow(target, key);
     } catch (const std::exception&) {
@@ -203,11 +208,14 @@ void SoakRun::aimCutter() {
     if (!gel.gelRun || !cutter || !cutter->isVisible() || bands.empty()) return dragOnBench();
     const auto [track, distance] = bands[static_cast<size_t>(pick(static_cast<int>(bands.size())))];
     const Rect band = BandRect(CurrentGelGeometry(), track, distance);
-    const QPoint target((band.left + band.right) / 2 + pick(9) - 4, (band.top + band.bottom) / 2 + pick(9) - 4);
+    const QPoint target(
+        (band.left + band.right) / 2 + pick(9) - 4, (band.top + band.bottom) / 2 + pick(9) - 4);
     const QPoint from = cutter->geometry().center();
     const QPoint grip = from - cutter->geometry().topLeft();
-    m_lastAction = "the cutter onto track " + std::to_string(track) + ", distance " + std::to_string(distance);
-    DragAt(ClientArea(*WindowRegistry::instance().mainWindow()), from, { (from + target) / 2, target + grip - QPoint(cutter->width() / 2, cutter->height() / 2) });
+    m_lastAction
+        = "the cutter onto track " + std::to_string(track) + ", distance " + std::to_string(distance);
+    DragAt(ClientArea(*WindowRegistry::instance().mainWindow()), from,
+        { (from + target) / 2, target + grip - QPoint(cutter->width() / 2, cutter->height() / 2) });
 }
 
 // What a student does once the pipette is filled: a slot's digit, then Enter.
@@ -233,7 +241,8 @@ void SoakRun::usePhotoWindow() {
         if (!ruler) return;
         std::vector<QPoint> path;
         QPoint at = ruler->geometry().center();
-        for (int i = 0, n = 1 + pick(5); i < n; ++i) path.push_back(at += QPoint(pick(121) - 60, pick(81) - 40));
+        for (int i = 0, n = 1 + pick(5); i < n; ++i)
+            path.push_back(at += QPoint(pick(121) - 60, pick(81) - 40));
         m_lastAction = "drag the ruler";
         DragAt(window, ruler->geometry().center(), path);
         return;
@@ -312,7 +321,9 @@ void SoakRun::countReached() {
     m_figures.withGel += CurrentGelState().noGel ? 0 : 1;
     m_figures.withPipetteFilled += bench.PipetteActive ? 1 : 0;
     m_figures.withLoadedTrack
-        += std::any_of(bench.LaneLoaded.begin(), bench.LaneLoaded.end(), [](bool loaded) { return loaded; }) ? 1 : 0;
+        += std::any_of(bench.LaneLoaded.begin(), bench.LaneLoaded.end(), [](bool loaded) { return loaded; })
+        ? 1
+        : 0;
     m_figures.withRunGel += CurrentGelState().gelRun ? 1 : 0;
     m_figures.withPhotographShown += Session().workbenchFlags.PhotoShown ? 1 : 0;
     m_figures.withMapShown += map && map->widget->isVisible() ? 1 : 0;
@@ -357,10 +368,14 @@ std::vector<std::string> SoakRun::brokenInvariants() {
         "a gel of " + std::to_string(bench.TrackCount) + " tracks");
 
     // Menus that the stage table keeps in step with the bench.
-    expect(!ItemOn(*main, "Retrievephoto1") || Photos().Count() > 0, "Retrieve photo offered with no photograph");
-    expect(!ItemOn(*main, "Throwoutphoto1") || Photos().Count() > 0, "Throw out photo offered with no photograph");
-    expect(!ItemOn(*main, "Putawayphot1") || bench.PhotoShown, "Put away photo offered with no photograph shown");
-    expect(!ItemOn(*main, "Takeaphoto1") || (!gel.noGel && gel.gelRun), "Take a photo offered with no run gel");
+    expect(!ItemOn(*main, "Retrievephoto1") || Photos().Count() > 0,
+        "Retrieve photo offered with no photograph");
+    expect(!ItemOn(*main, "Throwoutphoto1") || Photos().Count() > 0,
+        "Throw out photo offered with no photograph");
+    expect(!ItemOn(*main, "Putawayphot1") || bench.PhotoShown,
+        "Put away photo offered with no photograph shown");
+    expect(
+        !ItemOn(*main, "Takeaphoto1") || (!gel.noGel && gel.gelRun), "Take a photo offered with no run gel");
     for (const char* run : { "Runthegel1", "Runthegel2" })
         expect(!ItemOn(*main, run) || (!gel.noGel && !gel.gelRun), "Run the gel offered with no unrun gel");
     expect(!ItemOn(*main, "Cutoutfragment1") || gel.gelRun, "Cut out fragment offered before a run");
