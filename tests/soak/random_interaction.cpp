@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <filesystem>
@@ -161,6 +162,13 @@ std::optional<std::string> RandomInteraction::askFile(bool save, const std::stri
     if (choice < 6) return m_folder; // a folder, not a file
     if (m_saved.empty()) return m_folder + "/never-saved.bdx";
     return m_saved[static_cast<size_t>(Pick(m_random, static_cast<int>(m_saved.size())))];
+}
+
+bool RandomInteraction::choosePrinter(QPrinter& printer) {
+    if (Pick(m_random, 2) == 0) return false; // cancelled
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(m_folder + "/printed.pdf"));
+    return true;
 }
 
 } // namespace bandex::soak

@@ -22,6 +22,8 @@ public:
     int runModal(FacadeWindow& window) override;
     void showMessage(MessageIcon icon, const std::string& text) override;
     std::optional<std::string> askFile(bool save, const std::string& initialName) override;
+    // Prints to a PDF file in the folder, or cancels.
+    bool choosePrinter(QPrinter& printer) override;
 
     // Starts counting afresh for the next action.
     void newAction() { m_runsThisAction = 0; }
