@@ -53,7 +53,6 @@ int32_t ChooseMapEnzymes() {
     MapSettings& settings = CurrentMap().settings;
     // A radio answer left over from an earlier dialog must not pick the apex.
     Dialog().ChosenRadio = 0;
-    Dialog().DialogListChoice = 0;
     RunDialog({ .window = window::kMapEnzymes, .radios = kEnzymeCount, .checks = kEnzymeChecksAndList });
     const DialogResults& answers = Dialog();
     // Cancel keeps the map as it was.

@@ -8,6 +8,10 @@
 namespace bandex::test_support {
 
 void FacadeTest::SetUp() {
+    StartProgram();
+}
+
+void FacadeTest::StartProgram() {
     ReleaseAllWindows();
     ProcessEvents();
     ResetProgramState();

@@ -22,6 +22,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The program as freshly started: no windows but a new main window, every
+    // record reset, this test's script and quit handler installed.
+    void StartProgram();
+
     // Runs logic that may quit; true when it asked to quit.
     template <typename Fn> bool RunsToQuit(Fn&& fn) {
         try {

@@ -78,13 +78,7 @@ protected:
     // Starts the program afresh, as a new process would: nothing of this run
     // is kept but the files; the set-up store in use is found again.
     void StartAgain() {
-        ReleaseAllWindows();
-        ProcessEvents();
-        ResetProgramState();
-        SetInteractionDriver(&script);
-        SetQuitHandler([this] { ++quitRequests; });
-        InitTextTables();
-        CreateMainWindow();
+        StartProgram();
         InstallMainWindowHandlers();
         MainWindow().widget->show();
     }
