@@ -1,6 +1,6 @@
 #include "cli_arguments.h"
+#include "cli_class_access.h"
 #include "cli_commands.h"
-#include "cli_setup.h"
 #include "cli_students.h"
 #include "core/bench/molecule_generation.h"
 #include "core/files/map_text.h"
@@ -18,8 +18,14 @@ const std::string_view kAnswersHelp
       "name or a four-digit number, as typed at the opening window; @FILE reads\n"
       "one per line from FILE. Put \"--\" before names that begin with \"-\".\n"
       "\n"
+      "Only the class's instructor may see its answers: for a class set up with a\n"
+      "password, the command asks for that password on the terminal (nothing is\n"
+      "shown as it is typed), or reads it from --password-file FILE.\n"
+      "\n"
       "Options:\n"
-      "  --setup FILE      the class's set-up store (default: the program's defaults)\n"
+      "  --setup FILE      the class's set-up file (default: the one the workbench\n"
+      "                    would read; without one, the program's defaults)\n"
+      "  --password-file FILE  the class password, on the file's first line\n"
       "  --enzymes LIST    enzymes shown, e.g. EcoRI,BamHI or E,B (default: all)\n"
       "  --apex ENZYME     enzyme whose first site is the origin (default: the\n"
       "                    lowest-numbered shown enzyme)\n"
@@ -34,7 +40,7 @@ constexpr std::string_view kCommand = "answers";
 constexpr int32_t kHighestTrialNumber = 32766;
 
 struct AnswersOptions {
-    std::optional<std::string> setupPath;
+    ClassAccessOptions access;
     MapSettings settings;
     std::optional<int32_t> trialNumber;
     std::vector<std::string> operands;
@@ -46,15 +52,10 @@ std::optional<AnswersOptions> ParseOptions(
     const std::vector<std::string_view>& arguments, bool& help, std::string& error) {
     AnswersOptions options;
     options.settings.shownEnzymes.fill(true);
-    const std::vector<CliOption> known {
+    std::vector<CliOption> known {
         { "--mirror", false,
             [&](const std::string&, std::string&) {
                 options.settings.mirror = -1;
-                return true;
-            } },
-        { "--setup", true,
-            [&](const std::string& value, std::string&) {
-                options.setupPath = value;
                 return true;
             } },
         { "--enzymes", true,
@@ -82,6 +83,7 @@ std::optional<AnswersOptions> ParseOptions(
                 return true;
             } },
     };
+    AddClassAccessOptions(known, options.access);
     if (!TakeCliArguments(arguments, known, options.operands, help, error)) return std::nullopt;
     return options;
 }
@@ -93,12 +95,15 @@ void AppendBlock(std::string& out, const ClassSetup& setup, const AnswersOptions
         = GenerateMoleculeFromSeed(generator, WrapAdd(setup.seedOffset, number), setup.parameters);
     // Each student starts from the chosen map options, as the map dialog does.
     MapSettings settings = options.settings;
-    AppendTeacherAnswers(out, molecule, settings, header);
+    MapTextHeader captioned = header;
+    captioned.captions = setup.captions;
+    AppendTeacherAnswers(out, molecule, settings, captioned);
 }
 
 } // namespace
 
-int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
+int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+    const PasswordPrompt& prompt) {
     bool help = false;
     std::string error;
     const std::optional<AnswersOptions> options = ParseOptions(arguments, help, error);
@@ -118,10 +123,8 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
             options->operands, [](const StudentEntry&) { return true; }, error))
         return BadInput(err, kCommand, error);
 
-    std::string warning;
-    const std::optional<ClassSetup> setup = LoadClassSetup(options->setupPath, error, warning);
+    const std::optional<ClassSetup> setup = OpenClassSetup(kCommand, options->access, prompt, err, error);
     if (!setup) return BadInput(err, kCommand, error);
-    if (!warning.empty()) err << "bandex " << kCommand << ": " << warning << "\n";
 
     constexpr std::size_t kWriteChunk = 1 << 16;
     std::string text;

@@ -4,6 +4,7 @@
 // after its own name and returns the exit status: 0 done, 1 the output could
 // not be written, 2 bad input (with a message on err and nothing on out).
 
+#include "cli_password.h"
 #include "core/bench/enzymes.h"
 
 #include <array>
@@ -18,8 +19,12 @@ constexpr int kExitDone = 0;
 constexpr int kExitOutputFailed = 1;
 constexpr int kExitBadInput = 2;
 
-int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err);
-int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err);
+// prompt asks for the class password by hand where the class has one and
+// no --password-file is given.
+int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+    const PasswordPrompt& prompt);
+int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+    const PasswordPrompt& prompt);
 
 extern const std::string_view kCommandLineHelp;
 extern const std::string_view kVersionText;

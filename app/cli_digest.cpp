@@ -1,6 +1,6 @@
 #include "cli_arguments.h"
+#include "cli_class_access.h"
 #include "cli_commands.h"
-#include "cli_setup.h"
 #include "cli_students.h"
 #include "core/bench/gel_run.h"
 #include "core/bench/molecule_generation.h"
@@ -20,8 +20,15 @@ const std::string_view kDigestHelp
       "site table, 0 and N + 1 being the ends) and size in list order, and\n"
       "whether an uncut circle is left. STUDENT is a name or a four-digit number.\n"
       "\n"
+      "Only the class's instructor may see what its students should measure: for\n"
+      "a class set up with a password, the command asks for that password on the\n"
+      "terminal (nothing is shown as it is typed), or reads it from\n"
+      "--password-file FILE.\n"
+      "\n"
       "Options:\n"
-      "  --setup FILE       the class's set-up store (default: the program's defaults)\n"
+      "  --setup FILE       the class's set-up file (default: the one the workbench\n"
+      "                     would read; without one, the program's defaults)\n"
+      "  --password-file FILE  the class password, on the file's first line\n"
       "  --enzymes E1[,E2]  one or two enzymes (default: uncut DNA)\n"
       "  --partial          a partial digest\n"
       "  --time MIN         running time, 30..240 minutes, and with it\n"
@@ -35,7 +42,7 @@ namespace {
 constexpr std::string_view kCommand = "digest";
 
 struct DigestOptions {
-    std::optional<std::string> setupPath;
+    ClassAccessOptions access;
     std::array<bool, kEnzymeCount> enzymes {};
     bool partial = false;
     std::optional<int32_t> time;
@@ -58,15 +65,10 @@ bool ParseRange(const std::string& value, std::string_view what, int32_t low, in
 std::optional<DigestOptions> ParseOptions(
     const std::vector<std::string_view>& arguments, bool& help, std::string& error) {
     DigestOptions options;
-    const std::vector<CliOption> known {
+    std::vector<CliOption> known {
         { "--partial", false,
             [&](const std::string&, std::string&) {
                 options.partial = true;
-                return true;
-            } },
-        { "--setup", true,
-            [&](const std::string& value, std::string&) {
-                options.setupPath = value;
                 return true;
             } },
         { "--enzymes", true,
@@ -82,6 +84,7 @@ std::optional<DigestOptions> ParseOptions(
                 return ParseRange(value, "the voltage", 25, 400, options.voltage, e);
             } },
     };
+    AddClassAccessOptions(known, options.access);
     if (!TakeCliArguments(arguments, known, options.operands, help, error)) return std::nullopt;
     return options;
 }
@@ -132,7 +135,8 @@ std::string LaneText(const StudentEntry& student, const Molecule& molecule, cons
 
 } // namespace
 
-int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
+int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+    const PasswordPrompt& prompt) {
     bool help = false;
     std::string error;
     const std::optional<DigestOptions> options = ParseOptions(arguments, help, error);
@@ -157,10 +161,8 @@ int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostrea
             err, kCommand, "student \"" + options->operands.front() + "\": " + std::string(student.warning));
     }
 
-    std::string warning;
-    const std::optional<ClassSetup> setup = LoadClassSetup(options->setupPath, error, warning);
+    const std::optional<ClassSetup> setup = OpenClassSetup(kCommand, options->access, prompt, err, error);
     if (!setup) return BadInput(err, kCommand, error);
-    if (!warning.empty()) err << "bandex " << kCommand << ": " << warning << "\n";
 
     LaggedGenerator generator;
     const Molecule molecule = GenerateMoleculeFromSeed(

@@ -1,9 +1,10 @@
 #pragma once
 
 // The class's set-up as the program reads it at start: the string table's
-// defaults, overridden by the records of a set-up store file when one is given.
+// defaults, overridden by the records of the set-up store file in use.
 
 #include "core/bench/molecule_generation.h"
+#include "core/files/map_text.h"
 
 #include <optional>
 #include <string>
@@ -13,13 +14,18 @@ namespace bandex {
 struct ClassSetup {
     int32_t seedOffset = 0; // (1041, 10), the password hash
     MoleculeParameters parameters; // (1041, 1..4)
+    MapTextCaptions captions; // the answers file's captions, as the set-up gives them
+    // The class has a password (its hash is not the not-set-up value), so
+    // its answers are for whoever knows it.
+    bool guarded = false;
 };
 
-// Reads the set-up store at path (none: the defaults). Fills error and returns
-// nothing when the reader the workbench uses refuses the file (see
-// ReadSetupStoreText) or its checksum does not match: the program would refuse
-// to start with it. A full record store is reported in warning, as the
-// program reports it, and reading goes on.
+// Reads the set-up store the workbench would read: the file named with
+// --setup alone, else the first of the workbench's search order (none: the
+// defaults). Fills error and returns nothing when the reader the workbench
+// uses refuses the file (see ReadSetupStoreText) or its checksum does not
+// match: the program would refuse to start with it. A full record store is
+// reported in warning, as the program reports it, and reading goes on.
 std::optional<ClassSetup> LoadClassSetup(
     const std::optional<std::string>& path, std::string& error, std::string& warning);
 

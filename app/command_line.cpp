@@ -50,15 +50,16 @@ CommandLineOutcome WindowArguments(const std::vector<std::string_view>& argument
 
 } // namespace
 
-CommandLineOutcome RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+CommandLineOutcome RunCommandLine(
+    int argc, char** argv, std::ostream& out, std::ostream& err, const PasswordPrompt& prompt) {
     std::vector<std::string_view> arguments;
     for (int i = 1; i < argc && argv != nullptr && argv[i] != nullptr; ++i) arguments.emplace_back(argv[i]);
     if (arguments.empty()) return {};
 
     const std::string_view command = arguments.front();
     const std::vector<std::string_view> rest(arguments.begin() + 1, arguments.end());
-    if (command == "answers") return Exit(RunAnswersCommand(rest, out, err));
-    if (command == "digest") return Exit(RunDigestCommand(rest, out, err));
+    if (command == "answers") return Exit(RunAnswersCommand(rest, out, err, prompt));
+    if (command == "digest") return Exit(RunDigestCommand(rest, out, err, prompt));
     if (command == "--help" || command == "-h" || command == "--version") {
         if (!rest.empty()) return Refuse(err, std::string(command) + " takes no other argument");
         return Exit(WriteAll(out, command == "--version" ? kVersionText : kCommandLineHelp)

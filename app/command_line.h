@@ -5,6 +5,9 @@
 // decided here, before any window exists, so that a mistyped command gets a
 // message instead of a workbench that ignores it.
 
+#include "cli_password.h"
+#include "cli_terminal.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,6 +22,9 @@ struct CommandLineOutcome {
     std::optional<std::string> setupPath;
 };
 
-CommandLineOutcome RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
+// prompt asks for a class's password by hand: on the terminal, unless a
+// caller (a test) answers otherwise.
+CommandLineOutcome RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err,
+    const PasswordPrompt& prompt = AskPasswordOnTerminal);
 
 } // namespace bandex

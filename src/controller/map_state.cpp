@@ -1,6 +1,7 @@
 #include "controller/map_state.h"
 
 #include "controller/session.h"
+#include "facade/facade.h"
 
 namespace bandex {
 
@@ -15,6 +16,7 @@ MapTextHeader MapOwnerOfSession() {
     owner.trial = session.TrialMode;
     if (session.NameEntered) owner.studentName = session.StudentName;
     owner.studentNumber = session.StudentNumber;
+    owner.captions = MapTextCaptionsOf(Strings());
     return owner;
 }
 

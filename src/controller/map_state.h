@@ -21,7 +21,8 @@ struct MapState {
 MapState& CurrentMap();
 
 // Whose map the session's molecule gives: the trial sequence, or the student
-// (with the name when one was typed).
+// (with the name when one was typed); with the answers file's captions from
+// the indexed strings in force.
 MapTextHeader MapOwnerOfSession();
 
 } // namespace bandex

@@ -10,6 +10,7 @@
 #include "controller/indexed_number.h"
 #include "controller/password_fields.h"
 #include "controller/session.h"
+#include "controller/setup_state.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
@@ -19,6 +20,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bandex {
 namespace {
@@ -142,7 +145,10 @@ void KeepLoadedRecords() {
 void SaveSetup() {
     StoreNumber(kSetupChecksumGroup, kSetupChecksumIndex, SetupChecksumOfStore());
     const std::string path = SetupStoreFileForWriting();
-    const SetupStoreWrite written = WriteSetupStoreFile(path, SetupStoreLines(Strings()));
+    // The instructor's notes first, as they usually stand at the top.
+    std::vector<std::string> lines = CurrentSetup().storeNotes;
+    for (std::string& record : SetupStoreLines(Strings())) lines.push_back(std::move(record));
+    const SetupStoreWrite written = WriteSetupStoreFile(path, lines);
     if (!written.written) {
         // What happened comes first: a message holds 255 characters, and a long file name may not fit.
         ShowMessage("The set-up was not saved, and the set-up in use has not been changed; Bandex will "

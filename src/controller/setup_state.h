@@ -1,14 +1,16 @@
 #pragma once
 
 // What the instructor's set-up keeps while it runs: the password table of the
-// first entry, the password field whose keys are being typed, and the values
-// the parameter dialog's scroll bars and value labels are bound to.
+// first entry, the password field whose keys are being typed, the values the
+// parameter dialog's scroll bars and value labels are bound to, and the notes
+// of the set-up file to keep.
 
 #include "core/identity/password_hash.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bandex {
 
@@ -23,6 +25,9 @@ struct SetupState {
     // The parameter dialog's values 1..4 (entries 0..3): sequence length,
     // spacing of sites, circular percentage, variability.
     std::array<int32_t, 4> parameterValues {};
+    // The lines of the set-up file in use that are no records (an
+    // instructor's notes), written back first when the set-up is done again.
+    std::vector<std::string> storeNotes;
 };
 
 // The one set-up record of the run.

@@ -9,6 +9,7 @@
 #include "controller/session.h"
 #include "controller/session_start.h"
 #include "controller/setup_flow.h"
+#include "controller/setup_state.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace bandex {
 namespace {
@@ -52,11 +54,13 @@ void LoadSetupStoreAtStart() {
         // Running on the defaults would give every student a molecule the
         // instructor's answers do not match.
         Strings().overrides.clear();
+        CurrentSetup().storeNotes.clear();
         ShowError("The set-up file " + file.path + " " + file.problem + ".  Bandex will close now.");
         Quit(kSetupRefusedStatus);
         return;
     }
-    const LoadSetupStoreResult result = LoadSetupStore(Strings(), file.text);
+    LoadSetupStoreResult result = LoadSetupStore(Strings(), file.text);
+    CurrentSetup().storeNotes = std::move(result.notes);
     if (result.refusedLines > 0) ShowError(std::string(kStoreFullMessage));
 }
 

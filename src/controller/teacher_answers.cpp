@@ -20,11 +20,14 @@ constexpr int32_t kNoEnzymeNominated = 32;
 constexpr int32_t kIdentityFields[]
     = { control::identity::kName, control::identity::kNumber, control::identity::kPassword };
 
-// The menus of teacher mode, arranged once: File and Answers only.
+// The menus of teacher mode, arranged once: File and Answers only. The File
+// menu is the short one (Gel Info, Exit) even where students may save their
+// work: teacher mode has no work of its own to start, open or save.
 void ArrangeTeacherMenus() {
     auto& session = Session();
     if (session.MapMenusReady) return;
     session.MapMenusReady = true;
+    session.FileGroup = menu::kFileMenu;
     CurrentMap().settings.mirror = 1;
     EnterStage(Stage::TeacherMode);
 }

@@ -13,14 +13,35 @@ std::optional<std::string>& Override() {
     return path;
 }
 
+// The set-up file in a configuration folder (the program's own folder in it).
+QString InConfigFolder(const QString& folder) {
+    return QDir(QDir(folder).filePath(kSetupStoreFolderName)).filePath(kSetupStoreFileName);
+}
+
+// The folder of the running program. Qt gives it once there is an
+// application object; the command line has none, and asks the system as Qt
+// does on Linux (elsewhere it has no such place to search).
+QString ProgramFolder() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 QStringList SearchOrder() {
     QStringList candidates;
-    // The user's folder first, then the system folders (AppConfigLocation lists both, in that order).
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation))
+    // The user's folder first, then the system folders (GenericConfigLocation lists both, in that order).
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        candidates << InConfigFolder(folder);
+    if (const QString folder = ProgramFolder(); !folder.isEmpty())
         candidates << QDir(folder).filePath(kSetupStoreFileName);
-    if (QCoreApplication::instance())
-        candidates << QDir(QCoreApplication::applicationDirPath()).filePath(kSetupStoreFileName);
     return candidates;
+}
+
+std::optional<std::string> SearchSetupStoreFile() {
+    for (const QString& candidate : SearchOrder()) {
+        const QFileInfo info(candidate);
+        if (info.exists() || info.isSymLink()) return candidate.toStdString();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -31,23 +52,23 @@ void SetSetupStoreOverride(std::optional<std::string> path) {
 
 std::optional<std::string> FindSetupStoreFile() {
     if (Override()) return Override();
-    for (const QString& candidate : SearchOrder()) {
-        const QFileInfo info(candidate);
-        if (info.exists() || info.isSymLink()) return candidate.toStdString();
-    }
-    return std::nullopt;
+    return SearchSetupStoreFile();
 }
 
 std::string SetupStoreFileForWriting() {
     if (std::optional<std::string> inUse = FindSetupStoreFile()) return *inUse;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (folder.isEmpty()) return {};
-    return QDir(folder).filePath(kSetupStoreFileName).toStdString();
+    return InConfigFolder(folder).toStdString();
 }
 
 SetupStoreText ReadSetupStoreFile() {
+    return ReadSetupStoreFile(Override());
+}
+
+SetupStoreText ReadSetupStoreFile(const std::optional<std::string>& named) {
     SetupStoreText result;
-    std::optional<std::string> path = FindSetupStoreFile();
+    const std::optional<std::string> path = named ? named : SearchSetupStoreFile();
     if (!path) return result;
     result.path = *path;
     SetupStoreRead read = ReadSetupStoreText(*path);

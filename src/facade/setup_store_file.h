@@ -6,6 +6,8 @@
 //   2. the user's configuration folder: <config>/Bandex/bandex-setup.txt;
 //   3. the system configuration folders: <xdg>/Bandex/bandex-setup.txt;
 //   4. bandex-setup.txt beside the executable.
+// The workbench and the instructor's command line both search here, so they
+// always read the same set-up; the search needs no application object.
 // Qt-free: the logic includes it; the source uses Qt's standard paths.
 
 #include "core/strings/setup_store_reader.h"
@@ -16,6 +18,8 @@
 namespace bandex {
 
 inline constexpr const char* kSetupStoreFileName = "bandex-setup.txt";
+// The program's own folder within each configuration folder.
+inline constexpr const char* kSetupStoreFolderName = "Bandex";
 
 // The file named with --setup; nothing to search the usual places again.
 void SetSetupStoreOverride(std::optional<std::string> path);
@@ -38,8 +42,12 @@ struct SetupStoreText {
     std::string problem; // when refused: what is wrong with it (see ReadSetupStoreText)
 };
 
-// Finds and reads the whole set-up store with ReadSetupStoreText. A --setup
+// Finds and reads the whole set-up store with ReadSetupStoreText: the named
+// file alone when one is named, else the first of the search order. A named
 // file that is missing, and any file that the reader refuses, is Refused.
+SetupStoreText ReadSetupStoreFile(const std::optional<std::string>& named);
+
+// The same for the workbench: the file named with --setup, if any.
 SetupStoreText ReadSetupStoreFile();
 
 } // namespace bandex

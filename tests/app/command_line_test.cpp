@@ -1,5 +1,8 @@
 #include "command_line.h"
+#include "core/bench/molecule_generation.h"
+#include "core/files/map_text.h"
 #include "core/identity/name_to_number.h"
+#include "core/identity/password_hash.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_reader.h"
 #include "support/student_names.h"
@@ -24,7 +27,12 @@ struct Result {
     std::optional<std::string> setupPath; // the window's set-up file, when the window starts
 };
 
-Result RunBandex(std::vector<std::string> arguments) {
+// Nobody at a terminal: a class password is never typed.
+std::optional<std::string> NoOneToAsk(std::ostream&) {
+    return std::nullopt;
+}
+
+Result RunBandex(std::vector<std::string> arguments, const PasswordPrompt& prompt = NoOneToAsk) {
     arguments.insert(arguments.begin(), "bandex");
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -32,9 +40,77 @@ Result RunBandex(std::vector<std::string> arguments) {
     std::ostringstream out;
     std::ostringstream err;
     const CommandLineOutcome outcome
-        = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err);
+        = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err, prompt);
     return { outcome.exitStatus, out.str(), err.str(), outcome.setupPath };
 }
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The executable itself, with standard input no terminal: its status, output
+// and errors. environment is given to env ("-u NAME" first, then "NAME=value").
+Result RunExecutable(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+    const std::string& environment = "") {
+    const std::filesystem::path out = folder / "out.txt";
+    const std::filesystem::path err = folder / "err.txt";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " QT_QPA_PLATFORM=xcb '"
+        + BANDEX_EXECUTABLE + "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    return { WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt, FileText(out),
+        FileText(err), std::nullopt };
+}
+
+// The hash a class's set-up keeps for its password.
+int32_t HashOf(std::string_view password) {
+    PasswordTable table {};
+    LaggedGenerator generator;
+    return HashPassword(1, PasswordCodes(password), table, generator);
+}
+
+// A set-up store of these values with their checksum, as the set-up writes it.
+std::string SetupStoreText(const std::array<int32_t, kSetupValueCount>& values) {
+    std::string text;
+    for (int32_t i = 1; i <= kSetupValueCount; ++i)
+        text += "S1041/" + std::to_string(i) + "/" + std::to_string(values[i - 1]) + "\r\n";
+    return text + "S1038/3/" + std::to_string(SetupChecksum(values)) + "\r\n";
+}
+
+// The block teacher answers mode writes for a student of a class.
+std::string AnswersOf(int32_t seedOffset, int32_t number, const std::string& name = "",
+    const MoleculeParameters& parameters = {}) {
+    LaggedGenerator generator;
+    const Molecule molecule = GenerateMoleculeFromSeed(generator, WrapAdd(seedOffset, number), parameters);
+    MapSettings settings;
+    settings.shownEnzymes.fill(true);
+    std::string block;
+    AppendTeacherAnswers(block, molecule, settings, { false, name, number });
+    return block;
+}
+
+// No set-up of this machine or its user is in use: configuration folders of
+// the tests' own, empty unless a test fills them (the command line searches
+// them as the workbench does).
+class ConfigurationOfOurOwn : public ::testing::Environment {
+public:
+    void SetUp() override {
+        folder_
+            = std::filesystem::temp_directory_path() / ("bandex_cli_config_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        ::setenv("XDG_CONFIG_HOME", (folder_ / "user").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (folder_ / "system").c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+[[maybe_unused]] const ::testing::Environment* const kConfiguration
+    = ::testing::AddGlobalTestEnvironment(new ConfigurationOfOurOwn);
 
 class TempDir : public ::testing::Test {
 protected:
@@ -168,16 +244,128 @@ TEST(Answers, MirrorAndTrialChangeTheBlocks) {
 
 TEST_F(TempDir, TheSetUpStoreChangesSeedOffsetAndParameters) {
     // Parameter 3 = 100 makes every molecule circular; the checksum must match.
-    const std::array<int32_t, kSetupValueCount> values = { 12, 50, 100, 0, 0, 0, 0, 1, 0, 123456 };
-    const std::string store = Write("setup.txt",
-        "S1041/3/100\r\nS1041/8/1\r\nS1041/10/123456\r\nS1038/3/" + std::to_string(SetupChecksum(values))
-            + "\r\n");
+    const std::array<int32_t, kSetupValueCount> values = { 12, 50, 100, 0, 0, 0, 0, 1, 0, HashOf("owl") };
+    const std::string store = Write("setup.txt", SetupStoreText(values));
+    const std::string password = Write("password.txt", "owl\n");
     for (const char* student : { "1000", "2000", "3000", "4000", "5000" }) {
-        const Result result = RunBandex({ "answers", "--setup", store, student });
+        const Result result
+            = RunBandex({ "answers", "--setup", store, "--password-file", password, student });
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_NE(result.out.find("\r\nCIRCULAR\r\n"), std::string::npos) << student;
     }
-    EXPECT_NE(RunBandex({ "answers", "--setup", store, "1000" }).out, RunBandex({ "answers", "1000" }).out);
+    EXPECT_EQ(RunBandex({ "answers", "--setup", store, "--password-file", password, "1000" }).out,
+        AnswersOf(HashOf("owl"), 1000, "", { 12, 50, 100, 0 }));
+    EXPECT_NE(RunBandex({ "answers", "--setup", store, "--password-file", password, "1000" }).out,
+        RunBandex({ "answers", "1000" }).out);
+}
+
+// A class set up with a password: its answers are for whoever knows it, and
+// only the password decides. Through the executable, standard input no
+// terminal, every row checks the status, both outputs, and that a refusal
+// shows nothing of the answers.
+TEST_F(TempDir, TheClassPasswordGuardsEveryAnswer) {
+    const int32_t hash = HashOf("owl");
+    const std::string store = Write("setup.txt", SetupStoreText({ 12, 50, 50, 0, 0, 0, 0, 1, 0, hash }));
+    const std::string right = Write("right.txt", "owl\n");
+    const std::string rightWithMore = Write("right-crlf.txt", "\xEF\xBB\xBFowl\r\nnext line\r\n");
+    const std::string wrong = Write("wrong.txt", "cat\n");
+    const std::string longer = Write("longer.txt", "owl" + std::string(14, 'l') + "\n");
+    const std::string empty = Write("empty.txt", "");
+    std::filesystem::create_directories(dir_ / "folder");
+    const std::string folder = (dir_ / "folder").string();
+    const std::string missing = (dir_ / "missing.txt").string();
+
+    const std::string expected = AnswersOf(hash, 1000) + AnswersOf(hash, NumberOfName("Ann"), "Ann");
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        int status;
+        const char* err; // a part of the standard error; "" for none at all
+    } rows[] = {
+        { "no password", { "answers", "1000", "Ann" }, 2, "for its instructor only" },
+        { "a wrong one", { "answers", "--password-file", wrong, "1000", "Ann" }, 2,
+            "not the class password" },
+        { "a longer one", { "answers", "--password-file", longer, "1000", "Ann" }, 2,
+            "not the class password" },
+        { "an empty file", { "answers", "--password-file", empty, "1000", "Ann" }, 2,
+            "not the class password" },
+        { "a folder", { "answers", "--password-file", folder, "1000", "Ann" }, 2, "is a folder" },
+        { "a missing file", { "answers", "--password-file", missing, "1000", "Ann" }, 2, "does not exist" },
+        { "the right one", { "answers", "--password-file", right, "1000", "Ann" }, 0, "" },
+        { "on its first line", { "answers", "--password-file=" + rightWithMore, "1000", "Ann" }, 0, "" },
+        { "digest, no password", { "digest", "Ann", "--enzymes", "E" }, 2, "for its instructor only" },
+        { "digest, a wrong one", { "digest", "Ann", "--password-file", wrong }, 2, "not the class password" },
+        { "digest, the right one", { "digest", "Ann", "--enzymes", "E", "--password-file", right }, 0, "" },
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> arguments = row.arguments;
+        arguments.insert(arguments.begin() + 1, { "--setup", store });
+        const Result result = RunExecutable(dir_, arguments);
+        EXPECT_EQ(result.status, row.status) << row.what;
+        if (row.status != 0) {
+            EXPECT_EQ(result.out, "") << row.what;
+            EXPECT_NE(result.err.find(row.err), std::string::npos) << row.what << ": " << result.err;
+            EXPECT_EQ(result.err.find("Length"), std::string::npos) << row.what;
+            EXPECT_EQ(result.err.find("Student"), std::string::npos) << row.what;
+            continue;
+        }
+        EXPECT_EQ(result.err, "") << row.what;
+        if (row.arguments.front() == "answers") {
+            EXPECT_EQ(result.out, expected) << row.what;
+        } else {
+            EXPECT_TRUE(result.out.starts_with("Student Name:  Ann\nStudent No.  ")) << row.what;
+        }
+    }
+}
+
+TEST_F(TempDir, APasswordTypedByHandIsCheckedAsAFilesIs) {
+    const int32_t hash = HashOf("owl");
+    const std::string store = Write("setup.txt", SetupStoreText({ 12, 50, 50, 0, 0, 0, 0, 1, 0, hash }));
+    std::string asked;
+    const auto typing = [&](std::string typed) {
+        return [&asked, typed](std::ostream&) -> std::optional<std::string> {
+            asked += "asked;";
+            return typed;
+        };
+    };
+    const Result right = RunBandex({ "answers", "--setup", store, "1000" }, typing("owl"));
+    EXPECT_EQ(right.status, 0) << right.err;
+    EXPECT_EQ(right.out, AnswersOf(hash, 1000));
+    const Result wrong = RunBandex({ "answers", "--setup", store, "1000" }, typing("owls"));
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(asked, "asked;asked;");
+    // A password file goes first: no one is asked.
+    const std::string file = Write("password.txt", "owl");
+    EXPECT_EQ(
+        RunBandex({ "answers", "--setup", store, "--password-file", file, "1000" }, typing("x")).status, 0);
+    // A class that was never set up has no secret to keep: no one is asked.
+    EXPECT_EQ(RunBandex({ "answers", "1000" }, typing("x")).status, 0);
+    EXPECT_EQ(asked, "asked;asked;");
+}
+
+// Without --setup the command line reads the set-up the workbench would:
+// here the user's own, found through HOME.
+TEST_F(TempDir, WithoutASetUpFileTheCommandsReadTheClassSetUpInUse) {
+    const int32_t hash = HashOf("owl");
+    const std::array<int32_t, kSetupValueCount> values = { 12, 50, 100, 0, 0, 0, 0, 1, 0, hash };
+    std::filesystem::create_directories(dir_ / "home/.config/Bandex");
+    std::ofstream(dir_ / "home/.config/Bandex/bandex-setup.txt", std::ios::binary) << SetupStoreText(values);
+    const std::string password = Write("password.txt", "owl\n");
+    const std::string environment = "-u XDG_CONFIG_HOME HOME='" + (dir_ / "home").string()
+        + "' XDG_CONFIG_DIRS='" + (dir_ / "none").string() + "'";
+    const Result result = RunExecutable(dir_, { "answers", "--password-file", password, "Ann" }, environment);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, AnswersOf(hash, NumberOfName("Ann"), "Ann", { 12, 50, 100, 0 }));
+    // Without the password the class's answers stay closed.
+    const Result closed = RunExecutable(dir_, { "answers", "Ann" }, environment);
+    EXPECT_EQ(closed.status, 2);
+    EXPECT_EQ(closed.out, "");
+    // A system folder's set-up counts when the user has none, as in the workbench.
+    const std::string system = "-u XDG_CONFIG_HOME HOME='" + (dir_ / "nohome").string()
+        + "' XDG_CONFIG_DIRS='" + (dir_ / "home/.config").string() + "'";
+    EXPECT_EQ(RunExecutable(dir_, { "digest", "Ann" }, system).status, 2);
+    EXPECT_EQ(RunExecutable(dir_, { "digest", "--password-file", password, "Ann" }, system).status, 0);
 }
 
 TEST_F(TempDir, TheChoiceWhetherStudentsMaySaveChangesNoAnswerAndNoDigest) {
@@ -229,7 +417,8 @@ protected:
         std::string big;
         while (big.size() <= kSetupStoreMaxBytes) big += "T5000/1/" + std::string(100, 'x') + "\n";
         Write("big.txt", big);
-        Write("notes.txt", "S1041/3/100\r\n\r\nRemember to set the password\r\nS1038/3/1\r\n");
+        Write("damaged.txt", "S1041/3/100\r\n\r\nSet the password first\r\nS1038/3/1\r\n");
+        Write("notes.txt", "Class 3B\r\n\r\nnot set up yet\r\n");
         Write("bad-group.txt", "S0/1/x\n");
         Write("empty.txt", "");
         Write("blank.txt", "\xEF\xBB\xBF\r\n  \n\n");
@@ -298,9 +487,17 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
         BadCase { "SetUpZeros", { "digest", "--setup", "/dev/zero", "abc" }, "not a regular file" },
         BadCase { "SetUpPipe", { "answers", "--setup", "{dir}/fifo", "abc" }, "not a regular file" },
         BadCase { "SetUpTooLarge", { "answers", "--setup", "{dir}/big.txt", "abc" }, "too large" },
-        BadCase { "SetUpWithANote", { "answers", "--setup", "{dir}/notes.txt", "abc" },
-            "notes.txt is not a set-up file: line 3, \"Remember to set the password\", is not a set-up "
+        BadCase { "SetUpWithADamagedRecord", { "answers", "--setup", "{dir}/damaged.txt", "abc" },
+            "damaged.txt is not a set-up file: line 3, \"Set the password first\", is not a set-up "
             "record" },
+        BadCase { "SetUpOfNotesOnly", { "answers", "--setup", "{dir}/notes.txt", "abc" },
+            "notes.txt holds no set-up records" },
+        BadCase { "EmptySetUp", { "digest", "--setup", "{dir}/empty.txt", "abc" },
+            "empty.txt holds no set-up records" },
+        BadCase {
+            "PasswordFileWithoutAName", { "answers", "--password-file=", "abc" }, "needs a file's name" },
+        BadCase { "PasswordFileThatIsAPipe", { "answers", "--password-file", "{dir}/fifo", "abc" },
+            "is not a regular file" },
         BadCase { "SetUpRecordOfGroupZero", { "digest", "--setup={dir}/bad-group.txt", "abc" }, "line 1" },
         // The window's arguments
         BadCase { "MistypedCommand", { "anwsers", "Alice" }, "bandex: unknown command \"anwsers\"" },
@@ -341,9 +538,11 @@ TEST_F(TempDir, NamesWithLineBreaksStayOnTheirLine) {
     EXPECT_TRUE(digest.out.starts_with("Student Name:  Ann Bob\n"));
 }
 
-TEST_F(TempDir, ASetUpFileMayHoldBlankLinesAndEndWithOrWithoutALineEnd) {
-    const std::array<int32_t, kSetupValueCount> values = { 12, 50, 100, 0, 0, 0, 0, 1, 0, 123456 };
-    const std::string records = "S1041/3/100\r\n\r\nS1041/8/1\n  \nS1041/10/123456\r\nS1038/3/"
+TEST_F(TempDir, ASetUpFileMayHoldBlankLinesAndNotesAndEndWithOrWithoutALineEnd) {
+    const std::array<int32_t, kSetupValueCount> values
+        = { 12, 50, 100, 0, 0, 0, 0, 1, 0, kNotSetUpSeedOffset };
+    const std::string records
+        = "Class 3B: all circular\r\nS1041/3/100\r\n\r\nS1041/8/1\n  \nsee the README\nS1038/3/"
         + std::to_string(SetupChecksum(values));
     const std::string withEnd = Write("with-end.txt", records + "\r\n\r\n");
     const std::string withoutEnd = Write("without-end.txt", "\xEF\xBB\xBF" + records);
@@ -352,6 +551,7 @@ TEST_F(TempDir, ASetUpFileMayHoldBlankLinesAndEndWithOrWithoutALineEnd) {
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(a.out, AnswersOf(kNotSetUpSeedOffset, 1000, "", { 12, 50, 100, 0 }));
     EXPECT_NE(a.out.find("\r\nCIRCULAR\r\n"), std::string::npos);
 }
 
@@ -361,11 +561,8 @@ TEST_F(TempDir, SetUpValuesAtTheEdgesOf32BitsGiveAnswers) {
     for (const int32_t v : { 2147484, -2147484, INT32_MAX, INT32_MIN }) {
         std::array<int32_t, kSetupValueCount> values {};
         values.fill(v);
-        std::string text;
-        for (int32_t i = 1; i <= kSetupValueCount; ++i)
-            text += "S1041/" + std::to_string(i) + "/" + std::to_string(v) + "\n";
-        text += "S1038/3/" + std::to_string(SetupChecksum(values)) + "\n";
-        const std::string store = Write("edge.txt", text);
+        values[9] = kNotSetUpSeedOffset; // no password: any other hash needs its own
+        const std::string store = Write("edge.txt", SetupStoreText(values));
         for (const char* command : { "answers", "digest" }) {
             const Result result = RunBandex({ command, "--setup", store, "1000", "--enzymes", "E" });
             EXPECT_EQ(result.status, 0) << command << " " << v << ": " << result.err;
@@ -433,28 +630,20 @@ TEST(Digest, PartialDigestOfACircleGainsTheUncutCirclesWhenRun) {
 // The executable itself decides its arguments before the windowing system
 // starts: without a display a mistake still gets its message and status 2.
 TEST_F(TempDir, TheExecutableRefusesBadArgumentsWithoutEverStartingAWindow) {
-    const std::string out = (dir_ / "out.txt").string();
-    const std::string err = (dir_ / "err.txt").string();
-    const auto run = [&](const std::string& arguments) {
-        const std::string command
-            = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '" BANDEX_EXECUTABLE "' " + arguments
-            + " >'" + out + "' 2>'" + err + "' </dev/null";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
-    const auto text = [](const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
-    for (const char* arguments : { "anwsers Alice", "--setup F answers Alice", "-platform offscreen" }) {
-        EXPECT_EQ(run(arguments), 2) << arguments;
-        EXPECT_TRUE(text(out).empty()) << arguments;
-        EXPECT_TRUE(text(err).starts_with("bandex: ")) << arguments << ": " << text(err);
+    const std::vector<std::vector<std::string>> mistakes
+        = { { "anwsers", "Alice" }, { "--setup", "F", "answers", "Alice" }, { "-platform", "offscreen" } };
+    for (const std::vector<std::string>& arguments : mistakes) {
+        const Result result = RunExecutable(dir_, arguments);
+        EXPECT_EQ(result.status, 2) << arguments[0];
+        EXPECT_TRUE(result.out.empty()) << arguments[0];
+        EXPECT_TRUE(result.err.starts_with("bandex: ")) << arguments[0] << ": " << result.err;
     }
-    EXPECT_EQ(run("--version"), 0);
-    EXPECT_TRUE(text(out).starts_with("bandex ")) << text(out);
-    EXPECT_EQ(run("answers --setup /dev/zero 1000"), 2);
-    EXPECT_NE(text(err).find("not a regular file"), std::string::npos);
+    const Result version = RunExecutable(dir_, { "--version" });
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("bandex ")) << version.out;
+    const Result zeros = RunExecutable(dir_, { "answers", "--setup", "/dev/zero", "1000" });
+    EXPECT_EQ(zeros.status, 2);
+    EXPECT_NE(zeros.err.find("not a regular file"), std::string::npos);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "controller/program_state.h"
 #include "facade/application.h"
+#include "support/unprivileged.h"
 
 #include <QApplication>
+#include <QThreadPool>
+#include <unistd.h>
 
 namespace bandex::test_support {
 
@@ -40,6 +43,20 @@ std::vector<int32_t> FacadeTest::WindowsLeftOpen() {
     for (const auto& window : WindowRegistry::instance().windows())
         if (!window->isMain) numbers.push_back(window->number);
     return numbers;
+}
+
+void FacadeTest::AsUnprivilegedUser(
+    const std::vector<std::string>& folders, const std::function<void()>& body) {
+    // Image conversion may leave worker threads waiting for more work; a
+    // forked child must not count on them.
+    QThreadPool::globalInstance()->waitForDone();
+    // A child's state ends with it: it tears the test down itself, with
+    // TearDown's checks, before it ends.
+    const bool inChild = ::geteuid() == 0;
+    test_support::AsUnprivilegedUser(folders, [&] {
+        body();
+        if (inChild) TearDown();
+    });
 }
 
 FacadeWindow& FacadeTest::MainWindow() {

@@ -12,7 +12,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace bandex::test_support {
@@ -42,6 +44,12 @@ protected:
     void ProcessEvents();
     // The numbers of the open windows besides the main window.
     static std::vector<int32_t> WindowsLeftOpen();
+
+    // Runs body as an unprivileged user with the folders handed to it, in a
+    // child process when the suite runs as the superuser (see
+    // support/unprivileged.h), the test's TearDown and its checks included;
+    // the thread pool's idle threads end first.
+    void AsUnprivilegedUser(const std::vector<std::string>& folders, const std::function<void()>& body);
 
     ScriptedInteraction script;
     int quitRequests = 0;

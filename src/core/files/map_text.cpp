@@ -2,6 +2,7 @@
 
 #include "core/bench/enzymes.h"
 #include "core/graphics/map_origin.h"
+#include "core/strings/short_text.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,15 @@ namespace bandex {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+
+// The captions' places among the messages.
+constexpr int32_t kMessageGroup = 600;
+constexpr int32_t kTrialCaption = 1;
+constexpr int32_t kStudentNameCaption = 10;
+constexpr int32_t kStudentNumberCaption = 11;
+constexpr int32_t kLengthCaption = 12;
+constexpr int32_t kCircularCaption = 13;
+constexpr int32_t kLinearCaption = 14;
 
 // The widest right-aligned field, and the room every short write may use:
 // pieces are copied with stores of a fixed size that may run past the piece
@@ -148,12 +158,7 @@ const Piece& SiteLineEnd(int32_t enzyme) {
 
 // The fixed texts of a block, each with the line ends around it.
 constexpr Piece kBlockStart = MakePiece("\r\n\r\n$\r\n");
-constexpr Piece kTrialHeading = MakePiece("TRIAL SEQUENCE\r\n");
-constexpr Piece kNameLabel = MakePiece("Student Name:  ");
-constexpr Piece kNumberLabel = MakePiece("Student No.  ");
-constexpr Piece kLengthLabel = MakePiece("\r\nLength =");
-constexpr Piece kCircularForm = MakePiece("\r\nCIRCULAR\r\n\r\n");
-constexpr Piece kLinearForm = MakePiece("\r\nLINEAR\r\n\r\n");
+constexpr Piece kCaptionGap = MakePiece("  "); // between a heading's caption and its value
 constexpr Piece kCountsHeading = MakePiece("\r\nNumber of sites per enzyme\r\n\r\n");
 constexpr Piece kTotalLabel = MakePiece("   Total       ");
 
@@ -238,12 +243,20 @@ void AppendLinearListing(BlockWriter& out, const Molecule& m, const MapSettings&
     AppendFragmentLine(out, m.sitePositions[previous]);
 }
 
-// From the origin at position 0 round the circle to the origin again; the
-// origin closes the listing at L only when its own enzyme is shown.
+bool AnySiteShown(const Molecule& m, const MapSettings& settings) {
+    for (int32_t j = 1; j <= m.siteCount; ++j)
+        if (Shown(m, settings, j)) return true;
+    return false;
+}
+
+// From the origin at position 0 round the circle to the origin again, whose
+// line closes the listing at L whether or not its own enzyme is shown, so
+// the fragments add up to the whole circle. With no site shown at all the
+// origin's line stands alone.
 void AppendCircularListing(BlockWriter& out, const Molecule& m, const MapSettings& settings, int32_t origin) {
     const int32_t n = m.siteCount;
     AppendSiteLine(out, 0, m.siteEnzymes[origin]);
-    if (n < 1 || origin < 1 || origin > n) return;
+    if (n < 1 || origin < 1 || origin > n || !AnySiteShown(m, settings)) return;
     const int32_t direction = settings.mirror >= 0 ? 1 : -1;
     int64_t total = 0;
     int32_t previous = origin;
@@ -252,7 +265,7 @@ void AppendCircularListing(BlockWriter& out, const Molecule& m, const MapSetting
         j += direction;
         if (j > n) j = 1;
         if (j < 1) j = n;
-        if (!Shown(m, settings, j)) continue;
+        if (j != origin && !Shown(m, settings, j)) continue;
         int64_t distance = direction * static_cast<int64_t>(m.sitePositions[j] - m.sitePositions[previous]);
         // Crossing position 0 (or going round once to the origin) adds the whole length.
         const bool crossed = direction > 0 ? j <= previous : j >= previous;
@@ -265,27 +278,47 @@ void AppendCircularListing(BlockWriter& out, const Molecule& m, const MapSetting
 
 } // namespace
 
+MapTextCaptions MapTextCaptionsOf(const IndexedStrings& strings) {
+    const auto caption
+        = [&](int32_t index) { return FetchIndexedString(strings, kMessageGroup, index, nullptr); };
+    return { caption(kTrialCaption), caption(kStudentNameCaption), caption(kStudentNumberCaption),
+        caption(kLengthCaption), caption(kCircularCaption), caption(kLinearCaption) };
+}
+
+const MapTextCaptions& TableMapTextCaptions() {
+    static const MapTextCaptions captions = MapTextCaptionsOf(IndexedStrings {});
+    return captions;
+}
+
 void AppendMapText(std::string& text, const Molecule& molecule, const MapSettings& settings,
     const MapResult& result, const MapTextHeader& header) {
     // A guess on the generous side: a site's two lines take about 50
     // characters, everything else under 512 without a long name.
     BlockWriter out(text, 512 + 56 * static_cast<std::size_t>(std::max(molecule.siteCount, 0)));
+    const MapTextCaptions& captions = header.captions;
     out.Fixed(kBlockStart);
     if (header.trial) {
-        out.Fixed(kTrialHeading);
+        out.Text(captions.trial);
+        out.LineEnd();
     } else {
         if (!header.studentName.empty()) {
-            out.Fixed(kNameLabel);
-            out.Text(std::string_view(header.studentName).substr(0, kAnswersRecordTextMax));
+            out.Text(captions.studentName);
+            out.Fixed(kCaptionGap);
+            out.Text(FirstCharacters(header.studentName, kAnswersRecordTextMax));
             out.LineEnd();
         }
-        out.Fixed(kNumberLabel);
+        out.Text(captions.studentNumber);
+        out.Fixed(kCaptionGap);
         out.Right(header.studentNumber, 6);
         out.LineEnd();
     }
-    out.Fixed(kLengthLabel);
+    out.LineEnd();
+    out.Text(captions.length);
     out.Right(molecule.length, 6);
-    out.Fixed(molecule.circular ? kCircularForm : kLinearForm);
+    out.LineEnd();
+    out.Text(molecule.circular ? captions.circular : captions.linear);
+    out.LineEnd();
+    out.LineEnd();
 
     if (molecule.circular) {
         AppendCircularListing(out, molecule, settings, result.originSite);

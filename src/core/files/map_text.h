@@ -5,6 +5,7 @@
 
 #include "core/bench/molecule.h"
 #include "core/graphics/map_settings.h"
+#include "core/strings/indexed_strings.h"
 
 #include <cstdint>
 #include <string>
@@ -12,18 +13,43 @@
 
 namespace bandex {
 
+// The answers record keeps this many characters of the student's name
+// (characters, not bytes: a name is never cut inside a character).
 constexpr std::size_t kAnswersRecordTextMax = 30;
 
-// Who the map belongs to: a trial sequence, or a student (the name may be empty).
+// The captions of a block, indexed strings of the messages group: 1 "TRIAL
+// SEQUENCE", 10 "Student Name:", 11 "Student No.", 12 "Length =", 13
+// "CIRCULAR", 14 "LINEAR".
+struct MapTextCaptions {
+    std::string trial;
+    std::string studentName;
+    std::string studentNumber;
+    std::string length;
+    std::string circular;
+    std::string linear;
+};
+
+// The captions as strings gives them (its overrides first, then the table).
+MapTextCaptions MapTextCaptionsOf(const IndexedStrings& strings);
+
+// The captions of the string table itself.
+const MapTextCaptions& TableMapTextCaptions();
+
+// Who the map belongs to: a trial sequence, or a student (the name may be
+// empty); and the captions its heading is written with.
 struct MapTextHeader {
     bool trial = false;
     std::string studentName;
     int32_t studentNumber = 0;
+    MapTextCaptions captions = TableMapTextCaptions();
 };
 
 // Appends one map block: "$", the heading, length and form, the site listing
 // (only shown sites; walking from the origin on a circle, from the left or,
-// mirrored, from the right end on a line) and the sites per shown enzyme.
+// mirrored, from the right end on a line) and the sites per shown enzyme. A
+// circle is walked all the way round: the origin's line closes the listing
+// at position L even when its enzyme is not shown, so the fragments listed
+// always add up to L (unless no site is shown: then the origin's line alone).
 void AppendMapText(std::string& out, const Molecule& molecule, const MapSettings& settings,
     const MapResult& result, const MapTextHeader& header);
 

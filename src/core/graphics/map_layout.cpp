@@ -256,10 +256,17 @@ void LayOutLine(MapLayout& layout, const std::vector<ShownSite>& sites, const Ma
 
 std::string FragmentSizeText(int32_t basePairs, int32_t decimals) {
     if (decimals != 1 && decimals != 2) return std::to_string(basePairs);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, basePairs / 1000.0);
-    const std::string_view shown = text;
-    return std::string(shown.starts_with('0') ? shown.substr(1) : shown);
+    // In whole steps of the last decimal shown (100 or 10 base pairs), a half
+    // step rounded away from zero, in integers so that every size rounds alike.
+    const int64_t step = decimals == 1 ? 100 : 10;
+    const int64_t scale = decimals == 1 ? 10 : 100; // steps per kilobase pair
+    const int64_t magnitude = basePairs < 0 ? -static_cast<int64_t>(basePairs) : basePairs;
+    const int64_t steps = (magnitude + step / 2) / step;
+    const int64_t whole = steps / scale;
+    const std::string fraction = std::to_string(scale + steps % scale).substr(1); // with its leading zeros
+    if (basePairs < 0) return "-" + std::to_string(whole) + "." + fraction;
+    // A leading "0" is left out: 500 base pairs read ".5".
+    return (whole == 0 ? std::string() : std::to_string(whole)) + "." + fraction;
 }
 
 MapLayout LayOutMap(const Molecule& molecule, MapSettings& settings, const MapHeading& heading,

@@ -72,7 +72,8 @@ using MapTextWidth = std::function<int32_t(std::string_view)>;
 
 // A fragment size as the map shows it: decimals 0 gives base pairs ("12346"),
 // 1 and 2 give kilobase pairs with that many decimals and no leading zero
-// ("12.3", ".5", "12.35", ".50").
+// ("12.3", ".5", "12.35", ".50"). A size half way between two texts is
+// rounded up, whatever the size: 1250 and 1050 read "1.3" and "1.1".
 std::string FragmentSizeText(int32_t basePairs, int32_t decimals);
 
 // Lays out the map of the molecule with these settings. Chooses the origin

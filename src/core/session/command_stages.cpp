@@ -77,7 +77,8 @@ constexpr std::array kLinearMapDrawn { Off(kChangeOrigin) };
 constexpr std::array kTrialEnded { MenuChange { WholeMenu, kAnswersMenu, Hide, NotShowAnswers },
     MenuChange { Item, kNewSequence, Hide, NotShowAnswers },
     MenuChange { Item, kStartTrial, Caption, Always, kStartTrialText }, MenuChange { FileItems, 0, Enable } };
-constexpr std::array kTeacherMode { MenuChange { WorkbenchMenu, 0, Hide },
+constexpr std::array kTeacherMode { MenuChange { WholeMenu, kSecondFileMenu, Hide },
+    MenuChange { WholeMenu, kFileMenu, Show }, MenuChange { WorkbenchMenu, 0, Hide },
     MenuChange { WholeMenu, kPhotoMenu, Hide }, MenuChange { WholeMenu, kHelpMenu, Hide },
     MenuChange { WholeMenu, kTrialMenu, Hide }, MenuChange { WholeMenu, kAnswersMenu, Show },
     MenuChange { AnswersItems, kAnswersItemCount, Enable } };

@@ -19,6 +19,17 @@ bool IsBlankLine(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
+// Only a line that begins with "S" or "T" is meant as a record; any other
+// line is a note.
+bool BeginsAsRecord(std::string_view line) {
+    return !line.empty() && (line.front() == 'S' || line.front() == 'T');
+}
+
+std::string_view WithoutLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    return line;
+}
+
 // Calls take(line) for each line of text, without its "\n"; a final "\n" ends
 // the last line rather than starting an empty one.
 template <typename Take> void ForEachLine(std::string_view text, Take&& take) {
@@ -37,22 +48,25 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
-std::optional<SetupStoreBadLine> FirstBadSetupStoreLine(std::string_view fileText) {
-    std::optional<SetupStoreBadLine> bad;
+SetupStoreCheck CheckSetupStoreText(std::string_view fileText) {
+    SetupStoreCheck check;
     int lineNumber = 0;
     ForEachLine(WithoutByteOrderMark(fileText), [&](std::string_view line) {
         ++lineNumber;
-        if (IsBlankLine(line) || ParseSetupStoreLine(line)) return true;
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        bad = SetupStoreBadLine { lineNumber, std::string(line) };
+        if (!BeginsAsRecord(line)) return true;
+        if (ParseSetupStoreLine(line)) {
+            ++check.records;
+            return true;
+        }
+        check.damaged = SetupStoreBadLine { lineNumber, std::string(WithoutLineEnd(line)) };
         return false;
     });
-    return bad;
+    return check;
 }
 
 std::optional<StringOverride> ParseSetupStoreLine(std::string_view line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-    if (line.empty() || (line.front() != 'S' && line.front() != 'T')) return std::nullopt;
+    line = WithoutLineEnd(line);
+    if (!BeginsAsRecord(line)) return std::nullopt;
     const std::size_t slash1 = line.find('/', 1);
     if (slash1 == std::string_view::npos) return std::nullopt;
     const std::size_t slash2 = line.find('/', slash1 + 1);
@@ -93,6 +107,7 @@ LoadSetupStoreResult LoadSetupStore(IndexedStrings& strings, std::string_view fi
         std::optional<StringOverride> record = ParseSetupStoreLine(line);
         if (!record) {
             ++result.ignoredLines;
+            if (!BeginsAsRecord(line) && !IsBlankLine(line)) result.notes.emplace_back(WithoutLineEnd(line));
         } else if (!AddOverrideRecord(strings)) {
             ++result.refusedLines;
         } else {

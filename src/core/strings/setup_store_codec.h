@@ -22,13 +22,22 @@ std::string FormatSetupStoreLine(const StringOverride& record);
 // The lines the set-up store writes: every record with group > 0 and keep set, in store order.
 std::vector<std::string> SetupStoreLines(const IndexedStrings& strings);
 
-// The first line of a set-up store's text that is neither a record nor
-// blank (blanks, tabs and a carriage return only); lines count from 1.
+// A line of a set-up store that begins as a record ("S" or "T") but is not
+// a well-formed one; lines count from 1.
 struct SetupStoreBadLine {
     int lineNumber = 0;
     std::string text;
 };
-std::optional<SetupStoreBadLine> FirstBadSetupStoreLine(std::string_view fileText);
+
+// What a set-up store's text holds. Lines that do not begin with "S" or "T"
+// are notes and count for nothing; a line that begins with one of them but is
+// no record (no two slashes, a group or index that is no number) is damage,
+// and the first such line is named.
+struct SetupStoreCheck {
+    int records = 0;
+    std::optional<SetupStoreBadLine> damaged;
+};
+SetupStoreCheck CheckSetupStoreText(std::string_view fileText);
 
 // The text without the UTF-8 byte-order mark some editors put at its start.
 std::string_view WithoutByteOrderMark(std::string_view text);
@@ -37,6 +46,9 @@ struct LoadSetupStoreResult {
     int loadedRecords = 0;
     int ignoredLines = 0; // lines that are not "S"/"T" records
     int refusedLines = 0; // records refused by a full store: the caller shows kStoreFullMessage once
+    // The lines that are neither records nor blank (an instructor's notes),
+    // without their line ends, so that a set-up done again can keep them.
+    std::vector<std::string> notes;
 };
 
 // Empties the override store and loads every record line of a set-up store's

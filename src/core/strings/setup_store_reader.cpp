@@ -64,11 +64,14 @@ SetupStoreRead ReadSetupStoreText(const std::string& path) {
     if (!ReadUpTo(file.get(), kSetupStoreMaxBytes, result.text))
         return Refused(Status::Unreadable, "cannot be read");
     if (result.text.size() > kSetupStoreMaxBytes) return Refused(Status::TooLarge, tooLarge);
-    if (const std::optional<SetupStoreBadLine> bad = FirstBadSetupStoreLine(result.text)) {
+    const SetupStoreCheck check = CheckSetupStoreText(result.text);
+    if (const std::optional<SetupStoreBadLine>& bad = check.damaged) {
         return Refused(Status::NotRecords,
             "is not a set-up file: line " + std::to_string(bad->lineNumber) + ", " + QuotedLine(bad->text)
                 + ", is not a set-up record");
     }
+    // A file of notes only, or an empty one, is not taken for a set-up.
+    if (check.records == 0) return Refused(Status::NoRecords, "holds no set-up records");
     result.status = Status::Read;
     return result;
 }

@@ -353,31 +353,33 @@ TEST_F(WorkFileCommands, DamagedFilesAreRefusedAndTheWorkStaysAsItWas) {
 }
 
 TEST_F(WorkFileCommands, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheEarlierFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
-    Session().StudentName = "Ann";
-    Session().StudentNumber = 1402;
-    StoreSamples({ StoredSample("used", 2, 1, 2) });
-    Session().UnsavedWork = true;
-    QDir(folder.path()).mkdir("locked");
-    const std::string earlier = PathOf("locked/Ann's gels");
-    const std::vector<std::uint8_t> earlierBytes = EncodeWorkFile(test_support::AnnContents()).bytes;
-    WriteBytes(earlier, earlierBytes);
-    ASSERT_EQ(::chmod(PathOf("locked").c_str(), 0555), 0);
+    AsUnprivilegedUser({ folder.path().toStdString() }, [&] {
+        Session().StudentName = "Ann";
+        Session().StudentNumber = 1402;
+        StoreSamples({ StoredSample("used", 2, 1, 2) });
+        Session().UnsavedWork = true;
+        QDir(folder.path()).mkdir("locked");
+        const std::string earlier = PathOf("locked/Ann's gels");
+        const std::vector<std::uint8_t> earlierBytes = EncodeWorkFile(test_support::AnnContents()).bytes;
+        WriteBytes(earlier, earlierBytes);
+        ASSERT_EQ(::chmod(PathOf("locked").c_str(), 0555), 0);
 
-    script.answerFile(earlier);
-    SaveAsCommand();
-    ::chmod(PathOf("locked").c_str(), 0755);
+        script.answerFile(earlier);
+        SaveAsCommand();
+        ::chmod(PathOf("locked").c_str(), 0755);
 
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
-    const std::string& text = script.messages()[0].text;
-    EXPECT_THAT(text, StartsWith("Your work could not be saved to \"Ann's gels\": "));
-    EXPECT_THAT(text, HasSubstr("A file already there is unchanged."));
-    EXPECT_THAT(text, ::testing::Not(::testing::MatchesRegex(".*: [0-9]+\\..*"))) << "not a bare number";
-    EXPECT_TRUE(Session().UnsavedWork) << "still unsaved";
-    EXPECT_EQ(CurrentBench().samples.sampleCount, 1) << "nothing changed on the bench";
-    EXPECT_EQ(BytesOf(earlier), earlierBytes);
-    EXPECT_EQ(QDir(QString::fromStdString(PathOf("locked"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+        const std::string& text = script.messages()[0].text;
+        EXPECT_THAT(text, StartsWith("Your work could not be saved to \"Ann's gels\": "));
+        EXPECT_THAT(text, HasSubstr("A file already there is unchanged."));
+        EXPECT_THAT(text, ::testing::Not(::testing::MatchesRegex(".*: [0-9]+\\..*"))) << "not a bare number";
+        EXPECT_TRUE(Session().UnsavedWork) << "still unsaved";
+        EXPECT_EQ(CurrentBench().samples.sampleCount, 1) << "nothing changed on the bench";
+        EXPECT_EQ(BytesOf(earlier), earlierBytes);
+        EXPECT_EQ(
+            QDir(QString::fromStdString(PathOf("locked"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    });
 }
 
 TEST_F(WorkFileCommands, ASaveReplacesAnEarlierFileWholeAndRefusesAFolder) {

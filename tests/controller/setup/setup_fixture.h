@@ -9,7 +9,6 @@
 #include "core/strings/setup_store_codec.h"
 #include "facade/application.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <array>
@@ -48,7 +47,7 @@ protected:
 
     // The set-up store a user's own start-up would find.
     std::string UserStorePath() const {
-        return folder.filePath("user/" + QCoreApplication::applicationName() + "/bandex-setup.txt")
+        return folder.filePath(QString("user/") + kSetupStoreFolderName + "/" + kSetupStoreFileName)
             .toStdString();
     }
 

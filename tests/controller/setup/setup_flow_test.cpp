@@ -66,7 +66,8 @@ TEST_F(SetupTest, AcceptingTheDefaultsStoresThemWithAChecksumThatTheNextStartAcc
     EXPECT_EQ((records[{ 1041, 10 }]), std::to_string(HashOf("secret")));
     EXPECT_EQ((records[{ 1041, kStudentsMaySaveIndex }]), "0");
     // Written whole: every line a record, the last one ended too.
-    EXPECT_FALSE(FirstBadSetupStoreLine(*stored));
+    EXPECT_FALSE(CheckSetupStoreText(*stored).damaged);
+    EXPECT_EQ(CheckSetupStoreText(*stored).records, 12);
     EXPECT_EQ(records.size(), 12u);
     EXPECT_EQ(stored->back(), '\n');
 

@@ -1,13 +1,14 @@
 // Start-up from the main window's creation to the first Pour a Gel dialog.
 
 #include "controller/commands.h"
+#include "controller/indexed_number.h"
+#include "controller/setup_state.h"
 #include "controller/startup.h"
 #include "core/bench/molecule_generation.h"
 #include "core/identity/name_to_number.h"
 #include "core/identity/setup_checksum.h"
 #include "startup_fixture.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <array>
 #include <cstdint>
@@ -170,21 +171,47 @@ TEST_F(StartupTest, ASetUpFileThatCannotBeReadIsReportedAndEndsTheProgram) {
     EXPECT_TRUE(script.modalRuns().empty());
 }
 
-TEST_F(StartupTest, ASetUpFileWithLinesThatAreNoRecordsIsReportedAndEndsTheProgram) {
+TEST_F(StartupTest, NotesInASetUpFileAreIgnoredAndItsRecordsRead) {
     std::string text = SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 });
     text.insert(text.find("S1041/3/"), "\n   \ncircular: half of them\n");
-    const std::string path = UseSetupStore(text);
-    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
-    EXPECT_EQ(quitRequests, 1);
-    EXPECT_EQ(RequestedExitStatus(), 2);
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
-    EXPECT_EQ(script.messages()[0].text,
-        "The set-up file " + path
-            + " is not a set-up file: line 5, \"circular: half of them\", is not a set-up record.  Bandex "
-              "will close now.");
-    EXPECT_TRUE(Strings().overrides.empty());
-    EXPECT_TRUE(script.modalRuns().empty());
+    UseSetupStore("Class 3B, spring term\r\n" + text);
+    LoadSetupStoreAtStart();
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(quitRequests, 0);
+    EXPECT_EQ(Strings().overrides.size(), 11u);
+    EXPECT_TRUE(SetupValuesMatch());
+    EXPECT_EQ(ReadIndexedNumber(kParameterGroup, 1, kShortKind), 20);
+    EXPECT_EQ(CurrentSetup().storeNotes,
+        (std::vector<std::string> { "Class 3B, spring term", "circular: half of them" }));
+}
+
+TEST_F(StartupTest, ADamagedRecordOrNoRecordAtAllIsReportedAndEndsTheProgram) {
+    std::string damaged = SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 });
+    damaged.insert(damaged.find("S1041/3/"), "note\nS1041/3 50\n");
+    const struct {
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        { damaged, "is not a set-up file: line 4, \"S1041/3 50\", is not a set-up record" },
+        { "# Bandex for class 3B\r\n\r\nto be done\r\n", "holds no set-up records" },
+        { "", "holds no set-up records" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        StartProgram();
+        const std::string path = UseSetupStore(c.text);
+        EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+        EXPECT_EQ(quitRequests, 1);
+        quitRequests = 0;
+        EXPECT_EQ(RequestedExitStatus(), 2);
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+        EXPECT_EQ(script.messages()[0].text,
+            "The set-up file " + path + " " + c.problem + ".  Bandex will close now.");
+        EXPECT_TRUE(Strings().overrides.empty());
+        EXPECT_TRUE(script.modalRuns().empty());
+        script.clearMessages();
+    }
 }
 
 TEST_F(StartupTest, BlankLinesAndTheLastLineEndAreNoReasonToRefuseASetUpFile) {
@@ -200,7 +227,7 @@ TEST_F(StartupTest, BlankLinesAndTheLastLineEndAreNoReasonToRefuseASetUpFile) {
 }
 
 TEST_F(StartupTest, AFolderWhereTheUsersSetUpFileBelongsIsReportedNotSkipped) {
-    const QString app = QCoreApplication::applicationName();
+    const QString app = kSetupStoreFolderName;
     const QString userFile = QDir(folder.filePath("user/" + app)).filePath("bandex-setup.txt");
     const QString systemFolder = folder.filePath("system/" + app);
     ASSERT_TRUE(QDir().mkpath(userFile));
@@ -266,7 +293,7 @@ TEST_F(StartupTest, WithoutASetUpFileTheDefaultsApply) {
 }
 
 TEST_F(StartupTest, TheSetUpFileIsTheUsersThenTheSystemsUnlessOneIsNamed) {
-    const QString app = QCoreApplication::applicationName();
+    const QString app = kSetupStoreFolderName;
     const QString userFolder = folder.filePath("user/" + app);
     const QString systemFolder = folder.filePath("system/" + app);
     const std::string userFile = QDir(userFolder).filePath("bandex-setup.txt").toStdString();

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <unistd.h>
 
 namespace bandex {
 namespace {
@@ -31,8 +30,6 @@ protected:
         for (const auto& message : script.messages()) texts.push_back(message.text);
         return texts;
     }
-
-    static bool RunningAsRoot() { return geteuid() == 0; }
 };
 
 // The site listing of a block: between the form line and "Number of sites per enzyme".
@@ -195,46 +192,49 @@ TEST_F(AnswersFileTest, AFileThatTurnsIntoAFolderKeepsNothingHalfWritten) {
     EXPECT_EQ(FileBytes(folder.filePath("kept.txt").toStdString()), before);
 }
 
-// Permissions stop everyone but root: run as root, these are skipped (they
-// were run as an unprivileged user too).
+// Permissions stop everyone but the superuser: these run as an unprivileged user.
 TEST_F(AnswersFileTest, AFolderThatMayNotBeWrittenIsReportedAndChangesNothing) {
-    if (RunningAsRoot()) GTEST_SKIP() << "root may write anywhere";
-    const QString locked = folder.filePath("locked");
-    ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    StartTeacherMode();
-    script.answerFile((locked + "/Answers").toStdString());
-    Choose("SavetoAnswersfile1");
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(Session().AnswersFileOpen);
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_TRUE(script.messages()[0].text.starts_with("The answers file \"Answers\" could not be created: "))
-        << script.messages()[0].text;
-    EXPECT_TRUE(QDir(locked).isEmpty());
+    AsUnprivilegedUser({ folder.path().toStdString() }, [&] {
+        const QString locked = folder.filePath("locked");
+        ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        StartTeacherMode();
+        script.answerFile((locked + "/Answers").toStdString());
+        Choose("SavetoAnswersfile1");
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_FALSE(Session().AnswersFileOpen);
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_TRUE(
+            script.messages()[0].text.starts_with("The answers file \"Answers\" could not be created: "))
+            << script.messages()[0].text;
+        EXPECT_TRUE(QDir(locked).isEmpty());
+    });
 }
 
 TEST_F(AnswersFileTest, AFileMadeReadOnlyKeepsItsEarlierMapsAndIsClosed) {
-    if (RunningAsRoot()) GTEST_SKIP() << "root may write anywhere";
-    StartTeacherMode();
-    script.answerFile(AnswersPath());
-    Choose("SavetoAnswersfile1");
-    Choose("Flip1");
-    const std::string before = FileBytes(AnswersPath());
-    ASSERT_EQ(Blocks(before).size(), 2u);
-    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(AnswersPath()), QFile::ReadOwner));
+    AsUnprivilegedUser({ folder.path().toStdString() }, [&] {
+        StartTeacherMode();
+        script.answerFile(AnswersPath());
+        Choose("SavetoAnswersfile1");
+        Choose("Flip1");
+        const std::string before = FileBytes(AnswersPath());
+        ASSERT_EQ(Blocks(before).size(), 2u);
+        ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(AnswersPath()), QFile::ReadOwner));
 
-    Choose("Flip1");
-    EXPECT_FALSE(Session().AnswersFileOpen);
-    ASSERT_EQ(script.messages().size(), 1u);
-    const std::string& text = script.messages()[0].text;
-    EXPECT_TRUE(text.starts_with("The map could not be added to the answers file \"answers.txt\": ")) << text;
-    EXPECT_EQ(FileBytes(AnswersPath()), before);
+        Choose("Flip1");
+        EXPECT_FALSE(Session().AnswersFileOpen);
+        ASSERT_EQ(script.messages().size(), 1u);
+        const std::string& text = script.messages()[0].text;
+        EXPECT_TRUE(text.starts_with("The map could not be added to the answers file \"answers.txt\": "))
+            << text;
+        EXPECT_EQ(FileBytes(AnswersPath()), before);
 
-    // Closed: later maps write nothing and ask nothing until the next save.
-    Choose("Flip1");
-    EXPECT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.fileDialogs().size(), 1u);
-    QFile::setPermissions(QString::fromStdString(AnswersPath()), QFile::ReadOwner | QFile::WriteOwner);
+        // Closed: later maps write nothing and ask nothing until the next save.
+        Choose("Flip1");
+        EXPECT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.fileDialogs().size(), 1u);
+        QFile::setPermissions(QString::fromStdString(AnswersPath()), QFile::ReadOwner | QFile::WriteOwner);
+    });
 }
 
 } // namespace

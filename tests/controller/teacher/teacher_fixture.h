@@ -15,9 +15,12 @@
 #include "facade/window_registry.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace bandex::test_support {
@@ -94,6 +97,22 @@ protected:
         return false;
     }
 
+    // The items of every File menu the menu bar shows, as the instructor
+    // would see them on opening it.
+    std::vector<std::vector<std::string>> FileMenusShown() {
+        std::vector<std::vector<std::string>> menus;
+        auto* bar = MainWindow().widget->findChild<QMenuBar*>();
+        if (!bar) return menus;
+        for (QAction* top : bar->actions()) {
+            if (!top->isVisible() || top->text() != "&File" || !top->menu()) continue;
+            std::vector<std::string> items;
+            for (QAction* item : top->menu()->actions())
+                if (item->isVisible() && !item->isSeparator()) items.push_back(item->text().toStdString());
+            menus.push_back(items);
+        }
+        return menus;
+    }
+
     bool ItemShownAndEnabled(const char* name) {
         QAction* action = Item(name);
         return action && action->isVisible() && action->isEnabled();
@@ -120,6 +139,13 @@ protected:
             at = next;
         }
         return blocks;
+    }
+
+    // A file holding the class password, for the command line.
+    std::string PasswordFile(const std::string& password) const {
+        const std::string path = folder.filePath("password.txt").toStdString();
+        std::ofstream(path, std::ios::binary) << password << "\n";
+        return path;
     }
 
     // What the command line prints for these arguments (after "bandex").

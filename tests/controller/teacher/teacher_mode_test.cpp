@@ -69,11 +69,17 @@ TEST_F(TeacherTest, TwoStudentsInARowFillTheAnswersFileAsTheCommandLineWritesIt)
     ASSERT_EQ(blocks.size(), 4u);
     EXPECT_EQ(text, blocks[0] + blocks[1] + blocks[2] + blocks[3]) << "nothing between or around the blocks";
 
-    // The command line, given the set-up file the set-up flow wrote, writes the same blocks.
-    EXPECT_EQ(blocks[0], CommandLine({ "answers", "--setup", store, first }));
-    EXPECT_EQ(blocks[1], CommandLine({ "answers", "--setup", store, "--mirror", first }));
+    // The command line, given the set-up file the set-up flow wrote and the
+    // class password, writes the same blocks.
+    const std::string password = PasswordFile(kPassword);
+    EXPECT_EQ(blocks[0], CommandLine({ "answers", "--setup", store, "--password-file", password, first }));
+    EXPECT_EQ(blocks[1],
+        CommandLine({ "answers", "--setup", store, "--password-file", password, "--mirror", first }));
     // The flip stays for the next student, as it stays on screen.
-    EXPECT_EQ(blocks[3], CommandLine({ "answers", "--setup", store, "--mirror", secondText }));
+    EXPECT_EQ(blocks[3],
+        CommandLine({ "answers", "--setup", store, "--password-file", password, "--mirror", secondText }));
+    // Without --setup it reads the set-up the workbench reads: the class's.
+    EXPECT_EQ(blocks[0], CommandLine({ "answers", "--password-file", password, first }));
     // The change of origin: the same map from ApaI's second site.
     MapSettings turned;
     turned.shownEnzymes.fill(true);
@@ -265,6 +271,48 @@ TEST_F(TeacherTest, TheAnswersButtonOfTheSetUpOpensTeacherModeWithoutTheStudents
     EXPECT_TRUE(MenuShown(menu::kAnswersMenu));
     // The platform remembers the keys of the last event: let go of Alt.
     if (QWindow* handle = MainWindow().widget->windowHandle()) QTest::mouseMove(handle, QPoint(5, 5));
+}
+
+// Where students may save their work, their File menu is the longer one;
+// teacher mode keeps to Gel Info and Exit all the same, whichever way it is
+// entered.
+TEST_F(TeacherTest, TeacherModeOffersGelInfoAndExitOnlyEvenWhereStudentsMaySave) {
+    const auto fileMenusOfTeacherMode = [this](bool byPassword) {
+        StartAgain();
+        UseSetupStore(StoreFor(kPassword) + "S1041/11/1\n");
+        if (byPassword) {
+            ScriptPasswordAtOpening(kPassword);
+        } else {
+            script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+                ClickWithKeys(window, control::welcome::kControlModePicture, Qt::AltModifier);
+            });
+            script.inWindow(window::kPasswordEntry)
+                .type(control::password_entry::kPassword, kPassword)
+                .press(kOkButton);
+            script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
+        }
+        ScriptStudent("1234");
+        ScriptMapOptions();
+        FormCreate();
+        EXPECT_NE(MapWindow(), nullptr);
+        // The platform remembers the keys of the last event: let go of Alt.
+        if (QWindow* handle = MainWindow().widget->windowHandle()) QTest::mouseMove(handle, QPoint(5, 5));
+        return FileMenusShown();
+    };
+    // The students' own start offers the longer menu.
+    StartAgain();
+    UseSetupStore(StoreFor(kPassword) + "S1041/11/1\n");
+    StartAsFarAsTheWelcomeWindow();
+    ASSERT_EQ(FileMenusShown().size(), 1u);
+    EXPECT_EQ(FileMenusShown()[0].size(), 5u);
+    for (const bool byPassword : { true, false }) {
+        EXPECT_EQ(fileMenusOfTeacherMode(byPassword),
+            (std::vector<std::vector<std::string>> { { "Gel Info", "E&xit" } }))
+            << (byPassword ? "the opening window's password" : "the set-up's Answers");
+    }
+    // Exit on the short menu leaves teacher mode.
+    Choose("Exit2");
+    EXPECT_EQ(quitRequests, 1);
 }
 
 TEST_F(TeacherTest, AClassThatShowsStudentsTheirAnswersStillGetsTeacherMode) {

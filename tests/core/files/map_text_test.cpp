@@ -1,9 +1,11 @@
 #include "core/bench/molecule_builder.h"
 #include "core/files/map_text.h"
 #include "core/graphics/map_origin.h"
+#include "core/strings/indexed_strings.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 namespace bandex {
@@ -73,9 +75,42 @@ TEST(MapText, HeadingsForTrialsAndForStudentsWithoutAName) {
                     .starts_with("\r\n\r\n$\r\nTRIAL SEQUENCE\r\n\r\nLength = 12000"));
     EXPECT_TRUE(Block(kLine, Showing({ kEcoRI }), { false, "", 1000 })
                     .starts_with("\r\n\r\n$\r\nStudent No.    1000\r\n\r\nLength = 12000\r\n"));
-    // The answers record keeps 30 characters of the name.
-    const std::string block = Block(kLine, Showing({ kEcoRI }), { false, std::string(40, 'n'), 1000 });
-    EXPECT_NE(block.find("Student Name:  " + std::string(30, 'n') + "\r\n"), std::string::npos);
+}
+
+TEST(MapText, TheAnswersRecordKeepsThirtyCharactersOfTheNameNeverHalfOfOne) {
+    const std::string e = "\u00E9"; // two bytes in UTF-8
+    const std::string z = "\u5B66"; // three bytes
+    const struct {
+        std::string name;
+        std::string kept;
+    } cases[] = {
+        { std::string(40, 'n'), std::string(30, 'n') },
+        { std::string(29, 'n') + e, std::string(29, 'n') + e },
+        { std::string(29, 'n') + e + "x", std::string(29, 'n') + e },
+        { std::string(30, 'n') + e, std::string(30, 'n') },
+        { std::string(28, 'n') + z + z + z, std::string(28, 'n') + z + z },
+    };
+    for (const auto& c : cases) {
+        const std::string block = Block(kLine, Showing({ kEcoRI }), { false, c.name, 1000 });
+        EXPECT_NE(block.find("Student Name:  " + c.kept + "\r\nStudent No."), std::string::npos) << c.name;
+    }
+}
+
+TEST(MapText, TheCaptionsAreTheIndexedStringsInForce) {
+    IndexedStrings strings;
+    InitTextTables(strings);
+    EXPECT_EQ(MapTextCaptionsOf(strings).studentName, "Student Name:");
+    EXPECT_EQ(MapTextCaptionsOf(strings).linear, "LINEAR");
+    EXPECT_EQ(TableMapTextCaptions().trial, "TRIAL SEQUENCE");
+
+    // Whatever the captions read, the block is written with them.
+    MapTextHeader header { false, "Ada", 2309 };
+    header.captions = { "PRACTICE", "Name:", "No.", "L =", "RING", "ROD" };
+    EXPECT_TRUE(Block(kLine, Showing({ kEcoRI }), header)
+                    .starts_with("\r\n\r\n$\r\nName:  Ada\r\nNo.    2309\r\n\r\nL = 12000\r\nROD\r\n\r\n"));
+    header.trial = true;
+    EXPECT_TRUE(Block(kCircle, Showing({ kEcoRI }), header)
+                    .starts_with("\r\n\r\n$\r\nPRACTICE\r\n\r\nL = 12000\r\nRING\r\n\r\n"));
 }
 
 struct ListingCase {
@@ -95,7 +130,19 @@ TEST_P(Listings, WalkTheShownSites) {
     for (const int32_t e : c.shown) settings.shownEnzymes[e - 1] = true;
     settings.mirror = c.mirror;
     settings.apexEnzyme = c.apex;
-    EXPECT_EQ(Listing(Block(*c.molecule, settings)), c.listing);
+    const std::string listing = Listing(Block(*c.molecule, settings));
+    EXPECT_EQ(listing, c.listing);
+    // The fragments (the lines without an enzyme) cover the whole molecule,
+    // as on the map, unless the listing is the lone origin of a circle.
+    int64_t fragments = 0;
+    int lines = 0;
+    std::istringstream in(listing);
+    for (std::string line; std::getline(in, line); ++lines) {
+        if (line.find_first_of("ABCDEHKMNPSX") == std::string::npos) fragments += std::stoll(line);
+    }
+    if (lines > 1) {
+        EXPECT_EQ(fragments, c.molecule->length);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Listings,
@@ -116,12 +163,29 @@ INSTANTIATE_TEST_SUITE_P(Table, Listings,
             "        9000   EcoRI\r\n"
             "                     3000\r\n"
             "       12000   BamHI\r\n" },
-        ListingCase { "CircularApexNotShownHasNoClosingLine", &kCircle, { kEcoRI }, 1, kBamHI,
+        // The apex's own enzyme not shown: the walk still returns to the origin.
+        ListingCase { "CircularApexNotShownEndsAtTheOriginAtL", &kCircle, { kEcoRI }, 1, kBamHI,
             "           0   BamHI\r\n"
             "                     5000\r\n"
             "        5000   EcoRI\r\n"
             "                     4000\r\n"
-            "        9000   EcoRI\r\n" },
+            "        9000   EcoRI\r\n"
+            "                     3000\r\n"
+            "       12000   BamHI\r\n" },
+        ListingCase { "CircularApexNotShownMirrored", &kCircle, { kEcoRI }, -1, kBamHI,
+            "           0   BamHI\r\n"
+            "                     3000\r\n"
+            "        3000   EcoRI\r\n"
+            "                     4000\r\n"
+            "        7000   EcoRI\r\n"
+            "                     5000\r\n"
+            "       12000   BamHI\r\n" },
+        ListingCase { "CircularApexNotShownWithOneShownSite", &kCircle, { kBamHI }, 1, kEcoRI,
+            "           0   EcoRI\r\n"
+            "                     3000\r\n"
+            "        3000   BamHI\r\n"
+            "                     9000\r\n"
+            "       12000   EcoRI\r\n" },
         ListingCase { "CircularOneShownSiteGoesRoundOnce", &kCircle, { kBamHI }, 1, 0,
             "           0   BamHI\r\n"
             "                    12000\r\n"

@@ -4,6 +4,7 @@
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
 #include "files/work_file_examples.h"
+#include "support/unprivileged.h"
 
 #include <filesystem>
 #include <fstream>
@@ -87,12 +88,13 @@ TEST_F(WorkFileReading, WhatIsNoWorkFileIsRefusedWithItsReason) {
 }
 
 TEST_F(WorkFileReading, AnUnreadableFileIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-    const std::string path = Write("locked", EncodeWorkFile(test_support::AnnContents()).bytes);
-    fs::permissions(path, fs::perms::none);
-    const WorkFileLoad load = LoadWorkFile(path);
-    EXPECT_FALSE(load.contents);
-    EXPECT_EQ(load.problem, "The file cannot be read (no permission).");
+    test_support::AsUnprivilegedUser({ folder.string() }, [&] {
+        const std::string path = Write("locked", EncodeWorkFile(test_support::AnnContents()).bytes);
+        fs::permissions(path, fs::perms::none);
+        const WorkFileLoad load = LoadWorkFile(path);
+        EXPECT_FALSE(load.contents);
+        EXPECT_EQ(load.problem, "The file cannot be read (no permission).");
+    });
 }
 
 TEST(WorkFileIdentity, OnlyNumbersAMoleculeCanBeRebuiltFromAreAccepted) {

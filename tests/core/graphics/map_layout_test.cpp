@@ -147,7 +147,24 @@ TEST(FragmentSizeText, BasePairsOrKilobasesWithoutTheLeadingZero) {
     };
     for (const Case& c : { Case { 12346, 0, "12346" }, Case { 500, 0, "500" }, Case { 12346, 1, "12.3" },
              Case { 500, 1, ".5" }, Case { 12346, 2, "12.35" }, Case { 500, 2, ".50" },
-             Case { 1000, 1, "1.0" }, Case { 40, 1, ".0" } })
+             Case { 1000, 1, "1.0" }, Case { 40, 1, ".0" }, Case { 0, 2, ".00" } })
+        EXPECT_EQ(FragmentSizeText(c.size, c.decimals), c.text) << c.size << " with " << c.decimals;
+}
+
+TEST(FragmentSizeText, HalfWayIsRoundedUpForEverySize) {
+    struct Case {
+        int32_t size;
+        int32_t decimals;
+        const char* text;
+    };
+    // Ties of both units (a binary fraction or not, below and above 1 kb),
+    // and their neighbours one base pair away.
+    for (const Case& c :
+        { Case { 1250, 1, "1.3" }, Case { 1050, 1, "1.1" }, Case { 1350, 1, "1.4" }, Case { 50, 1, ".1" },
+            Case { 950, 1, "1.0" }, Case { 9950, 1, "10.0" }, Case { 1249, 1, "1.2" },
+            Case { 1251, 1, "1.3" }, Case { 1125, 2, "1.13" }, Case { 1005, 2, "1.01" },
+            Case { 1015, 2, "1.02" }, Case { 5, 2, ".01" }, Case { 995, 2, "1.00" }, Case { 1004, 2, "1.00" },
+            Case { 2147483647, 1, "2147483.6" }, Case { 2147483647, 2, "2147483.65" } })
         EXPECT_EQ(FragmentSizeText(c.size, c.decimals), c.text) << c.size << " with " << c.decimals;
 }
 

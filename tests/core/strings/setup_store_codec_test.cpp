@@ -44,33 +44,40 @@ TEST(SetupStoreCodec, IgnoresLinesThatAreNotRecords) {
         EXPECT_FALSE(ParseSetupStoreLine(line).has_value()) << '"' << line << '"';
 }
 
-TEST(SetupStoreCodec, TheFirstLineThatIsNeitherARecordNorBlankIsFound) {
+TEST(SetupStoreCodec, NotesAreIgnoredAndTheFirstDamagedRecordIsFound) {
     const struct {
         const char* text;
-        int lineNumber; // 0: every line is a record or blank
+        int records;
+        int lineNumber; // of the first damaged record; 0: none
         const char* line;
     } cases[] = {
-        { "", 0, "" },
-        { "\n\n", 0, "" },
-        { "S1041/3/60", 0, "" },
-        { "S1041/3/60\r\n\r\n \t\r\nT300/1/2\r\n", 0, "" },
-        { "\xEF\xBB\xBFS1041/3/60\n", 0, "" }, // a byte-order mark left by an editor
-        { "[Bandex]\nS1041/3/60\n", 1, "[Bandex]" },
-        { "S1041/3/60\r\n\r\nnonsense\r\nmore\r\n", 3, "nonsense" },
-        { "S1041/3/60\nS1041/3\n", 2, "S1041/3" },
-        { "S1041/3/60\nS0/1/x", 2, "S0/1/x" },
-        { "s1041/3/60\n", 1, "s1041/3/60" },
-        { "S1041/3/60\n\xEF\xBB\xBFS1041/3/60\n", 2, "\xEF\xBB\xBFS1041/3/60" },
+        { "", 0, 0, "" },
+        { "\n\n", 0, 0, "" },
+        { "Class 3B, spring term\nask the office for the password\n", 0, 0, "" }, // notes only
+        { "S1041/3/60", 1, 0, "" },
+        { "S1041/3/60\r\n\r\n \t\r\nT300/1/2\r\n", 2, 0, "" },
+        { "\xEF\xBB\xBFS1041/3/60\n", 1, 0, "" }, // a byte-order mark left by an editor
+        // Notes at the top, in the middle and at the end count for nothing.
+        { "[Bandex]\nS1041/3/60\n", 1, 0, "" },
+        { "# the class of 3B\r\nS1041/3/60\r\n\r\nnonsense\r\nS1041/4/0\r\nmore\r\n", 2, 0, "" },
+        { "s1041/3/60\n \tS1041/3/60\nS1041/3/60\n\xEF\xBB\xBFS1041/3/60\n", 1, 0, "" },
+        // A line that begins as a record but is none is damage.
+        { "S1041/3/60\nS1041/3\n", 1, 2, "S1041/3" },
+        { "S1041/3/60\nS0/1/x", 1, 2, "S0/1/x" },
+        { "note\nT300//x\r\nS1041/3/60\n", 0, 2, "T300//x" },
+        { "Sunday classes\nS1041/3/60\n", 0, 1, "Sunday classes" },
+        { "S1041/x/60\n", 0, 1, "S1041/x/60" },
     };
     for (const auto& c : cases) {
-        const std::optional<SetupStoreBadLine> bad = FirstBadSetupStoreLine(c.text);
+        const SetupStoreCheck check = CheckSetupStoreText(c.text);
+        EXPECT_EQ(check.records, c.records) << c.text;
         if (c.lineNumber == 0) {
-            EXPECT_FALSE(bad) << c.text;
+            EXPECT_FALSE(check.damaged) << c.text;
             continue;
         }
-        ASSERT_TRUE(bad) << c.text;
-        EXPECT_EQ(bad->lineNumber, c.lineNumber) << c.text;
-        EXPECT_EQ(bad->text, c.line);
+        ASSERT_TRUE(check.damaged) << c.text;
+        EXPECT_EQ(check.damaged->lineNumber, c.lineNumber) << c.text;
+        EXPECT_EQ(check.damaged->text, c.line);
     }
 }
 
@@ -143,6 +150,8 @@ TEST(SetupStoreCodec, LoadingReplacesTheStoreAndStopsAtItsCapacity) {
     EXPECT_EQ(result.loadedRecords, 2);
     EXPECT_EQ(result.ignoredLines, 3);
     EXPECT_EQ(result.refusedLines, 0);
+    // The notes are kept to be written back; a damaged record is no note.
+    EXPECT_EQ(result.notes, (std::vector<std::string> { "[Bandex]", "nonsense" }));
     ASSERT_EQ(strings.overrides.size(), 2u);
     EXPECT_EQ(FetchIndexedString(strings, 1041, 3, nullptr), "60");
     EXPECT_EQ(FetchIndexedString(strings, 1041, 1, nullptr), "12");

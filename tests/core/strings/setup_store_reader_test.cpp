@@ -33,9 +33,12 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(SetupStoreReaderTest, RecordsAndBlankLinesAreReadWhole) {
-    for (const std::string& text : { std::string(), std::string("S1041/3/60"),
-             std::string("S1041/3/60\r\n\r\nT300/1/2\n \t\r\n"), std::string("\xEF\xBB\xBFS1041/3/60\n") }) {
+TEST_F(SetupStoreReaderTest, RecordsBlankLinesAndNotesAreReadWhole) {
+    for (const std::string& text : { std::string("S1041/3/60"),
+             std::string("S1041/3/60\r\n\r\nT300/1/2\n \t\r\n"), std::string("\xEF\xBB\xBFS1041/3/60\n"),
+             std::string("Class 3B\r\nS1041/3/60\r\n# spring\r\nS1041/4/0\r\n"),
+             std::string("[Bandex]\r\nS1041/1/12\r\n"),
+             std::string("S1041/1/12\n" + std::string(100, 'x')) }) {
         const SetupStoreRead read = ReadSetupStoreText(Write("setup.txt", text));
         EXPECT_EQ(read.status, Status::Read) << text << ": " << read.problem;
         EXPECT_EQ(read.text, text);
@@ -60,11 +63,14 @@ TEST_F(SetupStoreReaderTest, WhatIsNoSetUpFileIsRefusedWithoutWaitingOrReadingOn
         { "/dev/null", Status::NotAFile, "is not a regular file" },
         { "/dev/zero", Status::NotAFile, "is not a regular file" },
         { Write("big.txt", big), Status::TooLarge, "too large for a set-up file" },
-        { Write("note.txt", "S1041/1/12\n\nhello\n"), Status::NotRecords,
-            "is not a set-up file: line 3, \"hello\", is not a set-up record" },
-        { Write("ini.txt", "[Bandex]\r\nS1041/1/12\r\n"), Status::NotRecords, "line 1, \"[Bandex]\"" },
-        { Write("long.txt", "S1041/1/12\n" + std::string(100, 'x')), Status::NotRecords,
-            "line 2, \"" + std::string(40, 'x') + "...\"" },
+        { Write("damaged.txt", "S1041/1/12\n\nSunday\n"), Status::NotRecords,
+            "is not a set-up file: line 3, \"Sunday\", is not a set-up record" },
+        { Write("ini.txt", "[Bandex]\r\nS1041/1\r\n"), Status::NotRecords, "line 2, \"S1041/1\"" },
+        { Write("long.txt", "S1041/1/12\nT" + std::string(100, 'x')), Status::NotRecords,
+            "line 2, \"T" + std::string(39, 'x') + "...\"" },
+        { Write("empty.txt", ""), Status::NoRecords, "holds no set-up records" },
+        { Write("notes.txt", "\xEF\xBB\xBF# set up on Monday\r\n\r\nnothing else\r\n"), Status::NoRecords,
+            "holds no set-up records" },
     };
     for (const auto& c : cases) {
         const SetupStoreRead read = ReadSetupStoreText(c.path);

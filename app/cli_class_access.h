@@ -1,0 +1,33 @@
+#pragma once
+
+// What every command needs to reach a class's answers: the class's set-up
+// (--setup FILE, or the one the workbench would read) and, where the class
+// has a password, that password (typed, or --password-file FILE).
+
+#include "cli_arguments.h"
+#include "cli_password.h"
+#include "cli_setup.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bandex {
+
+struct ClassAccessOptions {
+    std::optional<std::string> setupPath;
+    std::optional<std::string> passwordFile;
+};
+
+// The options "--setup FILE" and "--password-file FILE", filling access.
+void AddClassAccessOptions(std::vector<CliOption>& options, ClassAccessOptions& access);
+
+// The class's set-up once its password, if it has one, is given; nothing
+// with error set otherwise. A warning about the set-up goes to err at once,
+// after the command's name, as the workbench shows it and goes on.
+std::optional<ClassSetup> OpenClassSetup(std::string_view command, const ClassAccessOptions& access,
+    const PasswordPrompt& prompt, std::ostream& err, std::string& error);
+
+} // namespace bandex
