@@ -171,20 +171,6 @@ TEST_F(StartupTest, ASetUpFileThatCannotBeReadIsReportedAndEndsTheProgram) {
     EXPECT_TRUE(script.modalRuns().empty());
 }
 
-TEST_F(StartupTest, NotesInASetUpFileAreIgnoredAndItsRecordsRead) {
-    std::string text = SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 });
-    text.insert(text.find("S1041/3/"), "\n   \ncircular: half of them\n");
-    UseSetupStore("Class 3B, spring term\r\n" + text);
-    LoadSetupStoreAtStart();
-    EXPECT_TRUE(script.messages().empty());
-    EXPECT_EQ(quitRequests, 0);
-    EXPECT_EQ(Strings().overrides.size(), 11u);
-    EXPECT_TRUE(SetupValuesMatch());
-    EXPECT_EQ(ReadIndexedNumber(kParameterGroup, 1, kShortKind), 20);
-    EXPECT_EQ(CurrentSetup().storeNotes,
-        (std::vector<std::string> { "Class 3B, spring term", "circular: half of them" }));
-}
-
 TEST_F(StartupTest, ADamagedRecordOrNoRecordAtAllIsReportedAndEndsTheProgram) {
     std::string damaged = SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 });
     damaged.insert(damaged.find("S1041/3/"), "note\nS1041/3 50\n");
@@ -214,16 +200,20 @@ TEST_F(StartupTest, ADamagedRecordOrNoRecordAtAllIsReportedAndEndsTheProgram) {
     }
 }
 
-TEST_F(StartupTest, BlankLinesAndTheLastLineEndAreNoReasonToRefuseASetUpFile) {
+TEST_F(StartupTest, BlankLinesNotesAndTheLastLineEndAreNoReasonToRefuseASetUpFile) {
     std::string text = SetupStoreText({ 20, 50, 50, 0, 0, 0, 0, 1, 1, 1234567 });
-    text.insert(text.find("S1041/3/"), "\r\n \t\n");
+    text.insert(text.find("S1041/3/"), "\r\n \t\ncircular: half of them\n");
     text.pop_back(); // no line end after the last record
-    UseSetupStore("\n" + text);
+    UseSetupStore("Class 3B, spring term\r\n\n" + text);
     LoadSetupStoreAtStart();
     EXPECT_TRUE(script.messages().empty());
     EXPECT_EQ(quitRequests, 0);
     EXPECT_EQ(Strings().overrides.size(), 11u);
     EXPECT_TRUE(SetupValuesMatch());
+    EXPECT_EQ(ReadIndexedNumber(kParameterGroup, 1, kShortKind), 20);
+    // The notes at the top and in the middle are kept for a set-up done again.
+    EXPECT_EQ(CurrentSetup().storeNotes,
+        (std::vector<std::string> { "Class 3B, spring term", "circular: half of them" }));
 }
 
 TEST_F(StartupTest, AFolderWhereTheUsersSetUpFileBelongsIsReportedNotSkipped) {

@@ -67,6 +67,18 @@ protected:
         script.inWindow(window::kOpening).type(control::identity::kPassword, password).press(kOkButton);
     }
 
+    // The instructor's other way in: Alt and a click on the welcome window's
+    // small picture, the password, then "Answers" in the control mode.
+    void ScriptAnswersFromControlMode(const std::string& password) {
+        script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+            ClickWithKeys(window, control::welcome::kControlModePicture, Qt::AltModifier);
+        });
+        script.inWindow(window::kPasswordEntry)
+            .type(control::password_entry::kPassword, password)
+            .press(kOkButton);
+        script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
+    }
+
     // Window 758: a name, or a number when it is all digits.
     void ScriptStudent(const std::string& student) {
         const bool number = !student.empty() && student.find_first_not_of("0123456789") == std::string::npos;

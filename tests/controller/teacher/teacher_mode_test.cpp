@@ -252,14 +252,7 @@ TEST_F(TeacherTest, ClosingTheMapWindowAsksForTheNextStudent) {
 
 TEST_F(TeacherTest, TheAnswersButtonOfTheSetUpOpensTeacherModeWithoutTheStudentsStart) {
     SetUpClass(kPassword);
-    // Alt and a click on the small picture, the password, "Answers".
-    script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
-        ClickWithKeys(window, control::welcome::kControlModePicture, Qt::AltModifier);
-    });
-    script.inWindow(window::kPasswordEntry)
-        .type(control::password_entry::kPassword, kPassword)
-        .press(kOkButton);
-    script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
+    ScriptAnswersFromControlMode(kPassword);
     ScriptStudent("1234");
     ScriptMapOptions();
     FormCreate();
@@ -280,17 +273,10 @@ TEST_F(TeacherTest, TeacherModeOffersGelInfoAndExitOnlyEvenWhereStudentsMaySave)
     const auto fileMenusOfTeacherMode = [this](bool byPassword) {
         StartAgain();
         UseSetupStore(StoreFor(kPassword) + "S1041/11/1\n");
-        if (byPassword) {
+        if (byPassword)
             ScriptPasswordAtOpening(kPassword);
-        } else {
-            script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
-                ClickWithKeys(window, control::welcome::kControlModePicture, Qt::AltModifier);
-            });
-            script.inWindow(window::kPasswordEntry)
-                .type(control::password_entry::kPassword, kPassword)
-                .press(kOkButton);
-            script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
-        }
+        else
+            ScriptAnswersFromControlMode(kPassword);
         ScriptStudent("1234");
         ScriptMapOptions();
         FormCreate();
