@@ -6,10 +6,12 @@
 #include "../picture_checks.h"
 #include "controller/command_stages_apply.h"
 #include "controller/photo_state.h"
+#include "core/files/write_failure_texts.h"
 #include "core/graphics/lane_numbers.h"
 #include "core/graphics/photo_drawing.h"
 #include "facade/controls.h"
 #include "facade/facade_internal.h"
+#include "support/failing_writes.h"
 #include "workbench_fixture.h"
 
 #include <QApplication>
@@ -259,6 +261,87 @@ TEST_F(PictureExportTest, PrintingGoesThroughThePrintDialogToAPdfAndCancellingPr
     EXPECT_TRUE(pdf.startsWith("%PDF")) << pdf.left(20).toStdString();
     EXPECT_GT(pdf.size(), 1000);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// Each kind of file a picture goes into (PNG, SVG, a print to PDF), on a disk
+// that fails anywhere: the earlier file stays byte for byte and a message
+// names the file and says why. With room the same save works.
+TEST_F(PictureExportTest, APictureOrPrintThatFailsAnywhereLeavesTheEarlierFile) {
+    RunAGel();
+    const auto save = [this](const char* name) {
+        if (QFile::exists(Path(name))) script.answerReplace(true);
+        SaveByShortcut(MainWindow().widget, Path(name));
+    };
+    const auto print = [this](const char* name) {
+        script.answerPrint(Path(name).toStdString());
+        KeyToWindow(MainWindow().widget, Qt::Key_P, Qt::ControlModifier);
+    };
+    const struct {
+        const char* name;
+        const char* measure;
+        bool printed;
+    } kinds[] = { { "gel.png", "measure.png", false }, { "gel.svg", "measure.svg", false },
+        { "gel.pdf", "measure.pdf", true } };
+    const QByteArray earlier("last week's picture");
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto write = [&](const char* name) { kind.printed ? print(name) : save(name); };
+        write(kind.measure);
+        const auto size = static_cast<std::size_t>(FileBytes(Path(kind.measure)).size());
+        ASSERT_GT(size, 0u);
+        QFile file(Path(kind.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        const std::string path = Path(kind.name).toStdString();
+        for (const auto failure : test_support::kEveryWriteFailure) {
+            SCOPED_TRACE(test_support::NameOf(failure));
+            script.clearMessages();
+            {
+                test_support::FailingWrites failing(failure, size);
+                write(kind.name);
+            }
+            EXPECT_EQ(FileBytes(Path(kind.name)), earlier);
+            const std::string reason = test_support::ReasonOf(failure);
+            ASSERT_EQ(script.messages().size(), 1u);
+            EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+            EXPECT_EQ(script.messages()[0].text,
+                kind.printed ? PictureNotPrintedMessage(path, reason) : PictureNotSavedMessage(path, reason));
+        }
+        script.clearMessages();
+        write(kind.name);
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(FileBytes(Path(kind.name)).size(), FileBytes(Path(kind.measure)).size());
+    }
+    EXPECT_TRUE(script.failures().empty());
+    EXPECT_TRUE(script.allAnswersUsed());
+}
+
+// A name typed without its ending gets it before the question whether to
+// replace a file, so an existing "gel.png" is never replaced unasked.
+TEST_F(PictureExportTest, ANameWithoutItsEndingIsAskedAboutBeforeAFileIsReplaced) {
+    RunAGel();
+    QFile file(Path("gel.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the picture for the report");
+    file.close();
+
+    script.answerReplace(false);
+    SaveByShortcut(MainWindow().widget, Path("gel"));
+    EXPECT_EQ(script.replaceQuestions(), std::vector<std::string> { Path("gel.png").toStdString() });
+    EXPECT_EQ(FileBytes(Path("gel.png")), QByteArray("the picture for the report"));
+    EXPECT_FALSE(QFile::exists(Path("gel")));
+
+    script.answerReplace(true);
+    SaveByShortcut(MainWindow().widget, Path("gel"));
+    EXPECT_TRUE(FileBytes(Path("gel.png")).startsWith("\x89PNG"));
+
+    // A new name is not asked about.
+    SaveByShortcut(MainWindow().widget, Path("gel-2"));
+    EXPECT_TRUE(FileBytes(Path("gel-2.png")).startsWith("\x89PNG"));
+    EXPECT_EQ(script.replaceQuestions().size(), 2u);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_TRUE(script.failures().empty());
 }
 
 TEST_F(PictureExportTest, WithoutAGelThePictureCommandsAreDisabledAndTheKeysLeaveTheClipboardAlone) {
