@@ -404,22 +404,33 @@ TEST_F(WorkFileCommands, ASaveThatFailsAnywhereKeepsTheEarlierFileAndTheWorkUnsa
     const std::string path = PathOf("Ann's gels");
     const std::vector<std::uint8_t> earlier
         = WithWorkFileTrailer(EncodeWorkFile(test_support::AnnContents()).bytes, 7);
+    // The save to `target` is refused for `reason` and changes nothing.
+    const auto saveRefused = [&](const std::string& target, const std::string& reason, auto&& failing) {
+        prepare();
+        script.clearMessages();
+        script.answerFile(target);
+        failing([] { SaveAsCommand(); });
+        EXPECT_EQ(BytesOf(target), earlier);
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+        EXPECT_EQ(script.messages()[0].text, SaveFailedMessage(target, reason));
+        EXPECT_TRUE(Session().UnsavedWork);
+        EXPECT_EQ(CurrentBench().samples.sampleCount, 2) << "the used-up sample stays until a save works";
+    };
     WriteBytes(path, earlier);
     for (const auto failure : test_support::kEveryWriteFailure) {
         SCOPED_TRACE(test_support::NameOf(failure));
-        prepare();
-        script.clearMessages();
-        script.answerFile(path);
-        {
+        saveRefused(path, test_support::ReasonOf(failure), [&](auto save) {
             test_support::FailingWrites failing(failure, size);
-            SaveAsCommand();
-        }
-        EXPECT_EQ(BytesOf(path), earlier);
-        ASSERT_EQ(script.messages().size(), 1u);
-        EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
-        EXPECT_EQ(script.messages()[0].text, SaveFailedMessage(path, test_support::ReasonOf(failure)));
-        EXPECT_TRUE(Session().UnsavedWork);
-        EXPECT_EQ(CurrentBench().samples.sampleCount, 2) << "the used-up sample stays until a save works";
+            save();
+        });
+    }
+    // A disk that is really full, where the machine lets the test have one.
+    test_support::SmallFileSystem disk(64 * 1024);
+    if (disk.mounted()) {
+        WriteBytes(disk.path("Ann's gels"), earlier);
+        disk.fillLeaving(0);
+        saveRefused(disk.path("Ann's gels"), "the disk is full", [](auto save) { save(); });
     }
     prepare();
     script.clearMessages();

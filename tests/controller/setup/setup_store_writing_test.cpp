@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <fstream>
 #include <unistd.h>
 
 namespace bandex {
@@ -90,25 +91,38 @@ TEST_F(SetupTest, ASetUpThatFailsAnywhereLeavesTheEarlierStore) {
     ASSERT_NE(written, StoreFor("tutor"));
 
     const std::string earlier = StoreFor("tutor");
-    for (const auto failure : test_support::kEveryWriteFailure) {
-        SCOPED_TRACE(test_support::NameOf(failure));
-        UseSetupStore(earlier);
+    // The set-up of a store at `store` is refused for `reason`, and changes nothing.
+    const auto setUpRefused = [&](const std::string& store, const std::string& reason, auto&& failing) {
         script.clearMessages();
         AcceptDefaults(script, control::control_mode::kReset);
         StartAsFarAsTheWelcomeWindow();
-        {
-            test_support::FailingWrites failing(failure, written.size());
-            EXPECT_TRUE(RunsToQuit([] { SetupFlow(); }));
-        }
-        EXPECT_EQ(FileText(path), earlier);
+        failing([this] { EXPECT_TRUE(RunsToQuit([] { SetupFlow(); })); });
+        EXPECT_EQ(FileText(store), earlier);
         ASSERT_EQ(script.messages().size(), 2u) << "the password warning, then the failure";
         EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);
-        EXPECT_EQ(script.messages()[1].text, SetupNotSavedMessage(path, test_support::ReasonOf(failure)));
+        EXPECT_EQ(script.messages()[1].text, SetupNotSavedMessage(store, reason));
         const std::vector<int32_t> runs = script.modalRuns();
         EXPECT_EQ(std::count(runs.begin(), runs.end(), window::kSetupFinished), 1)
             << "only the set-up with room says it is done";
+    };
+    for (const auto failure : test_support::kEveryWriteFailure) {
+        SCOPED_TRACE(test_support::NameOf(failure));
+        UseSetupStore(earlier);
+        setUpRefused(path, test_support::ReasonOf(failure), [&](auto setUp) {
+            test_support::FailingWrites failing(failure, written.size());
+            setUp();
+        });
         EXPECT_EQ(
             QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "bandex-setup.txt" });
+    }
+    // A disk that is really full, where the machine lets the test have one.
+    test_support::SmallFileSystem disk(64 * 1024);
+    if (disk.mounted()) {
+        const std::string store = disk.path("bandex-setup.txt");
+        std::ofstream(store, std::ios::binary) << earlier;
+        SetSetupStoreOverride(store);
+        disk.fillLeaving(0);
+        setUpRefused(store, "the disk is full", [](auto setUp) { setUp(); });
     }
 }
 

@@ -212,20 +212,30 @@ TEST_F(AnswersFileTest, AFirstBlockThatFailsAnywhereLeavesTheEarlierFile) {
     CloseAnswersFile();
 
     const std::string earlier = "last year's answers\r\n";
-    std::ofstream(AnswersPath(), std::ios::binary) << earlier;
+    // The first block to `path` is refused for `reason`, and changes nothing.
+    const auto refused = [&](const std::string& path, const std::string& reason, auto&& failing) {
+        std::ofstream(path, std::ios::binary) << earlier;
+        script.clearMessages();
+        script.answerFile(path);
+        failing([this] { Choose("SavetoAnswersfile1"); });
+        EXPECT_EQ(FileBytes(path), earlier);
+        EXPECT_FALSE(Session().AnswersFileOpen);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string> { AnswersFileNotCreatedMessage(path, reason) });
+    };
     for (const auto failure : test_support::kEveryWriteFailure) {
         SCOPED_TRACE(test_support::NameOf(failure));
-        script.clearMessages();
-        script.answerFile(AnswersPath());
-        {
+        refused(AnswersPath(), test_support::ReasonOf(failure), [&](auto save) {
             test_support::FailingWrites failing(failure, size);
-            Choose("SavetoAnswersfile1");
-        }
-        EXPECT_EQ(FileBytes(AnswersPath()), earlier);
-        EXPECT_FALSE(Session().AnswersFileOpen);
-        ASSERT_EQ(MessageTexts(),
-            std::vector<std::string> {
-                AnswersFileNotCreatedMessage(AnswersPath(), test_support::ReasonOf(failure)) });
+            save();
+        });
+    }
+    // A disk that is really full, where the machine lets the test have one.
+    test_support::SmallFileSystem disk(64 * 1024);
+    if (disk.mounted()) {
+        refused(disk.path("answers.txt"), "the disk is full", [&](auto save) {
+            disk.fillLeaving(0);
+            save();
+        });
     }
     script.clearMessages();
     script.answerFile(AnswersPath());
@@ -243,22 +253,33 @@ TEST_F(AnswersFileTest, AMapAddedThatFailsAnywhereIsTakenBack) {
     script.answerFile(AnswersPath());
     Choose("SavetoAnswersfile1");
     const std::string first = FileBytes(AnswersPath());
+    // The map added to the file in use at `path` is refused for `reason`, and changes nothing.
+    const auto refused = [&](const std::string& path, const std::string& reason, auto&& failing) {
+        const std::string before = FileBytes(path);
+        Session().AnswersFileOpen = true; // in use again, as a new Save to Answers file would make it
+        CurrentAnswersFile().path = path;
+        script.clearMessages();
+        failing([this] { Choose("N11"); });
+        EXPECT_EQ(FileBytes(path), before);
+        EXPECT_FALSE(Session().AnswersFileOpen);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string> { AnswersFileNotWrittenMessage(path, reason) });
+    };
     for (const auto failure : test_support::kEveryWriteFailure) {
         SCOPED_TRACE(test_support::NameOf(failure));
-        script.clearMessages();
-        {
+        refused(AnswersPath(), test_support::ReasonOf(failure), [&](auto add) {
             test_support::FailingWrites failing(failure, first.size(), first.size());
-            Choose("N11");
-        }
-        EXPECT_EQ(FileBytes(AnswersPath()), first);
-        EXPECT_FALSE(Session().AnswersFileOpen);
-        ASSERT_EQ(MessageTexts(),
-            std::vector<std::string> {
-                AnswersFileNotWrittenMessage(AnswersPath(), test_support::ReasonOf(failure)) });
-        // Taken up again for the next case, as a new Save to Answers file would.
-        Session().AnswersFileOpen = true;
-        CurrentAnswersFile().path = AnswersPath();
+            add();
+        });
     }
+    test_support::SmallFileSystem disk(64 * 1024);
+    if (disk.mounted()) {
+        // A whole page of the file system, so the map needs a page more.
+        std::ofstream(disk.path("answers.txt"), std::ios::binary) << std::string(4096, 'a');
+        disk.fillLeaving(0);
+        refused(disk.path("answers.txt"), "the disk is full", [](auto add) { add(); });
+    }
+    Session().AnswersFileOpen = true;
+    CurrentAnswersFile().path = AnswersPath();
     script.clearMessages();
     Choose("N11");
     EXPECT_EQ(FileBytes(AnswersPath()), first + first);

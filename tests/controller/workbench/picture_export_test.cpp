@@ -268,50 +268,61 @@ TEST_F(PictureExportTest, PrintingGoesThroughThePrintDialogToAPdfAndCancellingPr
 // names the file and says why. With room the same save works.
 TEST_F(PictureExportTest, APictureOrPrintThatFailsAnywhereLeavesTheEarlierFile) {
     RunAGel();
-    const auto save = [this](const char* name) {
-        if (QFile::exists(Path(name))) script.answerReplace(true);
-        SaveByShortcut(MainWindow().widget, Path(name));
+    const auto save = [this](const QString& path) {
+        if (QFile::exists(path)) script.answerReplace(true);
+        SaveByShortcut(MainWindow().widget, path);
     };
-    const auto print = [this](const char* name) {
-        script.answerPrint(Path(name).toStdString());
+    const auto print = [this](const QString& path) {
+        script.answerPrint(path.toStdString());
         KeyToWindow(MainWindow().widget, Qt::Key_P, Qt::ControlModifier);
     };
     const struct {
         const char* name;
-        const char* measure;
         bool printed;
-    } kinds[] = { { "gel.png", "measure.png", false }, { "gel.svg", "measure.svg", false },
-        { "gel.pdf", "measure.pdf", true } };
+    } kinds[] = { { "gel.png", false }, { "gel.svg", false }, { "gel.pdf", true } };
     const QByteArray earlier("last week's picture");
+    test_support::SmallFileSystem disk(64 * 1024);
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
-        const auto write = [&](const char* name) { kind.printed ? print(name) : save(name); };
-        write(kind.measure);
-        const auto size = static_cast<std::size_t>(FileBytes(Path(kind.measure)).size());
+        const auto write = [&](const QString& path) { kind.printed ? print(path) : save(path); };
+        const QString measure = Path("measure-") + kind.name;
+        write(measure);
+        const auto size = static_cast<std::size_t>(FileBytes(measure).size());
         ASSERT_GT(size, 0u);
-        QFile file(Path(kind.name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
-        file.close();
-        const std::string path = Path(kind.name).toStdString();
-        for (const auto failure : test_support::kEveryWriteFailure) {
-            SCOPED_TRACE(test_support::NameOf(failure));
+        // The picture written to `path` is refused for `reason`, and changes nothing.
+        const auto refused = [&](const QString& path, const std::string& reason, auto&& failing) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+            file.close();
             script.clearMessages();
-            {
-                test_support::FailingWrites failing(failure, size);
-                write(kind.name);
-            }
-            EXPECT_EQ(FileBytes(Path(kind.name)), earlier);
-            const std::string reason = test_support::ReasonOf(failure);
+            failing([&] { write(path); });
+            EXPECT_EQ(FileBytes(path), earlier);
             ASSERT_EQ(script.messages().size(), 1u);
             EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
             EXPECT_EQ(script.messages()[0].text,
-                kind.printed ? PictureNotPrintedMessage(path, reason) : PictureNotSavedMessage(path, reason));
+                kind.printed ? PictureNotPrintedMessage(path.toStdString(), reason)
+                             : PictureNotSavedMessage(path.toStdString(), reason));
+        };
+        for (const auto failure : test_support::kEveryWriteFailure) {
+            SCOPED_TRACE(test_support::NameOf(failure));
+            refused(Path(kind.name), test_support::ReasonOf(failure), [&](auto writeIt) {
+                test_support::FailingWrites failing(failure, size);
+                writeIt();
+            });
+        }
+        // A disk that is really full, where the machine lets the test have one.
+        if (disk.mounted()) {
+            refused(QString::fromStdString(disk.path(kind.name)), "the disk is full", [&](auto writeIt) {
+                disk.fillLeaving(0);
+                writeIt();
+            });
+            disk.empty();
         }
         script.clearMessages();
-        write(kind.name);
+        write(Path(kind.name));
         EXPECT_TRUE(script.messages().empty());
-        EXPECT_EQ(FileBytes(Path(kind.name)).size(), FileBytes(Path(kind.measure)).size());
+        EXPECT_EQ(FileBytes(Path(kind.name)).size(), FileBytes(measure).size());
     }
     EXPECT_TRUE(script.failures().empty());
     EXPECT_TRUE(script.allAnswersUsed());
