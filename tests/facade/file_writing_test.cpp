@@ -63,28 +63,6 @@ TEST(WholeFileWriting, ReplacesAFileWholeOrLeavesItAsItWas) {
     }
 }
 
-TEST(WholeFileWriting, AWriteThatFailsAnywhereLeavesTheEarlierFileByteForByte) {
-    QTemporaryDir folder;
-    const std::string path = folder.filePath("gels").toStdString();
-    const std::string earlier(3000, 'e');
-    const std::string newer(5000, 'n');
-    Put(path, earlier);
-    for (const auto failure : kEveryWriteFailure) {
-        SCOPED_TRACE(NameOf(failure));
-        std::optional<std::string> reason;
-        {
-            FailingWrites failing(failure, newer.size());
-            reason = WriteWholeFile(path, newer);
-        }
-        EXPECT_EQ(reason, ReasonOf(failure));
-        EXPECT_EQ(Contents(path), earlier);
-        EXPECT_EQ(FilesIn(folder.path()), QStringList { "gels" }) << "no temporary file left";
-    }
-    // With room, the same write replaces it.
-    EXPECT_EQ(WriteWholeFile(path, newer), std::nullopt);
-    EXPECT_EQ(Contents(path), newer);
-}
-
 TEST(FileAppending, AddsToTheEndAndNeverStartsAFileOfItsOwn) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("answers").toStdString();
@@ -100,24 +78,40 @@ TEST(FileAppending, AddsToTheEndAndNeverStartsAFileOfItsOwn) {
     EXPECT_EQ(AppendToFile(folder.path().toStdString(), "x"), "that is a folder");
 }
 
-TEST(FileAppending, AnAppendThatFailsAnywhereIsTakenBack) {
-    QTemporaryDir folder;
-    const std::string path = folder.filePath("answers").toStdString();
-    const std::string earlier(1000, 'a');
-    const std::string added(5000, 'b');
-    Put(path, earlier);
-    for (const auto failure : kEveryWriteFailure) {
-        SCOPED_TRACE(NameOf(failure));
-        std::optional<std::string> reason;
-        {
-            FailingWrites failing(failure, added.size(), earlier.size());
-            reason = AppendToFile(path, added);
+// Both ways of writing, failing anywhere: the file keeps exactly what it
+// held (and no temporary file is left); with room the same write is done.
+TEST(FileWriting, AWriteThatFailsAnywhereLeavesTheFileByteForByte) {
+    const std::string earlier(3000, 'e');
+    const std::string newer(5000, 'n');
+    const struct {
+        const char* what;
+        std::optional<std::string> (*write)(const std::string&, std::string_view);
+        std::size_t start; // bytes the file holds before the write reaches it
+        std::string done; // the file once written
+    } writers[] = {
+        { "whole", [](const std::string& path, std::string_view text) { return WriteWholeFile(path, text); },
+            0, newer },
+        { "appended", AppendToFile, earlier.size(), earlier + newer },
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.what);
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("file").toStdString();
+        Put(path, earlier);
+        for (const auto failure : kEveryWriteFailure) {
+            SCOPED_TRACE(NameOf(failure));
+            std::optional<std::string> reason;
+            {
+                FailingWrites failing(failure, newer.size(), writer.start);
+                reason = writer.write(path, newer);
+            }
+            EXPECT_EQ(reason, ReasonOf(failure));
+            EXPECT_EQ(Contents(path), earlier);
+            EXPECT_EQ(FilesIn(folder.path()), QStringList { "file" }) << "no temporary file left";
         }
-        EXPECT_EQ(reason, ReasonOf(failure));
-        EXPECT_EQ(Contents(path), earlier);
+        EXPECT_EQ(writer.write(path, newer), std::nullopt);
+        EXPECT_EQ(Contents(path), writer.done);
     }
-    EXPECT_EQ(AppendToFile(path, added), std::nullopt);
-    EXPECT_EQ(Contents(path), earlier + added);
 }
 
 // A pipe or a device put where a file was is refused at once: nothing waits
