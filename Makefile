@@ -52,17 +52,21 @@ fuzz: configure
 
 # The random soak: SOAK_ACTIONS random menu commands, clicks, drags, keys and
 # dialog answers (seed SOAK_SEED) under the address and undefined-behaviour
-# sanitizers, checking the program's invariants after each. A broken one is
-# reported with its seed and action: keep that seed in tests/soak/soak_test.cpp.
+# sanitizers, checking the program's invariants after each. Students may save
+# and reopen their work, and SOAK_FAILING_WRITES percent of the writes fail
+# part way; every file saved is read back after each action. A broken
+# invariant is reported with its seed and action: keep that seed in
+# tests/soak/soak_test.cpp.
 SOAK_ACTIONS ?= 100000
 SOAK_SEED ?= 1
+SOAK_FAILING_WRITES ?= 10
 soak: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan --target bandex_soak -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
-	    ./build-asan/tests/soak/bandex_soak $(SOAK_ACTIONS) $(SOAK_SEED)
+	    ./build-asan/tests/soak/bandex_soak $(SOAK_ACTIONS) $(SOAK_SEED) $(SOAK_FAILING_WRITES)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,15 +1,17 @@
 // How fast the largest work file allowed (20 photographs of 1199 band
 // positions, a 255-character name, all 19 stored samples) is written to bytes
 // and read back with every check, and how long the whole save and open take
-// through a file: saving leaves out used-up samples, encodes and writes the
-// file beside its final place before renaming it there; opening reads the
-// file, decodes and checks it, and draws the molecule it names to check the
+// through a file: saving leaves out used-up samples, encodes, adds the
+// trailer and writes the file beside its final place, flushed to the disk,
+// before renaming it there; opening reads the file, checks its trailer,
+// decodes and checks it, and draws the molecule it names to check the
 // samples' sites against.
 
 #include "core/bench/molecule_generation.h"
 #include "core/bench/used_samples.h"
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
+#include "core/files/work_file_trailer.h"
 #include "facade/file_writing.h"
 #include "files/work_file_examples.h"
 
@@ -44,6 +46,20 @@ void BM_DecodeLargestWorkFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLargestWorkFile)->Unit(benchmark::kMicrosecond);
 
+constexpr int32_t kSeedOffset = 583907;
+
+// The trailer's check value over the whole file, then the layout decoded.
+void BM_ReadLargestWorkFileWithItsTrailer(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes
+        = WithWorkFileTrailer(EncodeWorkFile(test_support::LargestContents()).bytes, kSeedOffset);
+    for (auto _ : state) {
+        const WorkFileLoad load = ReadWorkFileBytes(bytes, kSeedOffset);
+        benchmark::DoNotOptimize(load.contents->photos.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadLargestWorkFileWithItsTrailer)->Unit(benchmark::kMicrosecond);
+
 // A folder of the benchmark's own, in the build folder (on the disk the
 // student's files would be on, not a memory file system).
 std::filesystem::path BenchmarkFolder() {
@@ -61,7 +77,8 @@ void BM_SaveLargestWorkFileToDisk(benchmark::State& state) {
         WorkFileContents contents = session;
         RemoveUsedSamples(contents.samples);
         const EncodedWorkFile encoded = EncodeWorkFile(contents);
-        if (encoded.problem || WriteWholeFile(path, encoded.bytes)) state.SkipWithError("not saved");
+        if (encoded.problem || WriteWholeFile(path, WithWorkFileTrailer(encoded.bytes, kSeedOffset)))
+            state.SkipWithError("not saved");
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove_all(folder);
@@ -75,17 +92,17 @@ void BM_OpenLargestWorkFileFromDisk(benchmark::State& state) {
     // Site indices that the molecule drawn below has.
     for (int32_t s = 1; s <= largest.samples.sampleCount; ++s)
         for (Piece& piece : largest.samples.samples[s].pieces) piece = { 1, 3, false };
-    WriteWholeFile(path, EncodeWorkFile(largest).bytes);
+    WriteWholeFile(path, WithWorkFileTrailer(EncodeWorkFile(largest).bytes, kSeedOffset));
     const MoleculeParameters parameters;
     LaggedGenerator generator;
     for (auto _ : state) {
-        const WorkFileLoad load = LoadWorkFile(path);
+        const WorkFileLoad load = LoadWorkFile(path, kSeedOffset);
         if (!load.contents) {
             state.SkipWithError(load.problem.c_str());
             break;
         }
         const Molecule molecule
-            = GenerateMoleculeFromSeed(generator, 583907 + load.contents->trialNumber, parameters);
+            = GenerateMoleculeFromSeed(generator, kSeedOffset + load.contents->trialNumber, parameters);
         if (CheckSitesAgainst(*load.contents, molecule.siteCount)) state.SkipWithError("sites refused");
         benchmark::DoNotOptimize(load.contents->photos.data());
     }

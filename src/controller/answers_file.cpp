@@ -7,7 +7,6 @@
 #include "core/files/answers_file_texts.h"
 #include "core/files/map_text.h"
 #include "facade/facade.h"
-#include "facade/file_appending.h"
 #include "facade/file_writing.h"
 
 #include <optional>
@@ -46,9 +45,7 @@ void StartAnswersFile() {
     AskSaveFile();
     if (Shared().FileChosen != 1) return;
     const std::string path = Shared().FileNameBuffer;
-    const std::string block = MapBlock();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(block.data());
-    if (std::optional<std::string> failure = WriteWholeFile(path, { bytes, block.size() })) {
+    if (std::optional<std::string> failure = WriteWholeFile(path, MapBlock())) {
         ShowError(AnswersFileNotCreatedMessage(path, *failure));
         return;
     }

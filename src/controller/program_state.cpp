@@ -15,6 +15,7 @@
 #include "core/graphics/gel_colours.h"
 #include "core/graphics/gel_geometry.h"
 #include "facade/facade.h"
+#include "facade/file_writing.h"
 #include "facade/interaction.h"
 #include "facade/picture_export.h"
 #include "facade/setup_store_file.h"
@@ -49,6 +50,7 @@ void ResetProgramState() {
     SetRedirectTarget(nullptr);
     SetExportablePictures({});
     SetDispatchObserver({});
+    SetWriteFaults(nullptr);
 }
 
 } // namespace bandex

@@ -59,6 +59,7 @@
 //   Pictures offered for export     SetExportablePictures()   facade/picture_export.cpp
 //                                     (InstallMainWindowHandlers installs them)
 //   Dispatch observer (tests only)  SetDispatchObserver()     controller/dispatcher.cpp
+//   Write faults (tests only)       SetWriteFaults()          facade/file_writing.cpp
 //
 // Not reset, and why:
 //   - The windows (WindowRegistry, facade/window_registry.cpp): created by the

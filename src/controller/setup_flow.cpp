@@ -11,6 +11,8 @@
 #include "controller/password_fields.h"
 #include "controller/session.h"
 #include "controller/setup_state.h"
+#include "core/files/short_string.h"
+#include "core/files/write_failure_texts.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
@@ -40,7 +42,7 @@ namespace password_dialog = control::password_dialog;
 namespace setup_texts = control::setup_texts;
 
 void ShowMessage(const std::string& text, void (*show)()) {
-    Shared().TextBuffer = text.substr(0, 255);
+    Shared().TextBuffer = ShortString(text);
     show();
 }
 
@@ -150,11 +152,7 @@ void SaveSetup() {
     for (std::string& record : SetupStoreLines(Strings())) lines.push_back(std::move(record));
     const SetupStoreWrite written = WriteSetupStoreFile(path, lines);
     if (!written.written) {
-        // What happened comes first: a message holds 255 characters, and a long file name may not fit.
-        ShowMessage("The set-up was not saved, and the set-up in use has not been changed; Bandex will "
-                    "close now.  It could not be written to "
-                + (path.empty() ? std::string("a file") : path) + " (" + written.problem + ").",
-            ShowErrorMessage);
+        ShowMessage(SetupNotSavedMessage(path, written.problem), ShowErrorMessage);
         return;
     }
     RunDialog(window::kSetupFinished, 0, 0, 0, 0);

@@ -8,12 +8,14 @@
 #include "controller/photo_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
+#include "controller/setup_flow.h"
 #include "controller/work_file.h"
 #include "controller/workbench.h"
 #include "core/bench/used_samples.h"
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
 #include "core/files/work_file_texts.h"
+#include "core/files/work_file_trailer.h"
 #include "core/strings/number_text.h"
 #include "facade/facade.h"
 #include "facade/file_writing.h"
@@ -138,7 +140,9 @@ void SaveWork() {
         ShowError(SaveFailedMessage(fileName, encoded.problem->message));
         return;
     }
-    if (std::optional<std::string> failure = WriteWholeFile(fileName, encoded.bytes)) {
+    // The set-up the molecule was made under goes with the file, and a check of every byte.
+    const std::vector<std::uint8_t> bytes = WithWorkFileTrailer(encoded.bytes, Session().SeedOffset);
+    if (std::optional<std::string> failure = WriteWholeFile(fileName, bytes)) {
         ShowError(SaveFailedMessage(fileName, *failure));
         return;
     }
@@ -147,7 +151,7 @@ void SaveWork() {
 }
 
 bool OpenWork(const std::string& fileName) {
-    WorkFileLoad load = LoadWorkFile(fileName);
+    WorkFileLoad load = LoadWorkFile(fileName, StoredPasswordHash());
     std::optional<MoleculeDraw> draw;
     if (load.contents) draw = MoleculeOfFile(*load.contents, load.problem);
     if (!draw) {

@@ -26,10 +26,14 @@ public:
     // The chosen file, or nothing when the user cancelled.
     virtual std::optional<std::string> askFile(bool save, const std::string& initialName) = 0;
     // Where to save a picture (PNG or SVG, told by the name's ending); the
-    // chosen file, or nothing when the user cancelled.
+    // chosen file, or nothing when the user cancelled. The dialog does not
+    // ask about replacing a file: the name may still get its ending, and the
+    // facade then asks with confirmReplace about the file it will write.
     virtual std::optional<std::string> askPictureFile(const std::string& initialName) {
         return askFile(true, initialName);
     }
+    // The file at path exists: true when the user lets it be replaced.
+    virtual bool confirmReplace(const std::string& path) = 0;
     // The print dialog: sets up the printer as the user chose; false when cancelled.
     virtual bool choosePrinter(QPrinter& printer) = 0;
 };

@@ -80,13 +80,15 @@ void DispatchEvent(int32_t window) {
 }
 
 // The chosen file, unless its path does not fit the file name buffer: cut
-// short, it would name another file, so it is refused as not chosen.
+// short, it would name another file, so it is refused as not chosen. The
+// buffer counts bytes of UTF-8, so the message says bytes.
 void TakeChosenFile(const std::optional<std::string>& chosen) {
     if (!chosen) return;
     if (chosen->size() > kShortStringMax) {
         FacadeMessage(MessageIcon::Error,
             "The name of the file chosen, with its folders, is longer than " + std::to_string(kShortStringMax)
-                + " characters.  Please choose a shorter name or a folder nearer the top.");
+                + " bytes (a letter beyond plain ASCII takes two or more).  Please choose a shorter name or "
+                  "a folder nearer the top.");
         return;
     }
     Shared().FileNameBuffer = *chosen;

@@ -1,6 +1,8 @@
 #include "facade/picture_export.h"
 
+#include "core/files/write_failure_texts.h"
 #include "facade/facade_internal.h"
+#include "facade/file_writing.h"
 #include "facade/interaction.h"
 #include "facade/picture_export_internal.h"
 #include "facade/picture_rendering.h"
@@ -21,6 +23,18 @@
 namespace bandex {
 
 namespace {
+
+// The file a picture is saved to: a name that does not end in ".png" or
+// ".svg" is a PNG picture and gets that ending.
+QString PictureFileName(QString chosen) {
+    const QString ending = QFileInfo(chosen).suffix().toLower();
+    if (ending != QStringLiteral("svg") && ending != QStringLiteral("png")) chosen += QStringLiteral(".png");
+    return chosen;
+}
+
+std::string_view AsText(const QByteArray& bytes) {
+    return { bytes.constData(), static_cast<std::size_t>(bytes.size()) };
+}
 
 std::vector<ExportablePicture>& Pictures() {
     static std::vector<ExportablePicture> pictures;
@@ -111,20 +125,20 @@ private:
         const std::optional<std::string> chosen
             = Interaction().askPictureFile((plan->fileName + QStringLiteral(".png")).toStdString());
         if (!chosen) return;
-        QString path = QString::fromStdString(*chosen);
-        const QString ending = QFileInfo(path).suffix().toLower();
-        bool written = false;
-        if (ending == QStringLiteral("svg")) {
-            written = WritePictureSvg(*plan, path);
+        // The ending goes on before the question, so no file is replaced unasked.
+        const QString path = PictureFileName(QString::fromStdString(*chosen));
+        if (QFileInfo::exists(path) && !Interaction().confirmReplace(path.toStdString())) return;
+        std::optional<QByteArray> bytes;
+        if (QFileInfo(path).suffix().toLower() == QStringLiteral("svg")) {
+            bytes = PictureSvgBytes(*plan);
         } else {
-            if (ending != QStringLiteral("png")) path += QStringLiteral(".png");
             const qreal screen = ScreenRatioOf(*plan);
-            written = RenderPictureImage(*plan, ratio > 0 ? std::max<qreal>(ratio, screen) : screen)
-                          .save(path, "PNG");
+            bytes = PicturePngBytes(*plan, ratio > 0 ? std::max<qreal>(ratio, screen) : screen);
         }
-        if (!written)
-            FacadeMessage(
-                MessageIcon::Error, "The picture could not be saved as " + path.toStdString() + ".");
+        const std::optional<std::string> failure = bytes
+            ? WriteWholeFile(path.toStdString(), AsText(*bytes))
+            : std::optional<std::string>("the picture could not be encoded");
+        if (failure) FacadeMessage(MessageIcon::Error, PictureNotSavedMessage(path.toStdString(), *failure));
     }
 
     void Print() {
@@ -133,8 +147,19 @@ private:
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(plan->fileName);
         if (!Interaction().choosePrinter(printer)) return;
-        if (!PrintPicture(*plan, printer))
-            FacadeMessage(MessageIcon::Error, "The picture could not be printed.");
+        if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+            if (!PrintPicture(*plan, printer))
+                FacadeMessage(
+                    MessageIcon::Error, PictureNotPrintedMessage({}, "the printer did not take it"));
+            return;
+        }
+        // A print to a file is written as any file is: whole, or not at all.
+        const std::string path = printer.outputFileName().toStdString();
+        const std::optional<QByteArray> pdf = PicturePdfBytes(*plan, printer);
+        const std::optional<std::string> failure = pdf
+            ? WriteWholeFile(path, AsText(*pdf))
+            : std::optional<std::string>("the PDF drawing could not be made");
+        if (failure) FacadeMessage(MessageIcon::Error, PictureNotPrintedMessage(path, *failure));
     }
 
     int32_t m_window;

@@ -10,9 +10,10 @@
 #include "facade/window_registry.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFontMetrics>
+#include <QImageWriter>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -144,16 +145,6 @@ void PaintSvg(QSvgGenerator& generator, const PicturePlan& plan) {
 
 } // namespace
 
-bool WritePictureSvg(const PicturePlan& plan, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    PaintSvg(generator, plan);
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
-
 QByteArray PictureSvgBytes(const PicturePlan& plan) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -163,12 +154,13 @@ QByteArray PictureSvgBytes(const PicturePlan& plan) {
     return buffer.data();
 }
 
-bool PrintPicture(const PicturePlan& plan, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
+namespace {
+
+// The picture on a page of `page` (device pixels at `dpi`): at its size on
+// the screen, or smaller when the page is too small, centred at the top.
+// Ends the painter: false when the device did not take the page.
+bool PaintOnPage(QPainter& painter, const PicturePlan& plan, const QRectF& page, qreal dpi) {
     const QSize size = PictureSize(plan);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const qreal dpi = printer.resolution();
     // One picture pixel is one pixel of the screen: 1/96 inch on a usual one.
     qreal scale = dpi / ScreenDpi();
     scale = std::min({ scale, page.width() / size.width(), page.height() / size.height() });
@@ -176,6 +168,41 @@ bool PrintPicture(const PicturePlan& plan, QPrinter& printer) {
     painter.scale(scale, scale);
     PaintPicture(painter, plan, ScreenDpi() / painter.device()->logicalDpiY());
     return painter.end();
+}
+
+} // namespace
+
+bool PrintPicture(const PicturePlan& plan, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    return PaintOnPage(
+        painter, plan, printer.pageLayout().paintRectPixels(printer.resolution()), printer.resolution());
+}
+
+std::optional<QByteArray> PicturePdfBytes(const PicturePlan& plan, const QPrinter& printer) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(QStringLiteral("Bandex"));
+        QPainter painter;
+        if (!painter.begin(&writer)) return std::nullopt;
+        if (!PaintOnPage(
+                painter, plan, writer.pageLayout().paintRectPixels(writer.resolution()), writer.resolution()))
+            return std::nullopt;
+    }
+    return buffer.data();
+}
+
+std::optional<QByteArray> PicturePngBytes(const PicturePlan& plan, qreal ratio) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(RenderPictureImage(plan, ratio))) return std::nullopt;
+    return buffer.data();
 }
 
 } // namespace bandex

@@ -7,6 +7,7 @@
 
 #include "facade/picture_export.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -51,12 +52,16 @@ void PaintPicture(QPainter& painter, const PicturePlan& plan, qreal textScale);
 qreal ScreenRatioOf(const PicturePlan& plan);
 
 QImage RenderPictureImage(const PicturePlan& plan, qreal ratio);
-// A vector drawing of the picture; false when the file cannot be written.
-bool WritePictureSvg(const PicturePlan& plan, const QString& path);
-// The SVG drawing as bytes (for the clipboard).
+// The picture as a PNG file's bytes; nothing when it cannot be encoded.
+std::optional<QByteArray> PicturePngBytes(const PicturePlan& plan, qreal ratio);
+// The picture as an SVG drawing's bytes (for a file and the clipboard).
 QByteArray PictureSvgBytes(const PicturePlan& plan);
 // One page with the picture at its size on the screen (smaller if the page
 // is too small), centred at the top; false when the printer cannot print.
 bool PrintPicture(const PicturePlan& plan, QPrinter& printer);
+// The same page as a PDF file's bytes, laid out as the printer is set up
+// (page size, orientation, margins); nothing when it cannot be made. A print
+// to a file is made this way and written whole or not at all.
+std::optional<QByteArray> PicturePdfBytes(const PicturePlan& plan, const QPrinter& printer);
 
 } // namespace bandex

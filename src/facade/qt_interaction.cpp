@@ -47,13 +47,22 @@ public:
     std::optional<std::string> askPictureFile(const std::string& initialName) override {
         const QString svgFilter = QStringLiteral("SVG drawing (*.svg)");
         QString filter;
-        QString chosen
-            = QFileDialog::getSaveFileName(MainWidget(), QString(), QString::fromStdString(initialName),
-                QStringLiteral("PNG picture (*.png);;") + svgFilter, &filter);
+        // The facade asks about replacing once the name has its ending.
+        QString chosen = QFileDialog::getSaveFileName(MainWidget(), QString(),
+            QString::fromStdString(initialName), QStringLiteral("PNG picture (*.png);;") + svgFilter, &filter,
+            QFileDialog::DontConfirmOverwrite);
         if (chosen.isEmpty()) return std::nullopt;
         // A name typed without an ending takes the ending of the kind chosen.
         if (QFileInfo(chosen).suffix().isEmpty()) chosen += filter == svgFilter ? ".svg" : ".png";
         return chosen.toStdString();
+    }
+
+    bool confirmReplace(const std::string& path) override {
+        const QString text = QStringLiteral("\"%1\" already exists.  Do you want to replace it?")
+                                 .arg(QFileInfo(QString::fromStdString(path)).fileName());
+        return QMessageBox::question(MainWidget(), QApplication::applicationDisplayName(), text,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
     }
 
     bool choosePrinter(QPrinter& printer) override {

@@ -1,9 +1,9 @@
 #pragma once
 
-// Writing the class's set-up store. The new text goes to a temporary file
-// beside the store and takes the store's place in one step once it is
-// complete on disk, so a crash or a full disk leaves the earlier store as it
-// was, never half a store. Qt-free: the logic includes it.
+// Writing the class's set-up store with WriteWholeFile: the new text takes
+// the store's place only once all of it is on the disk, so a crash or a full
+// disk leaves the earlier store byte for byte as it was, never half a store
+// and never an empty one. Qt-free: the logic includes it.
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ struct SetupStoreWrite {
 };
 
 // Writes the lines, each ending with a line break, as the whole store at
-// path (its folder is made when missing).
+// path (its folder is made when missing). No lines are refused.
 SetupStoreWrite WriteSetupStoreFile(const std::string& path, const std::vector<std::string>& lines);
 
 } // namespace bandex

@@ -7,8 +7,11 @@
 #include "controller/program_state.h"
 #include "core/graphics/gel_colours.h"
 #include "core/graphics/gel_geometry.h"
+#include "facade/file_writing.h"
 #include "facade/setup_store_file.h"
 #include "support/controller_fixture.h"
+
+#include <QTemporaryDir>
 
 namespace bandex {
 namespace {
@@ -49,12 +52,20 @@ TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
 TEST_F(ProgramState, TheResetTakesBackWhatWasInstalledAtLaunch) {
     SetSetupStoreOverride("named-setup.txt");
     SetScreenSizeOverride(std::pair { 1234, 567 });
+    // Every write made to fail, as a test may.
+    struct FailEveryWrite : WriteFaults {
+        std::optional<std::string> before(const WriteStep&) override { return "the disk is full"; }
+        void completed(const std::string&, bool, std::span<const std::uint8_t>) override { }
+    } failing;
+    SetWriteFaults(&failing);
 
     ResetProgramState();
     SetInteractionDriver(&script);
 
     EXPECT_NE(SetupStoreFileForWriting(), "named-setup.txt");
     EXPECT_NE(ScreenWidth(), 1234);
+    QTemporaryDir folder;
+    EXPECT_EQ(WriteWholeFile(folder.filePath("written").toStdString(), "writes go through"), std::nullopt);
     // The dispatcher is watched no more: a pass records nothing.
     HandleEvent();
     EXPECT_TRUE(dispatchTrace.empty());

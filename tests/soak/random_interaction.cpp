@@ -1,5 +1,6 @@
 #include "random_interaction.h"
 
+#include "core/numbers/windows.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
 #include "support/scripted_interaction.h"
@@ -106,6 +107,7 @@ bool RandomInteraction::end(FacadeWindow& window, bool giveUp) {
 
 int RandomInteraction::runModal(FacadeWindow& window) {
     ++m_modalRuns;
+    if (window.number == window::kSavedFileOpened) ++m_opens;
     ++m_runsThisAction;
     const int32_t number = window.number;
     window.modalResult = 0;
@@ -146,22 +148,34 @@ int RandomInteraction::runModal(FacadeWindow& window) {
     return window.modalResult;
 }
 
-void RandomInteraction::showMessage(MessageIcon, const std::string&) {
+void RandomInteraction::showMessage(MessageIcon icon, const std::string&) {
     ++m_messages;
+    if (icon == MessageIcon::Error) ++m_errorsThisAction;
 }
 
-std::optional<std::string> RandomInteraction::askFile(bool save, const std::string&) {
+std::optional<std::string> RandomInteraction::askFile(bool save, const std::string& initialName) {
     const int choice = Pick(m_random, 10);
     if (choice < 3) return std::nullopt; // cancelled
     if (save) {
-        const std::string path = m_folder + "/work" + std::to_string(Pick(m_random, 3)) + ".bdx";
-        m_saved.push_back(path);
-        return path;
+        const std::string which = std::to_string(Pick(m_random, 3));
+        // The save dialog starts from "Ann's gels", "Answers" or "gel-3.png".
+        if (initialName.ends_with("'s gels")) {
+            const std::string path = m_folder + "/work" + which + ".bdx";
+            m_saved.push_back(path);
+            return path;
+        }
+        if (initialName == "Answers") return m_folder + "/answers" + which + ".txt";
+        static const char* const kEndings[] = { ".png", ".svg", "" };
+        return m_folder + "/picture" + which + kEndings[Pick(m_random, 3)];
     }
     if (choice < 5) return m_folder + "/missing.bdx";
     if (choice < 6) return m_folder; // a folder, not a file
     if (m_saved.empty()) return m_folder + "/never-saved.bdx";
     return m_saved[static_cast<size_t>(Pick(m_random, static_cast<int>(m_saved.size())))];
+}
+
+bool RandomInteraction::confirmReplace(const std::string&) {
+    return Chance(m_random, 70);
 }
 
 bool RandomInteraction::choosePrinter(QPrinter& printer) {

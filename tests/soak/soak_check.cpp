@@ -2,8 +2,8 @@
 
 namespace bandex::soak {
 
-SoakOutcome RunSoak(uint32_t seed, int64_t actions) {
-    SoakRun run(seed);
+SoakOutcome RunSoak(uint32_t seed, int64_t actions, SoakOptions options) {
+    SoakRun run(seed, options);
     SoakOutcome outcome;
     for (int64_t n = 1; n <= actions; ++n) {
         std::vector<std::string> broken = run.step();

@@ -16,6 +16,6 @@ struct SoakOutcome {
     std::optional<std::string> failure; // "seed S, action N (what it was): what broke"
 };
 
-SoakOutcome RunSoak(uint32_t seed, int64_t actions);
+SoakOutcome RunSoak(uint32_t seed, int64_t actions, SoakOptions options = {});
 
 } // namespace bandex::soak

@@ -1,7 +1,9 @@
-// The long random session: `bandex_soak [actions] [seed]` runs that many
-// random actions (100000 by default) and prints what it did, how long it
-// took and the peak memory; it stops at the first broken invariant, naming
-// the seed and the action, and exits with 1.
+// The long random session: `bandex_soak [actions] [seed] [failing-writes]`
+// runs that many random actions (100000 by default) and prints what it did,
+// how long it took and the peak memory; it stops at the first broken
+// invariant, naming the seed and the action, and exits with 1. With a third
+// argument the set-up lets students save and reopen their work, and that
+// percentage of the program's writes fail part way.
 
 #include "facade/application.h"
 #include "soak_check.h"
@@ -28,13 +30,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const int64_t actions = argc > 1 ? std::stoll(argv[1]) : 100000;
     const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::stoul(argv[2])) : 1;
+    bandex::soak::SoakOptions options;
+    if (argc > 3) {
+        options.savingAllowed = true;
+        options.failingWritesPercent = std::stoi(argv[3]);
+    }
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QApplication::setFont(QFont(bandex::DefaultFontFamily(), 9));
 
     const auto started = std::chrono::steady_clock::now();
-    const bandex::soak::SoakOutcome outcome = bandex::soak::RunSoak(seed, actions);
+    const bandex::soak::SoakOutcome outcome = bandex::soak::RunSoak(seed, actions, options);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const auto& f = outcome.figures;
     std::cout << f.actions << " actions (seed " << seed << ") in " << seconds << " s: " << f.starts
@@ -44,7 +51,10 @@ int main(int argc, char** argv) {
               << f.withPipetteFilled << ", a track was loaded " << f.withLoadedTrack << ", a gel had run "
               << f.withRunGel << ", a photograph was shown " << f.withPhotographShown
               << ", the map was shown " << f.withMapShown << ", a trial was on " << f.inTrial
-              << ", a fragment was stored " << f.withStoredSample << "\n";
+              << ", a fragment was stored " << f.withStoredSample << "\n"
+              << "files: " << f.writes.workFilesSaved << " work files saved, " << f.opens << " opened, "
+              << f.writes.completed << " writes completed, " << f.writes.failuresInjected
+              << " writes made to fail, " << f.writes.readBacks << " files read back\n";
     if (outcome.failure) {
         std::cout << "BROKEN: " << *outcome.failure << "\n";
         return 1;

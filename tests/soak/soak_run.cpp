@@ -13,11 +13,14 @@
 #include "facade/application.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
+#include "facade/file_writing.h"
+#include "facade/setup_store_file.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
 #include "support/scripted_interaction.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <set>
@@ -61,12 +64,21 @@ bool ItemOn(const FacadeWindow& main, const char* name) {
 
 } // namespace
 
-SoakRun::SoakRun(uint32_t seed)
+SoakRun::SoakRun(uint32_t seed, SoakOptions options)
     : m_random(seed)
-    , m_interaction(m_random, m_folder.path().toStdString()) {
+    , m_interaction(m_random, m_folder.path().toStdString())
+    , m_writes(m_random, options.failingWritesPercent)
+    , m_options(options) {
     // The program's own configuration folders, never the user's.
     qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toUtf8());
     qputenv("XDG_CONFIG_DIRS", m_folder.filePath("system").toUtf8());
+    if (options.savingAllowed) {
+        // The one record that gives students Save As... and Open...; the
+        // values under the checksum stay the defaults.
+        m_setupStore = m_folder.filePath("bandex-setup.txt").toStdString();
+        QFile store(QString::fromStdString(m_setupStore));
+        if (store.open(QIODevice::WriteOnly)) store.write("S1041/11/1\n");
+    }
     start();
 }
 
@@ -86,6 +98,8 @@ void SoakRun::start() {
     SettleEvents();
     ResetProgramState();
     SetInteractionDriver(&m_interaction);
+    SetWriteFaults(&m_writes);
+    if (!m_setupStore.empty()) SetSetupStoreOverride(m_setupStore);
     SetQuitHandler([this] { m_quitRequested = true; });
     InstallMainWindowHandlers();
     CreateMainWindow();
@@ -103,6 +117,8 @@ SoakFigures SoakRun::figures() const {
     SoakFigures figures = m_figures;
     figures.modalRuns = m_interaction.modalRuns();
     figures.messages = m_interaction.messages();
+    figures.opens = m_interaction.opens();
+    figures.writes = m_writes.figures();
     return figures;
 }
 
@@ -180,15 +196,23 @@ void SoakRun::typeKey() {
     static const int kKeys[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_1, Qt::Key_2,
         Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_0, Qt::Key_Return,
         Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_A };
-    const int key = kKeys[pick(static_cast<int>(std::size(kKeys)))];
+    // Now and then, in a session that saves files, the picture's shortcuts:
+    // copy, save and print it.
+    static const std::pair<int, Qt::KeyboardModifiers> kPictureKeys[]
+        = { { Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier },
+              { Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier }, { Qt::Key_P, Qt::ControlModifier } };
+    const bool picture = m_options.savingAllowed && pick(8) == 0;
+    const auto [key, modifiers] = picture ? kPictureKeys[pick(static_cast<int>(std::size(kPictureKeys)))]
+                                          : std::pair { kKeys[pick(static_cast<int>(std::size(kKeys)))],
+                                                Qt::KeyboardModifiers(Qt::NoModifier) };
     FacadeWindow* photo = Find(window::kPhotograph);
     QWidget* target = photo && photo->widget->isVisible() && pick(2) == 0
         ? photo->widget.data()
         : WindowRegistry::instance().mainWindow()->widget.data();
-    m_lastAction = "key " + std::to_string(key)
+    m_lastAction = "key " + std::to_string(key) + (picture ? " with Ctrl" : "")
         + (target == (photo ? photo->widget.data() : nullptr) ? " in the photograph" : "");
     try {
-        KeyToWindow(target, key);
+        KeyToWindow(target, key, modifiers);
     } catch (const std::exception&) {
         m_lastAction += " (the window could not be made active)";
     }
@@ -301,6 +325,7 @@ void SoakRun::act() {
 std::vector<std::string> SoakRun::step() {
     ++m_figures.actions;
     m_interaction.newAction();
+    m_writes.newAction();
     if (m_quitRequested) {
         m_lastAction = "start again after a quit";
         start();
@@ -308,8 +333,12 @@ std::vector<std::string> SoakRun::step() {
         act();
         SettleEvents();
     }
-    if (m_quitRequested) return m_interaction.takeProblems(); // the program ended: nothing left to check
     std::vector<std::string> broken = m_interaction.takeProblems();
+    // A write that failed is reported, never passed over as if it was done.
+    if (m_writes.failedThisAction() > 0 && m_interaction.errorsThisAction() == 0)
+        broken.push_back("a write failed and no message said so");
+    for (auto& problem : m_writes.check(Session().SeedOffset)) broken.push_back(std::move(problem));
+    if (m_quitRequested) return broken; // the program ended: nothing more to check
     for (auto& problem : brokenInvariants()) broken.push_back(std::move(problem));
     countReached();
     return broken;

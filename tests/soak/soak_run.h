@@ -6,6 +6,7 @@
 // are checked; when the person quits, the program starts again.
 
 #include "random_interaction.h"
+#include "soak_writes.h"
 
 #include <QTemporaryDir>
 #include <cstdint>
@@ -29,11 +30,21 @@ struct SoakFigures {
     int64_t withMapShown = 0;
     int64_t inTrial = 0;
     int64_t withStoredSample = 0;
+    // Files: work files opened, and the writes (see SoakWrites).
+    int64_t opens = 0;
+    WriteFigures writes;
+};
+
+struct SoakOptions {
+    // The set-up lets students save and reopen their work (File menu 103).
+    bool savingAllowed = false;
+    // Percentage of the program's writes made to fail part way.
+    int failingWritesPercent = 0;
 };
 
 class SoakRun {
 public:
-    explicit SoakRun(uint32_t seed);
+    SoakRun(uint32_t seed, SoakOptions options);
     ~SoakRun();
     SoakRun(const SoakRun&) = delete;
     SoakRun& operator=(const SoakRun&) = delete;
@@ -62,6 +73,9 @@ private:
     std::mt19937 m_random;
     QTemporaryDir m_folder;
     RandomInteraction m_interaction;
+    SoakWrites m_writes;
+    SoakOptions m_options;
+    std::string m_setupStore; // the set-up store the program starts with; empty: none
     bool m_quitRequested = false;
     std::string m_lastAction;
     SoakFigures m_figures;

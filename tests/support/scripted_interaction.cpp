@@ -203,6 +203,10 @@ void ScriptedInteraction::answerPrint(std::optional<std::string> pdfPath) {
     m_prints.push_back(std::move(pdfPath));
 }
 
+void ScriptedInteraction::answerReplace(bool replace) {
+    m_replaces.push_back(replace);
+}
+
 void ScriptedInteraction::answerFile(std::optional<std::string> path) {
     m_files.push_back(std::move(path));
 }
@@ -275,6 +279,17 @@ bool ScriptedInteraction::choosePrinter(QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(*answer));
     return true;
+}
+
+bool ScriptedInteraction::confirmReplace(const std::string& path) {
+    m_replaceQuestions.push_back(path);
+    if (m_replaces.empty()) {
+        fail("asked whether to replace " + path + " with no scripted answer");
+        return false;
+    }
+    const bool replace = m_replaces.front();
+    m_replaces.pop_front();
+    return replace;
 }
 
 } // namespace bandex

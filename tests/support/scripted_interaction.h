@@ -60,13 +60,19 @@ public:
     void answerFile(std::optional<std::string> path);
     // The next print dialog prints to a PDF file at this path; nothing: it is cancelled.
     void answerPrint(std::optional<std::string> pdfPath);
+    // The answer to the next question whether a file may be replaced.
+    void answerReplace(bool replace);
+    // The files whose replacing was asked about, in order.
+    const std::vector<std::string>& replaceQuestions() const { return m_replaceQuestions; }
 
     const std::vector<RecordedMessage>& messages() const { return m_messages; }
     void clearMessages() { m_messages.clear(); }
     const std::vector<std::string>& failures() const { return m_failures; }
     // Hands the failures over (a test that expects one takes it).
     std::vector<std::string> takeFailures() { return std::exchange(m_failures, {}); }
-    bool allAnswersUsed() const { return m_answers.empty() && m_files.empty() && m_prints.empty(); }
+    bool allAnswersUsed() const {
+        return m_answers.empty() && m_files.empty() && m_prints.empty() && m_replaces.empty();
+    }
     std::vector<int32_t> modalRuns() const { return m_runs; }
     const std::vector<RecordedFileDialog>& fileDialogs() const { return m_fileDialogs; }
     int printDialogs() const { return m_printDialogs; }
@@ -75,6 +81,7 @@ public:
     void showMessage(MessageIcon icon, const std::string& text) override;
     std::optional<std::string> askFile(bool save, const std::string& initialName) override;
     bool choosePrinter(QPrinter& printer) override;
+    bool confirmReplace(const std::string& path) override;
 
 private:
     void fail(std::string message);
@@ -86,6 +93,8 @@ private:
     std::vector<RecordedFileDialog> m_fileDialogs;
     std::deque<std::optional<std::string>> m_prints;
     int m_printDialogs = 0;
+    std::deque<bool> m_replaces;
+    std::vector<std::string> m_replaceQuestions;
 };
 
 // Synthetic input, delivered as the windowing system delivers a user's.

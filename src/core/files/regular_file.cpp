@@ -29,11 +29,15 @@ OpenedForReading OpenRegularFile(const std::string& path) {
     // Not blocking: opening a pipe for reading would otherwise wait for a writer.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
+        opened.error = errno;
         opened.status = errno == ENOENT ? Status::Missing : Status::Unreadable;
         return opened;
     }
     struct stat status { };
-    if (::fstat(file.get(), &status) != 0) return opened;
+    if (::fstat(file.get(), &status) != 0) {
+        opened.error = errno;
+        return opened;
+    }
     if (S_ISDIR(status.st_mode)) {
         opened.status = Status::Folder;
         return opened;

@@ -31,6 +31,7 @@ struct OpenedForReading {
     enum class Status { Open, Missing, Unreadable, Folder, NotRegular } status = Status::Unreadable;
     FileDescriptor file; // valid when Open
     std::int64_t size = 0; // bytes, when Open
+    int error = 0; // the system's error number, when Unreadable
 };
 
 // Opens path for reading without blocking and keeps it open only when it is

@@ -21,6 +21,9 @@ constexpr int32_t kMaxTrackBands = 600;
 constexpr int32_t kMaxSampleUses = 2;
 constexpr int32_t kMaxSampleNameCharacters = static_cast<int32_t>(kSampleNameLimit);
 constexpr int32_t kMaxStudentNameCharacters = 255;
+// Far more gels than a student pours, and far enough below the 32-bit limit
+// that the gels poured after opening a file never make the counter overflow.
+constexpr int32_t kMaxGelNumber = 999999;
 
 struct WorkFileContents {
     int32_t gelNumber = 0; // the last gel poured; the next one gets the next number

@@ -111,7 +111,7 @@ bool ReadPhoto(Reader& in, Photo& photo) {
     const std::size_t totalOffset = in.Offset() + kIntBytes;
     if (!in.Ranged(photo.trackCount, { "track count" }, kMinPhotoTracks, kMaxPhotoTracks)
         || !in.Ranged(photo.bandTotal, { "band total" }, 0, kMaxPhotoPositions)
-        || !in.Ranged(photo.gelNumber, { "gel number" }, 0, kIntMax))
+        || !in.Ranged(photo.gelNumber, { "gel number" }, 0, kMaxGelNumber))
         return false;
     int32_t counted = 0;
     for (int32_t k = 1; k <= photo.trackCount; ++k) {
@@ -153,8 +153,8 @@ bool ReadSample(Reader& in, Sample& sample) {
 }
 
 bool ReadContents(Reader& in, WorkFileContents& contents) {
-    // The next gel poured is numbered gel number + 1, which must still fit.
-    if (!in.Ranged(contents.gelNumber, { "gel number" }, 0, kIntMax - 1)) return false;
+    // Gels poured after opening count on from the gel number: bounded, it never overflows.
+    if (!in.Ranged(contents.gelNumber, { "gel number" }, 0, kMaxGelNumber)) return false;
     int32_t photoCount = 0;
     if (!in.Ranged(photoCount, { "photograph count" }, 0, kMaxPhotos)) return false;
     contents.photos.resize(static_cast<std::size_t>(photoCount));

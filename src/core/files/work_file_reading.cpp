@@ -1,8 +1,11 @@
 #include "core/files/work_file_reading.h"
 
+#include "core/files/file_error_text.h"
 #include "core/files/regular_file.h"
 #include "core/files/work_file_codec.h"
+#include "core/files/work_file_trailer.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +23,7 @@ WorkFileLoad Refused(std::string problem) {
 
 } // namespace
 
-std::size_t MaxWorkFileBytes() {
+std::size_t MaxWorkFileLayoutBytes() {
     constexpr std::size_t photo = 3 + 2 * kMaxPhotoTracks + kMaxPhotoPositions;
     constexpr std::size_t sample = 1 + 3 * kMaxPieces + 1 + 1 + kMaxSampleNameCharacters;
     constexpr std::size_t ints
@@ -28,14 +31,18 @@ std::size_t MaxWorkFileBytes() {
     return ints * kIntBytes;
 }
 
-WorkFileLoad LoadWorkFile(const std::string& path) {
+std::size_t MaxWorkFileBytes() {
+    return MaxWorkFileLayoutBytes() + kWorkFileTrailerBytes;
+}
+
+WorkFileLoad LoadWorkFile(const std::string& path, int32_t seedOffset) {
     using Opened = OpenedForReading::Status;
     const OpenedForReading opened = OpenRegularFile(path);
     switch (opened.status) {
     case Opened::Missing:
         return Refused("The file does not exist.");
     case Opened::Unreadable:
-        return Refused("The file cannot be read (no permission).");
+        return Refused("The file cannot be read (" + FileErrorText(opened.error) + ").");
     case Opened::Folder:
         return Refused("It is a folder, not a work file.");
     case Opened::NotRegular:
@@ -56,16 +63,26 @@ WorkFileLoad LoadWorkFile(const std::string& path) {
     while (filled < bytes.size()) {
         const ssize_t n = ReadSome(
             opened.file.get(), reinterpret_cast<char*>(bytes.data() + filled), bytes.size() - filled);
-        if (n < 0) return Refused("The file cannot be read.");
+        if (n < 0) return Refused("The file cannot be read (" + FileErrorText(errno) + ").");
         if (n == 0) break;
         filled += static_cast<std::size_t>(n);
     }
     if (filled > limit) return tooLong();
     bytes.resize(filled);
+    return ReadWorkFileBytes(bytes, seedOffset);
+}
 
-    DecodedWorkFile decoded = DecodeWorkFile(bytes);
+WorkFileLoad ReadWorkFileBytes(std::span<const std::uint8_t> bytes, int32_t seedOffset) {
+    const WorkFileParts parts = SplitWorkFileTrailer(bytes);
+    if (parts.damage) return Refused(WorkFileProblemText(*parts.damage));
+    DecodedWorkFile decoded = DecodeWorkFile(parts.layout);
     if (!decoded.contents) return Refused(WorkFileProblemText(decoded.problem));
     if (std::optional<std::string> identity = IdentityProblem(*decoded.contents)) return Refused(*identity);
+    // Its molecules are not this set-up's: the photographs and samples would
+    // lie on another molecule than the one they were made from.
+    if (parts.seedOffset && *parts.seedOffset != seedOffset)
+        return Refused(
+            "It was saved under another class set-up, which gives every student another molecule.");
     return { std::move(decoded.contents), {} };
 }
 

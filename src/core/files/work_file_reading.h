@@ -7,14 +7,19 @@
 #include "core/files/work_file.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace bandex {
 
-// The size of the largest work file the program writes: 20 photographs of 7
-// tracks and 1199 positions, a name of 255 characters and 19 stored samples
-// with names of 20 characters. A longer file is refused unread.
+// The size of the largest layout: 20 photographs of 7 tracks and 1199
+// positions, a name of 255 characters and 19 stored samples with names of 20
+// characters.
+std::size_t MaxWorkFileLayoutBytes();
+// The largest work file the program writes: the largest layout and its
+// trailer. A longer file is refused unread.
 std::size_t MaxWorkFileBytes();
 
 struct WorkFileLoad {
@@ -22,8 +27,15 @@ struct WorkFileLoad {
     std::string problem; // why, as a sentence, e.g. "The file ends before sample 0, uses (byte 88)."
 };
 
-// Opens, reads and decodes the file at path; never waits on a pipe.
-WorkFileLoad LoadWorkFile(const std::string& path);
+// Opens, reads and checks the file at path (see ReadWorkFileBytes); never
+// waits on a pipe.
+WorkFileLoad LoadWorkFile(const std::string& path, int32_t seedOffset);
+
+// The contents of a whole file's bytes: a trailer whose check fails, a layout
+// the codec refuses, an identity no molecule is made from, and a trailer that
+// names another set-up's seed offset than `seedOffset` are refused. A file
+// without a trailer is the layout alone.
+WorkFileLoad ReadWorkFileBytes(std::span<const std::uint8_t> bytes, int32_t seedOffset);
 
 // The identity a file restores must be one the program can rebuild a
 // molecule from: a student number of 1000..9999, and in a trial a trial

@@ -7,6 +7,8 @@
 #include "core/files/work_file_examples.h"
 #include "core/files/work_file_reading.h"
 #include "core/files/work_file_texts.h"
+#include "core/files/work_file_trailer.h"
+#include "support/failing_writes.h"
 #include "work_file_fixture.h"
 
 #include <gmock/gmock.h>
@@ -106,8 +108,8 @@ TEST_F(WorkFileCommands, ASavedFileHoldsTheWorkWithoutUsedUpSamples) {
     EXPECT_TRUE(script.messages().empty());
     EXPECT_FALSE(Session().UnsavedWork);
 
-    const DecodedWorkFile saved = DecodeWorkFile(BytesOf(path));
-    ASSERT_TRUE(saved.contents) << saved.problem.message;
+    const WorkFileLoad saved = ReadSaved(path);
+    ASSERT_TRUE(saved.contents) << saved.problem;
     EXPECT_EQ(saved.contents->studentName, "Ann");
     EXPECT_EQ(saved.contents->studentNumber, 1402);
     EXPECT_EQ(saved.contents->gelNumber, 3);
@@ -134,8 +136,8 @@ TEST_F(WorkFileCommands, AUsedUpSampleInThePipetteStaysUntilItIsLoaded) {
 
     script.answerFile(PathOf("work"));
     SaveAsCommand();
-    const DecodedWorkFile saved = DecodeWorkFile(BytesOf(PathOf("work")));
-    ASSERT_TRUE(saved.contents);
+    const WorkFileLoad saved = ReadSaved(PathOf("work"));
+    ASSERT_TRUE(saved.contents) << saved.problem;
     EXPECT_EQ(saved.contents->samples.sampleCount, 0) << "both are used up in the file";
     ASSERT_EQ(CurrentBench().samples.sampleCount, 1);
     EXPECT_EQ(CurrentBench().pipette.sampleIndex, 1) << "the pipette follows its sample";
@@ -382,6 +384,119 @@ TEST_F(WorkFileCommands, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheEarlierFile) 
     });
 }
 
+// A save that fails anywhere on its way to the disk: the earlier file stays
+// byte for byte, a message names the file and says why, and nothing counts
+// as saved (the used-up samples stay on the bench too). With room it works.
+TEST_F(WorkFileCommands, ASaveThatFailsAnywhereKeepsTheEarlierFileAndTheWorkUnsaved) {
+    Session().StudentName = "Ann";
+    Session().StudentNumber = 1402;
+    GenerateMolecule();
+    Photos().photos = { APhotograph(1), APhotograph(2) };
+    const auto prepare = [] {
+        StoreSamples({ StoredSample("used", 2, 1, 2), StoredSample("kept", 1, 2, 3) });
+        Session().UnsavedWork = true;
+    };
+    // The size of the file this work makes, from a save elsewhere.
+    prepare();
+    script.answerFile(PathOf("measure"));
+    SaveAsCommand();
+    const std::size_t size = BytesOf(PathOf("measure")).size();
+    ASSERT_GT(size, 0u);
+
+    const std::string path = PathOf("Ann's gels");
+    const std::vector<std::uint8_t> earlier
+        = WithWorkFileTrailer(EncodeWorkFile(test_support::AnnContents()).bytes, 7);
+    // The save to `target` is refused for `reason` and changes nothing.
+    const auto saveRefused = [&](const std::string& target, const std::string& reason, auto&& failing) {
+        prepare();
+        script.clearMessages();
+        script.answerFile(target);
+        failing([] { SaveAsCommand(); });
+        EXPECT_EQ(BytesOf(target), earlier);
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+        EXPECT_EQ(script.messages()[0].text, SaveFailedMessage(target, reason));
+        EXPECT_TRUE(Session().UnsavedWork);
+        EXPECT_EQ(CurrentBench().samples.sampleCount, 2) << "the used-up sample stays until a save works";
+    };
+    WriteBytes(path, earlier);
+    for (const auto failure : test_support::kEveryWriteFailure) {
+        SCOPED_TRACE(test_support::NameOf(failure));
+        saveRefused(path, test_support::ReasonOf(failure), [&](auto save) {
+            test_support::FailingWrites failing(failure, size);
+            save();
+        });
+    }
+    // A disk that is really full, where the machine lets the test have one.
+    test_support::SmallFileSystem disk(64 * 1024);
+    if (disk.mounted()) {
+        WriteBytes(disk.path("Ann's gels"), earlier);
+        disk.fillLeaving(0);
+        saveRefused(disk.path("Ann's gels"), "the disk is full", [](auto save) { save(); });
+    }
+    prepare();
+    script.clearMessages();
+    script.answerFile(path);
+    SaveAsCommand();
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(BytesOf(path), BytesOf(PathOf("measure")));
+    EXPECT_FALSE(Session().UnsavedWork);
+    EXPECT_EQ(CurrentBench().samples.sampleCount, 1);
+}
+
+// A file saved under this set-up opens only under it; one damaged or from
+// another class is refused, and one without the trailer (another program's)
+// opens as before.
+TEST_F(WorkFileCommands, ASavedFileOpensUnderItsOwnSetUpAndNotDamaged) {
+    Session().StudentName = "Ann";
+    Session().StudentNumber = 1402;
+    GenerateMolecule();
+    Photos().photos = { APhotograph(1) };
+    const std::string path = PathOf("Ann's gels");
+    script.answerFile(path);
+    SaveAsCommand();
+    const std::vector<std::uint8_t> saved = BytesOf(path);
+    ASSERT_TRUE(ReadSaved(path).contents) << ReadSaved(path).problem;
+    const WorkFileParts parts = SplitWorkFileTrailer(saved);
+    ASSERT_EQ(parts.seedOffset, StoredPasswordHash());
+    const std::vector<std::uint8_t> layout(parts.layout.begin(), parts.layout.end());
+
+    std::vector<std::uint8_t> damaged = saved;
+    damaged[40] ^= 0x04; // track 3 loaded flag: 4, which reads as "not loaded" like 0
+    WriteBytes(PathOf("damaged"), damaged);
+    WriteBytes(PathOf("no trailer"), layout);
+
+    const auto open = [&](const std::string& name, bool opens) {
+        script.clearMessages();
+        AnswerTheNoticeIfAsked(script);
+        script.answerFile(PathOf(name));
+        if (opens) script.inWindow(window::kSavedFileOpened).press(kOkButton);
+        OpenWorkFileCommand();
+    };
+    open("damaged", false);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text,
+        OpenRefusedMessage(
+            PathOf("damaged"), "The file is damaged: its check value does not match its contents."));
+
+    open("no trailer", true);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_EQ(Photos().photos, (std::vector<Photo> { APhotograph(1) }));
+
+    // The same program set up for another class: another seed offset.
+    Shared().TextBuffer = std::to_string(StoredPasswordHash() + 1);
+    SetIndexedString(kParameterGroup, kPasswordHashIndex, 1);
+    const Work before = WorkNow();
+    open("Ann's gels", false);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].text,
+        OpenRefusedMessage(
+            path, "It was saved under another class set-up, which gives every student another molecule."));
+    EXPECT_EQ(WorkNow(), before);
+    open("no trailer", true);
+    EXPECT_TRUE(script.messages().empty()) << "a file without the trailer opens under any set-up";
+}
+
 TEST_F(WorkFileCommands, ASaveReplacesAnEarlierFileWholeAndRefusesAFolder) {
     Session().StudentName = "Ann";
     Session().StudentNumber = 1402;
@@ -390,8 +505,8 @@ TEST_F(WorkFileCommands, ASaveReplacesAnEarlierFileWholeAndRefusesAFolder) {
     WriteBytes(path, std::vector<std::uint8_t>(5000, 0xAB));
     script.answerFile(path);
     SaveAsCommand();
-    const DecodedWorkFile saved = DecodeWorkFile(BytesOf(path));
-    ASSERT_TRUE(saved.contents) << saved.problem.message;
+    const WorkFileLoad saved = ReadSaved(path);
+    ASSERT_TRUE(saved.contents) << saved.problem;
     EXPECT_EQ(saved.contents->studentName, "Ann");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file left";

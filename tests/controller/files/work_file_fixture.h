@@ -6,8 +6,10 @@
 
 #include "../workbench/cutter_fixture.h"
 #include "controller/photo_state.h"
+#include "controller/setup_flow.h"
 #include "controller/work_file.h"
 #include "core/files/work_file_codec.h"
+#include "core/files/work_file_reading.h"
 #include "facade/setup_store_file.h"
 
 #include <QDir>
@@ -33,6 +35,11 @@ protected:
     static std::vector<std::uint8_t> BytesOf(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    }
+
+    // What a saved file holds, its trailer checked against the set-up in use.
+    static WorkFileLoad ReadSaved(const std::string& path) {
+        return ReadWorkFileBytes(BytesOf(path), StoredPasswordHash());
     }
 
     static void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {

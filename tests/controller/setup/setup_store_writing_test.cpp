@@ -2,11 +2,16 @@
 // or not at all.
 
 #include "controller/commands.h"
+#include "core/files/write_failure_texts.h"
 #include "facade/setup_store_writer.h"
 #include "setup_fixture.h"
+#include "support/failing_writes.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <fstream>
+#include <unistd.h>
 
 namespace bandex {
 namespace {
@@ -68,20 +73,81 @@ TEST_F(SetupTest, AFolderThatCannotBeWrittenIsReportedAndTheEarlierStoreStays) {
 
             ASSERT_EQ(script.messages().size(), 2u);
             EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);
-            const std::string& text = script.messages()[1].text;
-            EXPECT_EQ(text.rfind(
-                          "The set-up was not saved, and the set-up in use has not been changed; Bandex will "
-                          "close now.  It could not be written to "
-                              + path + " (",
-                          0),
-                0u)
-                << text;
+            EXPECT_EQ(script.messages()[1].text, SetupNotSavedMessage(path, "no permission"));
             if (c.store.empty())
                 EXPECT_FALSE(FileText(path));
             else
                 EXPECT_EQ(FileText(path), c.store);
         }
     });
+}
+
+// The instructor's set-up on a disk that fails anywhere: the earlier store
+// stays byte for byte (never an empty or half store, which would put the
+// class on other molecules), the message names the file and the reason, and
+// the set-up is not said to be done. With room it is written.
+TEST_F(SetupTest, ASetUpThatFailsAnywhereLeavesTheEarlierStore) {
+    const std::string path = UseSetupStore(StoreFor("tutor"));
+    // Once with room: the store the set-up writes, and its size.
+    AcceptDefaults(script, control::control_mode::kReset);
+    script.inWindow(window::kSetupFinished).press(kOkButton);
+    StartAsFarAsTheWelcomeWindow();
+    ASSERT_TRUE(RunsToQuit([] { SetupFlow(); }));
+    const std::string written = FileText(path).value();
+    ASSERT_NE(written, StoreFor("tutor"));
+
+    const std::string earlier = StoreFor("tutor");
+    // The set-up of a store at `store` is refused for `reason`, and changes nothing.
+    const auto setUpRefused = [&](const std::string& store, const std::string& reason, auto&& failing) {
+        script.clearMessages();
+        AcceptDefaults(script, control::control_mode::kReset);
+        StartAsFarAsTheWelcomeWindow();
+        failing([this] { EXPECT_TRUE(RunsToQuit([] { SetupFlow(); })); });
+        EXPECT_EQ(FileText(store), earlier);
+        ASSERT_EQ(script.messages().size(), 2u) << "the password warning, then the failure";
+        EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);
+        EXPECT_EQ(script.messages()[1].text, SetupNotSavedMessage(store, reason));
+        const std::vector<int32_t> runs = script.modalRuns();
+        EXPECT_EQ(std::count(runs.begin(), runs.end(), window::kSetupFinished), 1)
+            << "only the set-up with room says it is done";
+    };
+    for (const auto failure : test_support::kEveryWriteFailure) {
+        SCOPED_TRACE(test_support::NameOf(failure));
+        UseSetupStore(earlier);
+        setUpRefused(path, test_support::ReasonOf(failure), [&](auto setUp) {
+            test_support::FailingWrites failing(failure, written.size());
+            setUp();
+        });
+        EXPECT_EQ(
+            QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "bandex-setup.txt" });
+    }
+    // A disk that is really full, where the machine lets the test have one.
+    test_support::SmallFileSystem disk(64 * 1024);
+    if (disk.mounted()) {
+        const std::string store = disk.path("bandex-setup.txt");
+        std::ofstream(store, std::ios::binary) << earlier;
+        SetSetupStoreOverride(store);
+        disk.fillLeaving(0);
+        setUpRefused(store, "the disk is full", [](auto setUp) { setUp(); });
+    }
+}
+
+// A message names the whole path of a store deep in folders, and keeps its
+// reason: the path gives up its middle to fit a message.
+TEST_F(SetupTest, TheFailureMessageOfADeepStoreKeepsItsReason) {
+    UseSetupStore(StoreFor("tutor"));
+    AcceptDefaults(script, control::control_mode::kReset);
+    StartAsFarAsTheWelcomeWindow();
+    // Where the store is to go, a folder stands.
+    const std::string deep = folder.filePath(QString(200, 'd') + "/bandex-setup.txt").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(deep)));
+    SetSetupStoreOverride(deep);
+    EXPECT_TRUE(RunsToQuit([] { SetupFlow(); }));
+    ASSERT_FALSE(script.messages().empty());
+    const std::string& text = script.messages().back().text;
+    EXPECT_LE(text.size(), 255u);
+    EXPECT_NE(text.find(".../bandex-setup.txt\": that is a folder."), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("Bandex will close now.")) << text;
 }
 
 TEST_F(SetupTest, AStoreIsWrittenWholeInPlaceOfTheEarlierOne) {
@@ -94,6 +160,11 @@ TEST_F(SetupTest, AStoreIsWrittenWholeInPlaceOfTheEarlierOne) {
     const SetupStoreWrite nowhere = WriteSetupStoreFile("", { "S1041/1/30" });
     EXPECT_FALSE(nowhere.written);
     EXPECT_FALSE(nowhere.problem.empty());
+
+    // An empty store would be taken for no set-up at all: never written.
+    const SetupStoreWrite empty = WriteSetupStoreFile(path, {});
+    EXPECT_FALSE(empty.written);
+    EXPECT_EQ(FileText(path), "S1041/1/30\n");
 }
 
 } // namespace

@@ -2,11 +2,18 @@
 // of a student without a name, the circular listing both ways round, and a
 // file that cannot be written.
 
+#include "controller/answers_file.h"
+#include "controller/commands.h"
 #include "core/bench/molecule_builder.h"
+#include "core/files/answers_file_texts.h"
+#include "support/failing_writes.h"
 #include "teacher_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bandex {
 namespace {
@@ -190,6 +197,106 @@ TEST_F(AnswersFileTest, AFileThatTurnsIntoAFolderKeepsNothingHalfWritten) {
         "The map could not be added to the answers file \"answers.txt\": that is a folder.  The maps written "
         "to it before are kept.  Save to Answers file asks for a file again.");
     EXPECT_EQ(FileBytes(folder.filePath("kept.txt").toStdString()), before);
+}
+
+// The first block, written as the whole file, on a disk that fails anywhere:
+// an earlier file of that name stays byte for byte, the message names the
+// file, and the file is not taken into use. With room it is.
+TEST_F(AnswersFileTest, AFirstBlockThatFailsAnywhereLeavesTheEarlierFile) {
+    StartTeacherMode();
+    script.answerFile(AnswersPath("measure.txt"));
+    Choose("SavetoAnswersfile1");
+    const std::size_t size = FileBytes(AnswersPath("measure.txt")).size();
+    CloseAnswersFile();
+
+    const std::string earlier = "last year's answers\r\n";
+    // The first block to `path` is refused for `reason`, and changes nothing.
+    const auto refused = [&](const std::string& path, const std::string& reason, auto&& failing) {
+        std::ofstream(path, std::ios::binary) << earlier;
+        script.clearMessages();
+        script.answerFile(path);
+        failing([this] { Choose("SavetoAnswersfile1"); });
+        EXPECT_EQ(FileBytes(path), earlier);
+        EXPECT_FALSE(Session().AnswersFileOpen);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string> { AnswersFileNotCreatedMessage(path, reason) });
+    };
+    for (const auto failure : test_support::kEveryWriteFailure) {
+        SCOPED_TRACE(test_support::NameOf(failure));
+        refused(AnswersPath(), test_support::ReasonOf(failure), [&](auto save) {
+            test_support::FailingWrites failing(failure, size);
+            save();
+        });
+    }
+    // A disk that is really full, where the machine lets the test have one.
+    test_support::SmallFileSystem disk(64 * 1024);
+    if (disk.mounted()) {
+        refused(disk.path("answers.txt"), "the disk is full", [&](auto save) {
+            disk.fillLeaving(0);
+            save();
+        });
+    }
+    script.clearMessages();
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    EXPECT_TRUE(Session().AnswersFileOpen);
+    EXPECT_EQ(FileBytes(AnswersPath()), FileBytes(AnswersPath("measure.txt")));
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// Every later map added to the file, on a disk that fails anywhere: the maps
+// already there are kept byte for byte and the file is given up with a
+// message. A new unit redraws the same map, so each block has one size.
+TEST_F(AnswersFileTest, AMapAddedThatFailsAnywhereIsTakenBack) {
+    StartTeacherMode();
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    const std::string first = FileBytes(AnswersPath());
+    // The map added to the file in use at `path` is refused for `reason`, and changes nothing.
+    const auto refused = [&](const std::string& path, const std::string& reason, auto&& failing) {
+        const std::string before = FileBytes(path);
+        Session().AnswersFileOpen = true; // in use again, as a new Save to Answers file would make it
+        CurrentAnswersFile().path = path;
+        script.clearMessages();
+        failing([this] { Choose("N11"); });
+        EXPECT_EQ(FileBytes(path), before);
+        EXPECT_FALSE(Session().AnswersFileOpen);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string> { AnswersFileNotWrittenMessage(path, reason) });
+    };
+    for (const auto failure : test_support::kEveryWriteFailure) {
+        SCOPED_TRACE(test_support::NameOf(failure));
+        refused(AnswersPath(), test_support::ReasonOf(failure), [&](auto add) {
+            test_support::FailingWrites failing(failure, first.size(), first.size());
+            add();
+        });
+    }
+    test_support::SmallFileSystem disk(64 * 1024);
+    if (disk.mounted()) {
+        // A whole page of the file system, so the map needs a page more.
+        std::ofstream(disk.path("answers.txt"), std::ios::binary) << std::string(4096, 'a');
+        disk.fillLeaving(0);
+        refused(disk.path("answers.txt"), "the disk is full", [](auto add) { add(); });
+    }
+    Session().AnswersFileOpen = true;
+    CurrentAnswersFile().path = AnswersPath();
+    script.clearMessages();
+    Choose("N11");
+    EXPECT_EQ(FileBytes(AnswersPath()), first + first);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+// A pipe or a device put in the answers file's place is refused at once,
+// never waited on.
+TEST_F(AnswersFileTest, AnAnswersFileReplacedByAPipeIsRefused) {
+    StartTeacherMode();
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(AnswersPath()), folder.filePath("kept.txt")));
+    ASSERT_EQ(::mkfifo(AnswersPath().c_str(), 0600), 0);
+    Choose("Flip1");
+    EXPECT_FALSE(Session().AnswersFileOpen);
+    EXPECT_EQ(MessageTexts(),
+        std::vector<std::string> { AnswersFileNotWrittenMessage(
+            AnswersPath(), "it is a pipe or a device with nothing at its other end") });
 }
 
 // Permissions stop everyone but the superuser: these run as an unprivileged user.

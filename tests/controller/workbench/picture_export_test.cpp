@@ -6,10 +6,12 @@
 #include "../picture_checks.h"
 #include "controller/command_stages_apply.h"
 #include "controller/photo_state.h"
+#include "core/files/write_failure_texts.h"
 #include "core/graphics/lane_numbers.h"
 #include "core/graphics/photo_drawing.h"
 #include "facade/controls.h"
 #include "facade/facade_internal.h"
+#include "support/failing_writes.h"
 #include "workbench_fixture.h"
 
 #include <QApplication>
@@ -259,6 +261,98 @@ TEST_F(PictureExportTest, PrintingGoesThroughThePrintDialogToAPdfAndCancellingPr
     EXPECT_TRUE(pdf.startsWith("%PDF")) << pdf.left(20).toStdString();
     EXPECT_GT(pdf.size(), 1000);
     EXPECT_TRUE(script.messages().empty());
+}
+
+// Each kind of file a picture goes into (PNG, SVG, a print to PDF), on a disk
+// that fails anywhere: the earlier file stays byte for byte and a message
+// names the file and says why. With room the same save works.
+TEST_F(PictureExportTest, APictureOrPrintThatFailsAnywhereLeavesTheEarlierFile) {
+    RunAGel();
+    const auto save = [this](const QString& path) {
+        if (QFile::exists(path)) script.answerReplace(true);
+        SaveByShortcut(MainWindow().widget, path);
+    };
+    const auto print = [this](const QString& path) {
+        script.answerPrint(path.toStdString());
+        KeyToWindow(MainWindow().widget, Qt::Key_P, Qt::ControlModifier);
+    };
+    const struct {
+        const char* name;
+        bool printed;
+    } kinds[] = { { "gel.png", false }, { "gel.svg", false }, { "gel.pdf", true } };
+    const QByteArray earlier("last week's picture");
+    test_support::SmallFileSystem disk(64 * 1024);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto write = [&](const QString& path) { kind.printed ? print(path) : save(path); };
+        const QString measure = Path("measure-") + kind.name;
+        write(measure);
+        const auto size = static_cast<std::size_t>(FileBytes(measure).size());
+        ASSERT_GT(size, 0u);
+        // The picture written to `path` is refused for `reason`, and changes nothing.
+        const auto refused = [&](const QString& path, const std::string& reason, auto&& failing) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+            file.close();
+            script.clearMessages();
+            failing([&] { write(path); });
+            EXPECT_EQ(FileBytes(path), earlier);
+            ASSERT_EQ(script.messages().size(), 1u);
+            EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
+            EXPECT_EQ(script.messages()[0].text,
+                kind.printed ? PictureNotPrintedMessage(path.toStdString(), reason)
+                             : PictureNotSavedMessage(path.toStdString(), reason));
+        };
+        for (const auto failure : test_support::kEveryWriteFailure) {
+            SCOPED_TRACE(test_support::NameOf(failure));
+            refused(Path(kind.name), test_support::ReasonOf(failure), [&](auto writeIt) {
+                test_support::FailingWrites failing(failure, size);
+                writeIt();
+            });
+        }
+        // A disk that is really full, where the machine lets the test have one.
+        if (disk.mounted()) {
+            refused(QString::fromStdString(disk.path(kind.name)), "the disk is full", [&](auto writeIt) {
+                disk.fillLeaving(0);
+                writeIt();
+            });
+            disk.empty();
+        }
+        script.clearMessages();
+        write(Path(kind.name));
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(FileBytes(Path(kind.name)).size(), FileBytes(measure).size());
+    }
+    EXPECT_TRUE(script.failures().empty());
+    EXPECT_TRUE(script.allAnswersUsed());
+}
+
+// A name typed without its ending gets it before the question whether to
+// replace a file, so an existing "gel.png" is never replaced unasked.
+TEST_F(PictureExportTest, ANameWithoutItsEndingIsAskedAboutBeforeAFileIsReplaced) {
+    RunAGel();
+    QFile file(Path("gel.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the picture for the report");
+    file.close();
+
+    script.answerReplace(false);
+    SaveByShortcut(MainWindow().widget, Path("gel"));
+    EXPECT_EQ(script.replaceQuestions(), std::vector<std::string> { Path("gel.png").toStdString() });
+    EXPECT_EQ(FileBytes(Path("gel.png")), QByteArray("the picture for the report"));
+    EXPECT_FALSE(QFile::exists(Path("gel")));
+
+    script.answerReplace(true);
+    SaveByShortcut(MainWindow().widget, Path("gel"));
+    EXPECT_TRUE(FileBytes(Path("gel.png")).startsWith("\x89PNG"));
+
+    // A new name is not asked about.
+    SaveByShortcut(MainWindow().widget, Path("gel-2"));
+    EXPECT_TRUE(FileBytes(Path("gel-2.png")).startsWith("\x89PNG"));
+    EXPECT_EQ(script.replaceQuestions().size(), 2u);
+    EXPECT_TRUE(script.messages().empty());
+    EXPECT_TRUE(script.failures().empty());
 }
 
 TEST_F(PictureExportTest, WithoutAGelThePictureCommandsAreDisabledAndTheKeysLeaveTheClipboardAlone) {

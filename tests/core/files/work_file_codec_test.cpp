@@ -195,9 +195,11 @@ std::function<void(std::vector<int32_t>&)> Set(std::size_t index, int32_t value)
 
 TEST(WorkFileCodec, DamagedFilesAreRefusedWithTheFirstProblem) {
     const std::vector<DamageCase> cases = {
-        { "negative gel number", Set(0, -1), "Gel number is -1; it must be 0 to 2147483646 (byte 0)." },
-        { "gel number with no next", Set(0, kIntMax),
-            "Gel number is 2147483647; it must be 0 to 2147483646 (byte 0)." },
+        { "negative gel number", Set(0, -1), "Gel number is -1; it must be 0 to 999999 (byte 0)." },
+        { "gel number the gels poured later would overflow", Set(0, kIntMax),
+            "Gel number is 2147483647; it must be 0 to 999999 (byte 0)." },
+        { "gel number one beyond the largest", Set(0, 1000000),
+            "Gel number is 1000000; it must be 0 to 999999 (byte 0)." },
         { "21 photographs", Set(1, 21), "Photograph count is 21; it must be 0 to 20 (byte 4)." },
         { "negative photograph count", Set(1, -1), "Photograph count is -1; it must be 0 to 20 (byte 4)." },
         { "3 tracks", Set(2, 3), "Photograph 1, track count is 3; it must be 4 to 7 (byte 8)." },
@@ -209,7 +211,9 @@ TEST(WorkFileCodec, DamagedFilesAreRefusedWithTheFirstProblem) {
         { "band total short of the band counts", Set(3, 4),
             "Photograph 1, band total is 4 but the band counts of its loaded tracks call for 5 (byte 12)." },
         { "negative photograph gel number", Set(4, -3),
-            "Photograph 1, gel number is -3; it must be at least 0 (byte 16)." },
+            "Photograph 1, gel number is -3; it must be 0 to 999999 (byte 16)." },
+        { "photograph gel number beyond the largest", Set(4, kIntMax),
+            "Photograph 1, gel number is 2147483647; it must be 0 to 999999 (byte 16)." },
         { "negative band count", Set(5, -1),
             "Photograph 1, track 1 band count is -1; it must be 0 to 600 (byte 20)." },
         { "band count beyond a lane", Set(9, 601),

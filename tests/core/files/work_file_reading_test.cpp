@@ -3,12 +3,15 @@
 
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
+#include "core/files/work_file_trailer.h"
 #include "files/work_file_examples.h"
 #include "support/unprivileged.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,18 +48,22 @@ WorkFileContents FullestContents() {
     return contents;
 }
 
+constexpr int32_t kSeedOffset = 583907;
+
 TEST_F(WorkFileReading, TheLargestFileIsExactlyTheSizeLimitAndIsRead) {
     const EncodedWorkFile largest = EncodeWorkFile(FullestContents());
     ASSERT_FALSE(largest.problem);
-    EXPECT_EQ(largest.bytes.size(), MaxWorkFileBytes());
-    const WorkFileLoad load = LoadWorkFile(Write("largest", largest.bytes));
+    EXPECT_EQ(largest.bytes.size(), MaxWorkFileLayoutBytes());
+    const std::vector<std::uint8_t> written = WithWorkFileTrailer(largest.bytes, kSeedOffset);
+    EXPECT_EQ(written.size(), MaxWorkFileBytes());
+    const WorkFileLoad load = LoadWorkFile(Write("largest", written), kSeedOffset);
     ASSERT_TRUE(load.contents) << load.problem;
     EXPECT_EQ(*load.contents, FullestContents());
 }
 
 TEST_F(WorkFileReading, WhatIsNoWorkFileIsRefusedWithItsReason) {
     std::vector<std::uint8_t> ann = EncodeWorkFile(test_support::AnnContents()).bytes;
-    std::vector<std::uint8_t> longer = EncodeWorkFile(FullestContents()).bytes;
+    std::vector<std::uint8_t> longer = WithWorkFileTrailer(EncodeWorkFile(FullestContents()).bytes, 1);
     longer.insert(longer.end(), { 0, 0, 0, 0 });
     std::vector<std::uint8_t> annTruncated(ann.begin(), ann.end() - 6);
     std::vector<std::uint8_t> annTrailing = ann;
@@ -81,7 +88,26 @@ TEST_F(WorkFileReading, WhatIsNoWorkFileIsRefusedWithItsReason) {
                 + " bytes)." },
     };
     for (const auto& c : cases) {
-        const WorkFileLoad load = LoadWorkFile(c.path);
+        const WorkFileLoad load = LoadWorkFile(c.path, kSeedOffset);
+        EXPECT_FALSE(load.contents) << c.path;
+        EXPECT_EQ(load.problem, c.problem) << c.path;
+    }
+}
+
+TEST_F(WorkFileReading, APathThatCannotBeFollowedIsReportedAsWhatItIs) {
+    const std::string file = Write("a file", EncodeWorkFile(test_support::AnnContents()).bytes);
+    fs::create_symlink(folder / "loop-b", folder / "loop-a");
+    fs::create_symlink(folder / "loop-a", folder / "loop-b");
+    const struct {
+        std::string path;
+        std::string problem;
+    } cases[] = {
+        { (folder / "loop-a").string(),
+            "The file cannot be read (the path goes round a loop of symbolic links)." },
+        { file + "/inside", "The file cannot be read (a part of the path is a file, not a folder)." },
+    };
+    for (const auto& c : cases) {
+        const WorkFileLoad load = LoadWorkFile(c.path, kSeedOffset);
         EXPECT_FALSE(load.contents) << c.path;
         EXPECT_EQ(load.problem, c.problem) << c.path;
     }
@@ -91,10 +117,62 @@ TEST_F(WorkFileReading, AnUnreadableFileIsRefused) {
     test_support::AsUnprivilegedUser({ folder.string() }, [&] {
         const std::string path = Write("locked", EncodeWorkFile(test_support::AnnContents()).bytes);
         fs::permissions(path, fs::perms::none);
-        const WorkFileLoad load = LoadWorkFile(path);
+        const WorkFileLoad load = LoadWorkFile(path, kSeedOffset);
         EXPECT_FALSE(load.contents);
         EXPECT_EQ(load.problem, "The file cannot be read (no permission).");
     });
+}
+
+TEST_F(WorkFileReading, AFileWithItsTrailerOpensUnderItsOwnSetUpOnly) {
+    const std::vector<std::uint8_t> layout = EncodeWorkFile(test_support::AnnContents()).bytes;
+    const std::vector<std::uint8_t> saved = WithWorkFileTrailer(layout, kSeedOffset);
+    ASSERT_EQ(saved.size(), layout.size() + kWorkFileTrailerBytes);
+    EXPECT_TRUE(std::equal(layout.begin(), layout.end(), saved.begin()))
+        << "the layout is kept byte for byte";
+
+    const WorkFileLoad own = LoadWorkFile(Write("own", saved), kSeedOffset);
+    ASSERT_TRUE(own.contents) << own.problem;
+    EXPECT_EQ(*own.contents, test_support::AnnContents());
+
+    const WorkFileLoad other = LoadWorkFile(Write("other", saved), 12345);
+    EXPECT_FALSE(other.contents);
+    EXPECT_EQ(other.problem,
+        "It was saved under another class set-up, which gives every student another molecule.");
+
+    // Written by another implementation of the layout: no trailer, no set-up to compare.
+    for (const int32_t seedOffset : { kSeedOffset, 12345 }) {
+        const WorkFileLoad bare = LoadWorkFile(Write("bare", layout), seedOffset);
+        ASSERT_TRUE(bare.contents) << bare.problem;
+        EXPECT_EQ(*bare.contents, test_support::AnnContents());
+    }
+}
+
+// Every single bit of a saved file flipped in turn: not one of them opens.
+TEST_F(WorkFileReading, EveryFlippedBitOfASavedFileIsRefused) {
+    WorkFileContents contents = test_support::AnnContents();
+    contents.samples.sampleCount = 1;
+    contents.samples.samples[1] = { "1.1", 1, 1, { Piece { 0, 1, false } } };
+    const std::vector<std::uint8_t> saved = WithWorkFileTrailer(EncodeWorkFile(contents).bytes, kSeedOffset);
+    ASSERT_TRUE(ReadWorkFileBytes(saved, kSeedOffset).contents);
+    int opened = 0;
+    std::map<std::string, int> refusals;
+    for (std::size_t bit = 0; bit < saved.size() * 8; ++bit) {
+        std::vector<std::uint8_t> flipped = saved;
+        flipped[bit / 8] ^= static_cast<std::uint8_t>(1U << (bit % 8));
+        const WorkFileLoad load = ReadWorkFileBytes(flipped, kSeedOffset);
+        if (load.contents) {
+            ++opened;
+            ADD_FAILURE() << "bit " << bit << " of byte " << bit / 8 << " flipped opens";
+        } else {
+            ++refusals[load.problem];
+        }
+    }
+    EXPECT_EQ(opened, 0);
+    // Most are caught by the check value; a flip in the magic word leaves
+    // a layout followed by bytes that belong to no field.
+    EXPECT_EQ(refusals["The file is damaged: its check value does not match its contents."],
+        static_cast<int>((saved.size() - 4) * 8));
+    EXPECT_EQ(refusals.size(), 2u);
 }
 
 TEST(WorkFileIdentity, OnlyNumbersAMoleculeCanBeRebuiltFromAreAccepted) {

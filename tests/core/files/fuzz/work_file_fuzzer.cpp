@@ -1,12 +1,16 @@
 // libFuzzer target for the work file reader. Any bytes must give either
 // contents within the data's limits or a refusal with a message, never a
-// crash; accepted contents must write and read back unchanged.
+// crash; accepted contents must write and read back unchanged, and a trailer
+// found must be the one the same layout and seed offset are written with.
 
 #include "core/files/work_file_codec.h"
+#include "core/files/work_file_trailer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -18,7 +22,21 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bandex;
-    const DecodedWorkFile decoded = DecodeWorkFile({ data, size });
+    const WorkFileParts parts = SplitWorkFileTrailer({ data, size });
+    if (parts.damage) {
+        Require(!parts.damage->message.empty());
+        return 0;
+    }
+    if (parts.seedOffset) {
+        Require(parts.layout.size() + kWorkFileTrailerBytes == size);
+        const std::vector<std::uint8_t> rewritten
+            = WithWorkFileTrailer({ parts.layout.begin(), parts.layout.end() }, *parts.seedOffset);
+        Require(std::equal(rewritten.begin(), rewritten.end(), data, data + size));
+    } else {
+        Require(parts.layout.size() == size);
+    }
+    size = parts.layout.size();
+    const DecodedWorkFile decoded = DecodeWorkFile(parts.layout);
     if (!decoded.contents) {
         Require(!decoded.problem.message.empty());
         Require(decoded.problem.byteOffset && *decoded.problem.byteOffset <= size);

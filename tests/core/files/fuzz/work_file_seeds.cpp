@@ -1,6 +1,7 @@
 // Writes valid work files into the folder given, as the fuzzer's starting corpus.
 
 #include "core/files/work_file_codec.h"
+#include "core/files/work_file_trailer.h"
 #include "files/work_file_examples.h"
 
 #include <cstdio>
@@ -59,12 +60,17 @@ int main(int argc, char** argv) {
                 stderr, "seed %s: %s\n", name.c_str(), WorkFileProblemText(*encoded.problem).c_str());
             return 1;
         }
-        std::ofstream out(std::string(argv[1]) + "/" + name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(encoded.bytes.data()),
-            static_cast<std::streamsize>(encoded.bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "cannot write seed %s\n", name.c_str());
-            return 1;
+        // Each as the layout alone and as this program writes it, with its trailer.
+        const std::pair<std::string, std::vector<std::uint8_t>> files[]
+            = { { name, encoded.bytes }, { name + "-trailer", WithWorkFileTrailer(encoded.bytes, 583907) } };
+        for (const auto& [fileName, bytes] : files) {
+            std::ofstream out(std::string(argv[1]) + "/" + fileName, std::ios::binary);
+            out.write(
+                reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!out) {
+                std::fprintf(stderr, "cannot write seed %s\n", fileName.c_str());
+                return 1;
+            }
         }
     }
     return 0;
