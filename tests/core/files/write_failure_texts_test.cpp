@@ -20,11 +20,15 @@ TEST(FileErrorText, SaysWhatHappenedInPlainWords) {
         const char* text;
     } cases[] = {
         { ENOSPC, "the disk is full" },
+#ifdef EDQUOT
         { EDQUOT, "the disk quota is used up" },
+#endif
         { EFBIG, "the file would be larger than the system allows" },
         { EACCES, "no permission" },
         { EROFS, "the disk can only be read" },
+#ifdef ELOOP
         { ELOOP, "the path goes round a loop of symbolic links" },
+#endif
         { ENOTDIR, "a part of the path is a file, not a folder" },
         { EISDIR, "that is a folder" },
     };
