@@ -55,9 +55,10 @@ TEST_F(SetupTest, AFolderThatCannotBeWrittenIsReportedAndTheEarlierStoreStays) {
             const char* what;
             std::string store; // the earlier store, or none
             QString lockedFolder;
+            const char* reason;
         } cases[] = {
-            { "the file in use", StoreFor("tutor"), folder.path() },
-            { "no file yet", "", user },
+            { "the file in use", StoreFor("tutor"), folder.path(), "no permission" },
+            { "no file yet", "", user, "its folder cannot be made (no permission)" },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
@@ -73,7 +74,7 @@ TEST_F(SetupTest, AFolderThatCannotBeWrittenIsReportedAndTheEarlierStoreStays) {
 
             ASSERT_EQ(script.messages().size(), 2u);
             EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);
-            EXPECT_EQ(script.messages()[1].text, SetupNotSavedMessage(path, "no permission"));
+            EXPECT_EQ(script.messages()[1].text, SetupNotSavedMessage(path, c.reason));
             if (c.store.empty())
                 EXPECT_FALSE(FileText(path));
             else

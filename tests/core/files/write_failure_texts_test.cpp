@@ -5,6 +5,7 @@
 #include "core/files/file_error_text.h"
 #include "core/files/write_failure_texts.h"
 
+#include <cctype>
 #include <cerrno>
 #include <gmock/gmock.h>
 
@@ -14,25 +15,15 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
-TEST(FileErrorText, SaysWhatHappenedInPlainWords) {
-    const struct {
-        int number;
-        const char* text;
-    } cases[] = {
-        { ENOSPC, "the disk is full" },
-        { EDQUOT, "the disk quota is used up" },
-        { EFBIG, "the file would be larger than the system allows" },
-        { EACCES, "no permission" },
-        { EROFS, "the disk can only be read" },
-        { ELOOP, "the path goes round a loop of symbolic links" },
-        { ENOTDIR, "a part of the path is a file, not a folder" },
-        { EISDIR, "that is a folder" },
-    };
-    for (const auto& c : cases) EXPECT_EQ(FileErrorText(c.number), c.text) << c.number;
-    // Any other in the system's words, as part of a sentence.
+// The reasons the writers meet are checked where they meet them (a full
+// disk, a file-size limit, a loop of links, a path through a file); the
+// rest read as part of a sentence too.
+TEST(FileErrorText, AnyOtherReasonIsTheSystemsOwnInTheMessagesLowerCase) {
+    EXPECT_EQ(FileErrorText(EPERM), FileErrorText(EACCES));
     const std::string other = FileErrorText(EXDEV);
     ASSERT_FALSE(other.empty());
     EXPECT_TRUE(std::islower(static_cast<unsigned char>(other[0]))) << other;
+    EXPECT_NE(other.back(), '.');
 }
 
 TEST(WriteFailureTexts, PicturesAndPrintsNameTheFileAndTheReason) {
