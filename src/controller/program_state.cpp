@@ -2,9 +2,9 @@
 
 #include "controller/answers_file.h"
 #include "controller/bench_state.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
-#include "controller/gel_state.h"
 #include "controller/map_state.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
@@ -12,8 +12,6 @@
 #include "controller/setup_state.h"
 #include "core/graphics/canvas.h"
 #include "core/graphics/drawing_primitives.h"
-#include "core/graphics/gel_colours.h"
-#include "core/graphics/gel_geometry.h"
 #include "facade/facade.h"
 #include "facade/interaction.h"
 #include "facade/picture_export.h"
@@ -25,7 +23,7 @@ void ResetProgramState() {
     // Records.
     Session() = SessionState {};
     CurrentBench() = BenchState {};
-    CurrentGelState() = GelState {};
+    CurrentGel() = GelState {};
     Photos() = PhotoStore {};
     CurrentMap() = MapState {};
     CurrentAnswersFile() = AnswersFile {};
@@ -33,8 +31,6 @@ void ResetProgramState() {
     ResetOpeningTexts();
     CurrentSetup() = SetupState {};
     ResetFacadeRecords();
-    CurrentGelGeometry() = GelGeometry {};
-    CurrentGelColours() = GelColours {};
     ResetDrawing();
 
     // Settings installed at launch.

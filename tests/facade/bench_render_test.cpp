@@ -46,16 +46,19 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
 
+    GelState record;
+    record.trackCount = 5;
+    record.gelCount = 7;
     SelectControl(window::kMain, control::main_window::kBenchPicture);
     BeginImage();
-    DrawGel(kNewGelColours, 5, 7, generator);
-    DrawLoadedSlot(2);
+    DrawGel(kNewGelColours, record, generator);
+    DrawLoadedSlot(record.geometry, record.colours, 2);
     EndImage();
     ShowControl(window::kMain, control::main_window::kBenchPicture);
 
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0);
-    DrawPipette();
+    DrawPipette(record.colours.dna);
     ShowControl(window::kMain, control::main_window::kPipette);
 
     ImageControl* bench = Image(control::main_window::kBenchPicture);
@@ -63,9 +66,9 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
     ASSERT_NE(bench, nullptr);
     ASSERT_NE(pipette, nullptr);
     const QImage& gel = bench->image();
-    const GelGeometry& geometry = CurrentGelGeometry();
-    const QColor gelColour = ColourOf(CurrentGelColours().gel);
-    const QColor dnaColour = ColourOf(CurrentGelColours().dna);
+    const GelGeometry& geometry = record.geometry;
+    const QColor gelColour = ColourOf(record.colours.gel);
+    const QColor dnaColour = ColourOf(record.colours.dna);
     // Bench picture coordinates are window coordinates less (4, 0).
     auto benchPixel = [&](int x, int y) { return PixelAt(gel, x - 4, y); };
 
@@ -109,7 +112,7 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
 }
 
 TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
-    CurrentGelColours().dna = { 0, -1, 0 }; // green
+    const ColourTriple green { 0, -1, 0 };
     ImageControl* pipette = Image(control::main_window::kPipette);
     ASSERT_NE(pipette, nullptr);
     pipette->image() = QImage();
@@ -119,7 +122,7 @@ TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
     dragImage.fill(Qt::black);
     QtCanvas capture(&dragImage, MainWindow().widget);
     SetCaptureCanvas(&capture);
-    DrawPipette();
+    DrawPipette(green);
     SetCaptureCanvas(nullptr);
 
     EXPECT_EQ(PixelAt(dragImage, 1, 1), QColor(Qt::white)) << "cleared: the transparent colour of the drag";
@@ -137,11 +140,14 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     ASSERT_NE(bench, nullptr);
     const QColor outline(128, 128, 128);
     const QColor white(Qt::white);
+    GelState record;
+    record.trackCount = 7;
+    record.gelCount = 1;
 
     auto checkSlots = [&](const char* stage) {
         const QImage& gel = bench->image();
         auto pixel = [&](int x, int y) { return PixelAt(gel, x - 4, y); };
-        const GelGeometry& geometry = CurrentGelGeometry();
+        const GelGeometry& geometry = record.geometry;
         ASSERT_TRUE(HasSlot(geometry, 7)) << stage;
         for (int e = 1; e <= 7; ++e) {
             const Rect& slot = geometry.slotRects[e];
@@ -169,7 +175,7 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
 
     SelectControl(window::kMain, control::main_window::kBenchPicture);
     BeginImage();
-    DrawGel(kNewGelColours, 7, 1, generator);
+    DrawGel(kNewGelColours, record, generator);
     EndImage();
     ShowControl(window::kMain, control::main_window::kBenchPicture);
     checkSlots("fresh gel");
@@ -180,15 +186,15 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     const std::vector<TrackBands> tracks { { 2, 120, 300 }, {}, {}, { 60, 200 }, {}, {}, { 5, 359 } };
     SelectControl(window::kMain, control::main_window::kBenchPicture);
     BeginImage();
-    DrawGel(kSameGelColours, 7, 1, generator);
-    DrawBands(tracks);
+    DrawGel(kSameGelColours, record, generator);
+    DrawBandsOn(record.geometry, record.colours, tracks);
     EndImage();
     ShowControl(window::kMain, control::main_window::kBenchPicture);
     checkSlots("run gel");
-    const QColor dna = ColourOf(CurrentGelColours().dna);
+    const QColor dna = ColourOf(record.colours.dna);
     for (int t = 1; t <= 7; ++t)
         for (int32_t d : tracks[t - 1]) {
-            const Rect band = BandRect(CurrentGelGeometry(), t, d);
+            const Rect band = BandRect(record.geometry, t, d);
             EXPECT_EQ(PixelAt(bench->image(), band.left - 4, band.top), dna) << "track " << t << " at " << d;
             EXPECT_EQ(PixelAt(bench->image(), band.right - 1 - 4, band.bottom - 1), dna)
                 << "track " << t << " at " << d;

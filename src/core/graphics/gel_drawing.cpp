@@ -25,8 +25,8 @@ std::string GelNumberText(int32_t gelNumber) {
     return text;
 }
 
-void DrawGelOn(int32_t mode, int32_t trackCount, GelGeometry& geometry, GelColours& colours,
-    LaggedGenerator& generator) {
+void DrawGelOn(int32_t mode, int32_t trackCount, int32_t gelNumber, GelGeometry& geometry,
+    GelColours& colours, LaggedGenerator& generator) {
     LayOutGel(geometry, trackCount);
     SetPenWidth(1);
     if (mode == kNewGelColours) colours = ChooseGelColours(generator);
@@ -51,13 +51,11 @@ void DrawGelOn(int32_t mode, int32_t trackCount, GelGeometry& geometry, GelColou
 
     PenMoveTo(inner.right - 25, inner.bottom - 2);
     SetDrawColour(kBlackCode);
-    DrawTextAtPen(GelNumberText(geometry.gelNumber));
+    DrawTextAtPen(GelNumberText(gelNumber));
 }
 
-void DrawGel(int32_t mode, int32_t trackCount, int32_t gelNumber, LaggedGenerator& generator) {
-    GelGeometry& geometry = CurrentGelGeometry();
-    geometry.gelNumber = gelNumber;
-    DrawGelOn(mode, trackCount, geometry, CurrentGelColours(), generator);
+void DrawGel(int32_t mode, GelState& gel, LaggedGenerator& generator) {
+    DrawGelOn(mode, gel.trackCount, gel.gelCount, gel.geometry, gel.colours, generator);
 }
 
 TrackBands BandDistancesOf(const Lane& lane) {
@@ -94,30 +92,25 @@ void DrawBandsOn(const GelGeometry& geometry, const GelColours& colours, std::sp
         for (int32_t distance : tracks[t - 1]) DrawBand(geometry, colours, t, distance);
 }
 
-void DrawBands(std::span<const TrackBands> tracks) {
-    DrawBandsOn(CurrentGelGeometry(), CurrentGelColours(), tracks);
-}
-
-void DrawLoadedSampleMark() {
+void DrawLoadedSampleMark(const GelColours& colours) {
     const Rect own = CurrentTarget().controlRect;
-    SetDrawRgb(CurrentGelColours().dna);
+    SetDrawRgb(colours.dna);
     DrawRectFilled(own, kSolidFill);
     EndImage();
 }
 
-void DrawLoadedSlot(int32_t track) {
-    const GelGeometry& geometry = CurrentGelGeometry();
+void DrawLoadedSlot(const GelGeometry& geometry, const GelColours& colours, int32_t track) {
     if (track > kLaneCount || !HasSlot(geometry, track)) return;
-    SetDrawRgb(CurrentGelColours().dna);
-    DrawRectFilled(geometry.slotRects[track], kSolidFill);
+    SetDrawRgb(colours.dna);
+    DrawRectFilled(geometry.slotRects[static_cast<size_t>(track)], kSolidFill);
 }
 
-void DrawPipette() {
+void DrawPipette(const ColourTriple& dna) {
     SelectDrawTarget(window::kMain, control::main_window::kPipette);
     const Rect at = CurrentTarget().controlRect;
     const int32_t a = at.left, b = at.top;
     BeginImage();
-    SetDrawRgb(CurrentGelColours().dna);
+    SetDrawRgb(dna);
 
     BeginPolygon(); // the tip
     PenMoveTo(a + 18, b + 46);

@@ -6,6 +6,7 @@
 // show the picture afterwards; the marks and the pipette select their own
 // targets where said.
 
+#include "core/bench/gel_state.h"
 #include "core/bench/lagged_generator.h"
 #include "core/bench/samples.h"
 #include "core/graphics/gel_colours.h"
@@ -28,13 +29,14 @@ enum GelDrawMode : int32_t {
 // The gel number as drawn: padded with spaces on the left to 3 characters.
 std::string GelNumberText(int32_t gelNumber);
 
-// Lays out and draws a gel of trackCount tracks numbered geometry.gelNumber;
-// mode 1 chooses new colours first.
-void DrawGelOn(
-    int32_t mode, int32_t trackCount, GelGeometry& geometry, GelColours& colours, LaggedGenerator& generator);
+// Lays out and draws a gel of trackCount tracks numbered gelNumber; mode 1
+// chooses new colours first.
+void DrawGelOn(int32_t mode, int32_t trackCount, int32_t gelNumber, GelGeometry& geometry,
+    GelColours& colours, LaggedGenerator& generator);
 
-// The bench's gel (CurrentGelGeometry(), CurrentGelColours()) with this track count and number.
-void DrawGel(int32_t mode, int32_t trackCount, int32_t gelNumber, LaggedGenerator& generator);
+// The gel of the record: lays out its geometry for its track count and draws
+// it with its number, in new colours (mode 1) or its own.
+void DrawGel(int32_t mode, GelState& gel, LaggedGenerator& generator);
 
 // The band distances (pixels right of the slot) of one track; empty when it
 // holds no DNA. Fragments without a size have no band.
@@ -55,18 +57,17 @@ void DrawBand(const GelGeometry& geometry, const GelColours& colours, int32_t tr
 // Every band of every track; tracks[0] is track 1. Tracks without a slot on
 // the gel are ignored.
 void DrawBandsOn(const GelGeometry& geometry, const GelColours& colours, std::span<const TrackBands> tracks);
-void DrawBands(std::span<const TrackBands> tracks);
 
 // Fills the selected control (a slot mark the size of its slot) in the DNA colour.
-void DrawLoadedSampleMark();
+void DrawLoadedSampleMark(const GelColours& colours);
 
 // Fills slot `track` of the gel in the DNA colour on the selected picture
 // (the bench picture): the same mark drawn straight onto the gel.
-void DrawLoadedSlot(int32_t track);
+void DrawLoadedSlot(const GelGeometry& geometry, const GelColours& colours, int32_t track);
 
 // The pipette in Image1 of the main window, with its tip filled in the DNA
 // colour: the paint handler of the pipette's paint box. Selects Image1 itself
 // (in capture mode the drawing lands in the drag image).
-void DrawPipette();
+void DrawPipette(const ColourTriple& dna);
 
 } // namespace bandex

@@ -21,9 +21,8 @@ Rect InWindow(const DrawCall& call, const Rect& at = kBenchAt) {
 class GelDrawing : public ::testing::Test {
 protected:
     void Draw(int32_t tracks, int32_t number = 1, int32_t mode = kNewGelColours) {
-        geometry.gelNumber = number;
         SeedGenerator(generator, 4242);
-        DrawGelOn(mode, tracks, geometry, colours, generator);
+        DrawGelOn(mode, tracks, number, geometry, colours, generator);
     }
     // Rectangles filled solid in white: the slots.
     std::vector<Rect> WhiteSlots() const {
@@ -134,10 +133,10 @@ TEST_F(GelDrawing, ModeTwoKeepsTheColoursAndModeOneDrawsNewOnes) {
     Draw(5, 1, kNewGelColours);
     const GelColours first = colours;
     const LaggedGenerator after = generator;
-    DrawGelOn(kSameGelColours, 5, geometry, colours, generator);
+    DrawGelOn(kSameGelColours, 5, 1, geometry, colours, generator);
     EXPECT_EQ(colours.gel, first.gel);
     EXPECT_EQ(generator.firstPosition, after.firstPosition); // no draw taken
-    DrawGelOn(kNewGelColours, 5, geometry, colours, generator);
+    DrawGelOn(kNewGelColours, 5, 1, geometry, colours, generator);
     EXPECT_NE(generator.firstPosition, after.firstPosition);
 }
 
@@ -167,11 +166,9 @@ TEST_F(GelDrawing, BandDistancesSkipFragmentsWithoutASize) {
 
 TEST_F(GelDrawing, LoadedSlotIsFilledInTheDnaColour) {
     Draw(5);
-    CurrentGelGeometry() = geometry;
-    CurrentGelColours() = colours;
     target.canvas->calls.clear();
-    DrawLoadedSlot(3);
-    DrawLoadedSlot(6); // beyond the track count: nothing
+    DrawLoadedSlot(geometry, colours, 3);
+    DrawLoadedSlot(geometry, colours, 6); // beyond the track count: nothing
     ASSERT_EQ(target.canvas->calls.size(), 1u);
     EXPECT_EQ(InWindow(target.canvas->calls[0]), geometry.slotRects[3]);
     EXPECT_EQ(target.canvas->calls[0].settings.fillColour, RgbFromTriple(colours.dna));
@@ -179,15 +176,14 @@ TEST_F(GelDrawing, LoadedSlotIsFilledInTheDnaColour) {
     // A mark control of the slot's size fills its own rectangle.
     const Rect& slot = geometry.slotRects[3];
     target.rect = slot;
-    DrawLoadedSampleMark();
+    DrawLoadedSampleMark(colours);
     const DrawCall mark = target.canvas->calls.back();
     EXPECT_EQ((Rect { mark.y1, mark.x1, mark.y2, mark.x2 }), (Rect { 0, 0, slot.bottom - slot.top, 4 }));
 }
 
 TEST_F(GelDrawing, PipetteSelectsImage1AndFillsItsTip) {
-    CurrentGelColours().dna = { -1, 0, 32768 - 65536 };
     target.placeOnSelect = { 16, 392, 97, 446 };
-    DrawPipette();
+    DrawPipette({ -1, 0, 32768 - 65536 });
     ASSERT_EQ(target.selections.size(), 1u);
     EXPECT_EQ(target.selections[0],
         (std::pair<int32_t, int32_t> { window::kMain, control::main_window::kPipette }));
@@ -211,7 +207,7 @@ TEST_F(GelDrawing, PipetteDraggedIsDrawnIntoTheDragImage) {
     target.placeOnSelect = { 100, 80, 181, 134 };
     test_support::RecordingCanvas dragImage;
     SetCaptureCanvas(&dragImage);
-    DrawPipette();
+    DrawPipette(colours.dna);
     SetCaptureCanvas(nullptr);
     EXPECT_TRUE(target.canvas->calls.empty());
     ASSERT_EQ(dragImage.OfKind(DrawCall::Polygon).size(), 1u);

@@ -21,7 +21,12 @@ struct Gel {
     std::array<Lane, kLaneCount + 1> lanes {};
     std::array<bool, kLaneCount + 1> loaded {};
     Photo Photograph(int32_t tracks, int32_t number) const {
-        return PhotographGel(lanes, loaded, tracks, number);
+        GelState gel;
+        gel.lanes = lanes;
+        for (std::size_t t = 0; t < lanes.size(); ++t) gel.lanes[t].loaded = loaded[t];
+        gel.trackCount = tracks;
+        gel.gelCount = number;
+        return PhotographGel(gel);
     }
 };
 
