@@ -8,6 +8,7 @@
 #include "core/graphics/gel_drawing.h"
 #include "facade/application.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 #include "facade/qt_canvas.h"
 
 #include <QApplication>
@@ -61,21 +62,21 @@ void BM_GelRunAndDrawSevenPartialLanes(benchmark::State& state) {
 
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
-    ResetDrawing();
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kMain, control::main_window::kBenchPicture);
-    BeginImage();
-    DrawGel(kNewGelColours, loaded, generator);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kNewGelColours, loaded, generator);
+    EndImage(drawing);
 
     int64_t bands = 0;
     for (auto _ : state) {
         GelState gel = loaded; // each run starts from the loading
         const auto distances = RunLoadedLanes(gel, molecule, 100, 6000);
         SelectControl(window::kMain, control::main_window::kBenchPicture);
-        BeginImage();
-        DrawGel(kSameGelColours, gel, generator);
-        DrawBandsOn(gel.geometry, gel.colours, distances);
-        EndImage();
+        BeginImage(drawing);
+        DrawGel(drawing, kSameGelColours, gel, generator);
+        DrawBandsOn(drawing, gel.geometry, gel.colours, distances);
+        EndImage(drawing);
         for (const auto& track : distances) bands += static_cast<int64_t>(track.size());
     }
     state.counters["fragments per lane"] = static_cast<double>(loaded.lanes[1].fragments.size() + 1);

@@ -16,6 +16,7 @@
 #include "core/numbers/menus.h"
 #include "core/numbers/windows.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 #include <string>
 
@@ -84,15 +85,16 @@ void RetrievePhoto() {
     Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
     SetWindowTitle();
 
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kPhotograph, control::photograph::kPhoto);
-    BeginImage();
-    DrawPhoto(photo);
-    EndImage();
+    BeginImage(drawing);
+    DrawPhoto(drawing, photo);
+    EndImage(drawing);
     DescribePhotoPicture(photo);
     ShowControl(window::kPhotograph, control::photograph::kPhoto);
 
     SelectControl(window::kPhotograph, control::photograph::kRuler);
-    DrawRuler();
+    DrawRuler(drawing);
     SelectControl(window::kPhotograph, control::photograph::kRuler);
     MoveControl(kRulerHomeTop, kRulerHomeLeft, kMovePlace);
     ShowControl(window::kPhotograph, control::photograph::kRuler);

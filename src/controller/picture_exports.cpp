@@ -18,6 +18,7 @@
 #include "core/numbers/controls.h"
 #include "core/numbers/windows.h"
 #include "facade/picture_export.h"
+#include "facade/program_drawing.h"
 
 #include <algorithm>
 
@@ -47,15 +48,16 @@ bool GelOnBench() {
 }
 
 void DrawBenchGel() {
-    BeginImage();
+    Drawing& drawing = ProgramDrawing();
+    BeginImage(drawing);
     // Copies: drawing again changes nothing of the gel on the bench.
     const GelState& gel = CurrentGel();
     GelGeometry geometry = gel.geometry;
     GelColours colours = gel.colours;
     LaggedGenerator unused = CurrentBench().generator; // kept colours draw no number
-    DrawGelOn(kSameGelColours, gel.trackCount, gel.gelCount, geometry, colours, unused);
-    if (gel.gelRun) DrawBandsOn(geometry, colours, BandsOnGel(gel));
-    EndImage();
+    DrawGelOn(drawing, kSameGelColours, gel.trackCount, gel.gelCount, geometry, colours, unused);
+    if (gel.gelRun) DrawBandsOn(drawing, geometry, colours, BandsOnGel(gel));
+    EndImage(drawing);
 }
 
 PictureContent GelContent() {
@@ -64,14 +66,16 @@ PictureContent GelContent() {
     const GelState& gel = CurrentGel();
     for (int32_t i = 0; i < gel.loadedMarkCount; ++i)
         content.layers.push_back({ bench_controls::kFirstSlotMark + i, [] {
-                                      BeginImage();
-                                      DrawLoadedSampleMark(CurrentGel().colours);
+                                      Drawing& drawing = ProgramDrawing();
+                                      BeginImage(drawing);
+                                      DrawLoadedSampleMark(drawing, CurrentGel().colours);
                                   } });
     for (int32_t i = 0; i < gel.cutter.holeCount; ++i)
         content.layers.push_back({ bench_controls::kFirstHoleMark + i, [] {
-                                      BeginImage();
-                                      DrawHoleMark(CurrentTarget().controlRect);
-                                      EndImage();
+                                      Drawing& drawing = ProgramDrawing();
+                                      BeginImage(drawing);
+                                      DrawHoleMark(drawing, CurrentTarget(drawing).controlRect);
+                                      EndImage(drawing);
                                   } });
     const Rect area = GelArea(gel.geometry);
     content.crop = Rect { area.top - kGelMargin, area.left - kGelMarginLeft, area.bottom + kGelMargin,
@@ -93,11 +97,12 @@ PictureContent PhotoContent() {
     PictureContent content;
     const Photo photo = *ShownPhoto();
     content.layers.push_back({ control::photograph::kPhoto, [photo] {
-                                  BeginImage();
-                                  DrawPhoto(photo);
-                                  EndImage();
+                                  Drawing& drawing = ProgramDrawing();
+                                  BeginImage(drawing);
+                                  DrawPhoto(drawing, photo);
+                                  EndImage(drawing);
                               } });
-    content.layers.push_back({ control::photograph::kRuler, DrawRuler });
+    content.layers.push_back({ control::photograph::kRuler, [] { DrawRuler(ProgramDrawing()); } });
     CaptionFacts facts = StudentFacts();
     facts.what = "Photo";
     facts.gelNumber = photo.gelNumber;
@@ -114,9 +119,10 @@ bool MapShown() {
 PictureContent MapContent() {
     PictureContent content;
     content.layers.push_back({ control::map::kPicture, [] {
-                                  BeginImage();
-                                  DrawMapLayout(CurrentMap().layout);
-                                  EndImage();
+                                  Drawing& drawing = ProgramDrawing();
+                                  BeginImage(drawing);
+                                  DrawMapLayout(drawing, CurrentMap().layout);
+                                  EndImage(drawing);
                               } });
     const MapHeading& heading = CurrentMap().heading;
     CaptionFacts facts;

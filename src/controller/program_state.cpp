@@ -10,11 +10,10 @@
 #include "controller/session.h"
 #include "controller/session_start.h"
 #include "controller/setup_state.h"
-#include "core/graphics/canvas.h"
-#include "core/graphics/drawing_primitives.h"
 #include "facade/facade.h"
 #include "facade/interaction.h"
 #include "facade/picture_export.h"
+#include "facade/program_drawing.h"
 #include "facade/setup_store_file.h"
 
 namespace bandex {
@@ -31,7 +30,8 @@ void ResetProgramState() {
     ResetOpeningTexts();
     CurrentSetup() = SetupState {};
     ResetFacadeRecords();
-    ResetDrawing();
+    // The primitives' state, with the canvas hooks installed at launch.
+    ProgramDrawing() = Drawing {};
 
     // Settings installed at launch.
     SetProgramHooks({});
@@ -39,10 +39,6 @@ void ResetProgramState() {
     SetQuitHandler(nullptr);
     SetScreenSizeOverride(std::nullopt);
     SetSetupStoreOverride(std::nullopt);
-    SetCanvasProvider({});
-    SetTargetSelector({});
-    SetCaptureCanvas(nullptr);
-    SetRedirectTarget(nullptr);
     SetExportablePictures({});
     SetDispatchObserver({});
 }

@@ -32,8 +32,8 @@
 //     titles, help memo, key
 //     capture, drag flag
 //   Value bindings                  BindControl()             facade/value_bindings.cpp
-//   Drawing state (pen, fill, font, DrawingState via          core/graphics/drawing_primitives.cpp
-//     polygon, selected picture)    the primitives
+//   Drawing: the primitives' state  ProgramDrawing()          facade/program_drawing.cpp
+//     (colour, text size, polygon) and the canvas hooks below
 //
 //   PhotoStore                      Photos()                  controller/photo_state.cpp
 //     the photographs taken in this exercise (at most 20), the one shown
@@ -53,7 +53,7 @@
 //   Quit handler                    SetQuitHandler()          facade/helpers.cpp
 //   Screen size override            SetScreenSizeOverride()   facade/helpers.cpp
 //   Set-up store override (--setup) SetSetupStoreOverride()   facade/setup_store_file.cpp
-//   Canvas provider, target         SetCanvasProvider(), ...  core/graphics/canvas.cpp
+//   Canvas hooks: provider, target  ProgramDrawing().hooks    facade/program_drawing.cpp
 //     selector, capture canvas,       (InstallQtCanvasProvider installs them with the main window;
 //     redirect target                  RedirectedDrawing sets the redirect while it lives)
 //   Pictures offered for export     SetExportablePictures()   facade/picture_export.cpp

@@ -18,6 +18,7 @@
 #include "core/graphics/gel_geometry.h"
 #include "core/types/rect_geometry.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 #include <string>
 
@@ -51,9 +52,10 @@ Rect CutterRect() {
 
 void DrawCutterPicture(CutterCue cue) {
     const Rect at = CutterRect();
-    BeginImage();
-    DrawCutter(at, cue);
-    EndImage();
+    Drawing& drawing = ProgramDrawing();
+    BeginImage(drawing);
+    DrawCutter(drawing, at, cue);
+    EndImage(drawing);
     CurrentGel().cutter.cue = cue;
 }
 
@@ -78,9 +80,10 @@ void MarkHole(const Rect& cutter) {
     MoveControl(place.v, place.h, kMovePlace);
     SelectControl(window::kMain, number);
     const Rect at = Shared().ControlRect;
-    BeginImage();
-    DrawHoleMark(at);
-    EndImage();
+    Drawing& drawing = ProgramDrawing();
+    BeginImage(drawing);
+    DrawHoleMark(drawing, at);
+    EndImage(drawing);
     ShowControl(window::kMain, number);
 }
 

@@ -14,6 +14,7 @@
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ void MarkLoadedSlot(int32_t slot) {
     SetControlSize(rect.bottom - rect.top, rect.right - rect.left);
     MoveControl(rect.top, rect.left, kMovePlace);
     SelectControl(window::kMain, number);
-    DrawLoadedSampleMark(gel.colours);
+    DrawLoadedSampleMark(ProgramDrawing(), gel.colours);
     ShowControl(window::kMain, number);
 }
 
@@ -56,11 +57,12 @@ void ListStoredSamples() {
 void PaintPipette() {
     auto& gel = CurrentGel();
     const ColourTriple colour = gel.colours.dna;
+    Drawing& drawing = ProgramDrawing();
     // Image1 keeps its picture: drawing it again in the same colour would
     // only ask for another repaint of the paint box above it.
-    if (!CaptureModeOn() && gel.pipetteColour == colour) return;
-    DrawPipette(colour);
-    if (!CaptureModeOn()) gel.pipetteColour = colour;
+    if (!CaptureModeOn(drawing) && gel.pipetteColour == colour) return;
+    DrawPipette(drawing, colour);
+    if (!CaptureModeOn(drawing)) gel.pipetteColour = colour;
 }
 
 void PourGelCommand() {
@@ -72,10 +74,11 @@ void PourGelCommand() {
 
     PourGel(gel, std::clamp(Dialog().ChosenRadio, 1, 4) + 3);
 
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kMain, bench_controls::kBenchPicture);
-    BeginImage();
-    DrawGel(kNewGelColours, gel, CurrentBench().generator);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kNewGelColours, gel, CurrentBench().generator);
+    EndImage(drawing);
     ShowControl(window::kMain, bench_controls::kBenchPicture);
     DescribeBenchPicture();
 
@@ -109,8 +112,8 @@ void ClearTheGel() {
     HideControl(window::kMain, bench_controls::kPipette);
     HideControl(window::kMain, bench_controls::kBenchPicture);
     SelectControl(window::kMain, bench_controls::kBenchPicture);
-    BeginImage();
-    EndImage();
+    BeginImage(ProgramDrawing());
+    EndImage(ProgramDrawing());
     ShowControl(window::kMain, bench_controls::kBenchPicture);
 
     EnterStage(Stage::BenchCleared);

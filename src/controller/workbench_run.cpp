@@ -15,6 +15,7 @@
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 namespace bandex {
 namespace {
@@ -42,10 +43,11 @@ void RunGelCommand() {
     HideControl(window::kMain, bench::kPositiveElectrode);
     if (Dialog().DialogConfirmed != 1) return;
 
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kMain, bench::kBenchPicture);
-    BeginImage();
-    DrawGel(kSameGelColours, gel, CurrentBench().generator);
-    SetDrawRgb(gel.colours.dna);
+    BeginImage(drawing);
+    DrawGel(drawing, kSameGelColours, gel, CurrentBench().generator);
+    SetDrawRgb(drawing, gel.colours.dna);
 
     // Exactly one draw per run.
     const int32_t percent = ReadIndexedNumber(kParameterGroup, 4, kShortKind);
@@ -53,8 +55,8 @@ void RunGelCommand() {
     const int64_t rateFactor = RateFactor(gel.run.variability, CurrentBench().molecule.moleculeVariability);
     const std::vector<TrackBands> bands
         = RunLoadedLanes(gel, CurrentBench().molecule, rateFactor, timeVoltage);
-    DrawBandsOn(gel.geometry, gel.colours, bands);
-    EndImage();
+    DrawBandsOn(drawing, gel.geometry, gel.colours, bands);
+    EndImage(drawing);
     ShowControl(window::kMain, bench::kBenchPicture);
 
     for (int32_t i = 0; i < gel.loadedMarkCount; ++i)

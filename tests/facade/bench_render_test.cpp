@@ -7,6 +7,7 @@
 #include "core/graphics/gel_drawing.h"
 #include "facade/controls.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 #include "facade/qt_canvas.h"
 #include "support/test_application.h"
 
@@ -43,6 +44,7 @@ protected:
 };
 
 TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
+    Drawing& drawing = ProgramDrawing();
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
 
@@ -50,15 +52,15 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
     record.trackCount = 5;
     record.gelCount = 7;
     SelectControl(window::kMain, control::main_window::kBenchPicture);
-    BeginImage();
-    DrawGel(kNewGelColours, record, generator);
-    DrawLoadedSlot(record.geometry, record.colours, 2);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kNewGelColours, record, generator);
+    DrawLoadedSlot(drawing, record.geometry, record.colours, 2);
+    EndImage(drawing);
     ShowControl(window::kMain, control::main_window::kBenchPicture);
 
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0);
-    DrawPipette(record.colours.dna);
+    DrawPipette(drawing, record.colours.dna);
     ShowControl(window::kMain, control::main_window::kPipette);
 
     ImageControl* bench = Image(control::main_window::kBenchPicture);
@@ -112,6 +114,7 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
 }
 
 TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
+    Drawing& drawing = ProgramDrawing();
     const ColourTriple green { 0, -1, 0 };
     ImageControl* pipette = Image(control::main_window::kPipette);
     ASSERT_NE(pipette, nullptr);
@@ -121,9 +124,9 @@ TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
     dragImage.setDevicePixelRatio(2);
     dragImage.fill(Qt::black);
     QtCanvas capture(&dragImage, MainWindow().widget);
-    SetCaptureCanvas(&capture);
-    DrawPipette(green);
-    SetCaptureCanvas(nullptr);
+    drawing.hooks.capture = &capture;
+    DrawPipette(drawing, green);
+    drawing.hooks.capture = nullptr;
 
     EXPECT_EQ(PixelAt(dragImage, 1, 1), QColor(Qt::white)) << "cleared: the transparent colour of the drag";
     EXPECT_EQ(PixelAt(dragImage, 12, 58), QColor(0, 255, 0)) << "inside the tip";
@@ -134,6 +137,7 @@ TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
 // as a white slot inside a grey line on the white gel body; the bands stay
 // where the geometry puts them. Both pictures are left as files to be looked at.
 TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
+    Drawing& drawing = ProgramDrawing();
     LaggedGenerator generator;
     SeedGenerator(generator, 2026);
     ImageControl* bench = Image(control::main_window::kBenchPicture);
@@ -174,9 +178,9 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     };
 
     SelectControl(window::kMain, control::main_window::kBenchPicture);
-    BeginImage();
-    DrawGel(kNewGelColours, record, generator);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kNewGelColours, record, generator);
+    EndImage(drawing);
     ShowControl(window::kMain, control::main_window::kBenchPicture);
     checkSlots("fresh gel");
     save("gel_fresh_7_tracks.png");
@@ -185,10 +189,10 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     // nearest 2 pixels right of its slot.
     const std::vector<TrackBands> tracks { { 2, 120, 300 }, {}, {}, { 60, 200 }, {}, {}, { 5, 359 } };
     SelectControl(window::kMain, control::main_window::kBenchPicture);
-    BeginImage();
-    DrawGel(kSameGelColours, record, generator);
-    DrawBandsOn(record.geometry, record.colours, tracks);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kSameGelColours, record, generator);
+    DrawBandsOn(drawing, record.geometry, record.colours, tracks);
+    EndImage(drawing);
     ShowControl(window::kMain, control::main_window::kBenchPicture);
     checkSlots("run gel");
     const QColor dna = ColourOf(record.colours.dna);

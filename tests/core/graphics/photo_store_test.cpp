@@ -108,7 +108,7 @@ TEST(PhotoDrawing, AFourTrackPhotoHasRows43ApartWithBandsAtTheLiveGelsX) {
     photo.bandCount[2] = 2;
     photo.positions = { 54, 360, 359, 2 };
     photo.bandTotal = 4;
-    DrawPhoto(photo);
+    DrawPhoto(target.drawing, photo);
     const std::vector<Rect> rects = Rectangles(target, kPhotoAt);
     // Frame, inner frame twice, four slot lines, then the bands on the gel.
     ASSERT_EQ(rects.size(), 3U + 4U + 3U);
@@ -125,7 +125,7 @@ TEST(PhotoDrawing, AFourTrackPhotoHasRows43ApartWithBandsAtTheLiveGelsX) {
 
 TEST(PhotoDrawing, RulerTicksAndLabelsLieWhereTheyMeasure) {
     RecordingTarget target { kRulerAt };
-    DrawRuler();
+    DrawRuler(target.drawing);
     EXPECT_EQ(RulerLabelX(5), 287); // "10"
     EXPECT_EQ(RulerLabelX(4), 233); // "8"
     std::vector<int32_t> longTicks, minorTicks;
