@@ -1,25 +1,12 @@
 #include "core/bench/gel_stage.h"
 #include "core/bench/gel_state.h"
+#include "molecule_builder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace bandex {
 namespace {
-
-// A linear molecule of 10 kb with EcoRI at 3000 and 7000.
-Molecule TwoSites() {
-    Molecule m;
-    m.length = 10000;
-    m.siteCount = 2;
-    m.sitePositions[1] = 3000;
-    m.sitePositions[2] = 7000;
-    m.sitePositions[3] = 10000;
-    m.siteEnzymes[1] = 5;
-    m.siteEnzymes[2] = 5;
-    m.sitesPerEnzyme[5] = 2;
-    return m;
-}
 
 class GelRecord : public ::testing::Test {
 protected:
@@ -28,14 +15,16 @@ protected:
     // A pipette over `slot`, filled with an EcoRI digest of the whole DNA.
     void PipetteOver(int32_t slot) {
         load = PipetteLoad {};
-        load.enzymes[4] = true;
+        load.enzymes[test_support::kEcoRI - 1] = true;
         load.dnaName = "Whole DNA";
         load.enzymeLabel = " EcoRI";
         gel.pipette.active = true;
         gel.pipette.slotUnderTip = slot;
     }
 
-    Molecule molecule = TwoSites();
+    // A linear molecule of 10 kb with EcoRI at 3000 and 7000.
+    Molecule molecule = test_support::MakeMolecule(
+        10000, false, { { 3000, test_support::kEcoRI }, { 7000, test_support::kEcoRI } });
     SampleTable samples;
     PipetteLoad load;
     GelState gel;
