@@ -36,18 +36,19 @@ private:
 
 void LayOutAndDraw(benchmark::State& state, const Molecule& molecule) {
     auto canvas = std::make_shared<CountingCanvas>();
-    SetCanvasProvider([canvas] { return CanvasTarget { canvas, Rect { 8, 8, 393, 601 } }; });
+    Drawing drawing;
+    drawing.hooks.provider = [canvas] { return CanvasTarget { canvas, Rect { 8, 8, 393, 601 } }; };
     const MapHeading heading { false, "Ann Smith", 2309 };
     for (auto _ : state) {
         MapSettings settings;
         settings.shownEnzymes.fill(true);
-        const MapLayout layout = LayOutMap(molecule, settings, heading, TextWidthOf);
-        BeginImage();
-        DrawMapLayout(layout);
-        EndImage();
+        const MapLayout layout = LayOutMap(molecule, settings, heading,
+            [&drawing](std::string_view text) { return TextWidthOf(drawing, text); });
+        BeginImage(drawing);
+        DrawMapLayout(drawing, layout);
+        EndImage(drawing);
         benchmark::DoNotOptimize(layout.sizeLabels.data());
     }
-    SetCanvasProvider(nullptr);
     state.counters["sites"] = molecule.siteCount;
     state.counters["circular"] = molecule.circular ? 1 : 0;
 }

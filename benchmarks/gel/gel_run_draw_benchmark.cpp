@@ -8,11 +8,13 @@
 #include "core/graphics/gel_drawing.h"
 #include "facade/application.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 #include "facade/qt_canvas.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <span>
 
 namespace {
 
@@ -38,47 +40,46 @@ Molecule CrowdedCircle() {
 }
 
 // Seven tracks, each loaded with a partial digest of the whole circle.
-void LoadSevenPartialLanes(
-    const Molecule& molecule, std::array<Lane, kLaneCount + 1>& lanes, WorkbenchFlags& bench) {
+void LoadSevenPartialLanes(const Molecule& molecule, GelState& gel) {
     SampleTable samples;
     samples.samples[0] = WholeDnaSample(molecule);
     PipetteLoad load;
     load.enzymes[4] = true;
     load.partial = true;
-    bench.TrackCount = 7;
-    for (int32_t i = 1; i <= 7; ++i) {
-        lanes[i].partial = true;
-        DigestIntoLane(lanes[i], load, samples, molecule);
-        bench.LaneLoaded[i] = true;
+    gel.trackCount = 7;
+    gel.gelCount = 1;
+    for (Lane& lane : std::span(gel.lanes).subspan(1)) {
+        lane.partial = true;
+        DigestIntoLane(lane, load, samples, molecule);
+        lane.loaded = true;
     }
 }
 
 void BM_GelRunAndDrawSevenPartialLanes(benchmark::State& state) {
     const Molecule molecule = CrowdedCircle();
-    std::array<Lane, kLaneCount + 1> loaded {};
-    WorkbenchFlags bench;
-    LoadSevenPartialLanes(molecule, loaded, bench);
+    GelState loaded;
+    LoadSevenPartialLanes(molecule, loaded);
 
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
-    ResetDrawing();
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kMain, control::main_window::kBenchPicture);
-    BeginImage();
-    DrawGel(kNewGelColours, 7, 1, generator);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kNewGelColours, loaded, generator);
+    EndImage(drawing);
 
     int64_t bands = 0;
     for (auto _ : state) {
-        std::array<Lane, kLaneCount + 1> lanes = loaded; // each run starts from the loading
-        const auto distances = RunLoadedLanes(lanes, bench, molecule, 100, 6000);
+        GelState gel = loaded; // each run starts from the loading
+        const auto distances = RunLoadedLanes(gel, molecule, 100, 6000);
         SelectControl(window::kMain, control::main_window::kBenchPicture);
-        BeginImage();
-        DrawGel(kSameGelColours, 7, 1, generator);
-        DrawBands(distances);
-        EndImage();
+        BeginImage(drawing);
+        DrawGel(drawing, kSameGelColours, gel, generator);
+        DrawBandsOn(drawing, gel.geometry, gel.colours, distances);
+        EndImage(drawing);
         for (const auto& track : distances) bands += static_cast<int64_t>(track.size());
     }
-    state.counters["fragments per lane"] = static_cast<double>(loaded[1].fragments.size() + 1);
+    state.counters["fragments per lane"] = static_cast<double>(loaded.lanes[1].fragments.size() + 1);
     state.counters["bands drawn per run"]
         = static_cast<double>(bands) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
@@ -87,12 +88,11 @@ BENCHMARK(BM_GelRunAndDrawSevenPartialLanes)->Unit(benchmark::kMillisecond);
 // The run alone: distances and cuttable marks, nothing drawn.
 void BM_GelRunOnlySevenPartialLanes(benchmark::State& state) {
     const Molecule molecule = CrowdedCircle();
-    std::array<Lane, kLaneCount + 1> loaded {};
-    WorkbenchFlags bench;
-    LoadSevenPartialLanes(molecule, loaded, bench);
+    GelState loaded;
+    LoadSevenPartialLanes(molecule, loaded);
     for (auto _ : state) {
-        std::array<Lane, kLaneCount + 1> lanes = loaded;
-        benchmark::DoNotOptimize(RunLoadedLanes(lanes, bench, molecule, 100, 6000));
+        GelState gel = loaded;
+        benchmark::DoNotOptimize(RunLoadedLanes(gel, molecule, 100, 6000));
     }
 }
 BENCHMARK(BM_GelRunOnlySevenPartialLanes)->Unit(benchmark::kMillisecond);

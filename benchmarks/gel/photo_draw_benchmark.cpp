@@ -7,6 +7,7 @@
 #include "core/numbers/controls.h"
 #include "core/numbers/windows.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,14 +31,15 @@ Photo FullSevenTrackPhoto() {
 
 void BM_PhotoWithRulerSevenTracks(benchmark::State& state) {
     const Photo photo = FullSevenTrackPhoto();
+    Drawing& drawing = ProgramDrawing();
     OpenWindow(window::kPhotograph, 0);
     for (auto _ : state) {
         SelectControl(window::kPhotograph, control::photograph::kPhoto);
-        BeginImage();
-        DrawPhoto(photo);
-        EndImage();
+        BeginImage(drawing);
+        DrawPhoto(drawing, photo);
+        EndImage(drawing);
         SelectControl(window::kPhotograph, control::photograph::kRuler);
-        DrawRuler();
+        DrawRuler(drawing);
     }
     CloseWindow(window::kPhotograph);
     state.counters["band positions"] = photo.bandTotal;
@@ -47,7 +49,7 @@ BENCHMARK(BM_PhotoWithRulerSevenTracks)->Unit(benchmark::kMillisecond);
 void BM_RulerMovedOnePixel(benchmark::State& state) {
     OpenWindow(window::kPhotograph, 0);
     SelectControl(window::kPhotograph, control::photograph::kRuler);
-    DrawRuler();
+    DrawRuler(ProgramDrawing());
     int32_t left = kRulerHomeLeft;
     for (auto _ : state) {
         left = left == kRulerHomeLeft ? kRulerHomeLeft + 1 : kRulerHomeLeft;

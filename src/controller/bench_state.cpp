@@ -1,5 +1,6 @@
 #include "controller/bench_state.h"
 
+#include "controller/current_gel.h"
 #include "controller/indexed_number.h"
 #include "controller/session.h"
 #include "core/bench/molecule_generation.h"
@@ -52,7 +53,7 @@ void KeepMolecule(MoleculeDraw draw) {
 void GenerateMolecule() {
     const auto& session = Session();
     KeepMolecule(
-        DrawMolecule(session.StudentNumber, session.TrialMode, session.TrialNumber, CurrentBench().gelCount));
+        DrawMolecule(session.StudentNumber, session.TrialMode, session.TrialNumber, CurrentGel().gelCount));
 }
 
 } // namespace bandex

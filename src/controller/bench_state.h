@@ -1,15 +1,14 @@
 #pragma once
 
-// What lies on the bench: the generator, the molecule, the samples, the
-// pipette's load, the lanes and the gel count. One record for the whole run
-// (reset by ResetProgramState); not to be confused with the workbench flags
-// of the session (Session().workbenchFlags), which the dispatcher reads.
+// What lies on the bench besides the gel: the generator, the molecule, the
+// stored samples and what the pipette holds. They outlive every gel; the gel
+// itself, with its lanes, its number and where the pipette stands over it,
+// is CurrentGel(). One record for the whole run (reset by ResetProgramState).
 
 #include "core/bench/lagged_generator.h"
 #include "core/bench/molecule.h"
 #include "core/bench/samples.h"
 
-#include <array>
 #include <cstdint>
 
 namespace bandex {
@@ -18,9 +17,7 @@ struct BenchState {
     LaggedGenerator generator;
     Molecule molecule;
     SampleTable samples;
-    PipetteLoad pipette;
-    std::array<Lane, kLaneCount + 1> lanes {}; // tracks 1..7
-    int32_t gelCount = 0; // gels poured so far
+    PipetteLoad pipette; // what the pipette holds (where it stands is the gel's)
     bool workFileOpened = false; // this session's work came from a work file
 };
 

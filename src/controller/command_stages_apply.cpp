@@ -2,7 +2,7 @@
 
 #include "controller/command_stages_apply.h"
 
-#include "controller/gel_state.h"
+#include "controller/current_gel.h"
 #include "controller/session.h"
 #include "core/bench/gel_stage.h"
 #include "core/numbers/menus.h"
@@ -18,18 +18,18 @@ constexpr int32_t kMessageGroup = 600;
 
 bool Holds(StageCondition condition) {
     const SessionState& session = Session();
-    const GelState& gel = CurrentGelState();
+    const GelState& gel = CurrentGel();
     switch (condition) {
     case StageCondition::Always:
         return true;
     case StageCondition::TrackEmpty:
-        return AnyTrackEmpty(session.workbenchFlags);
+        return AnyTrackEmpty(gel);
     case StageCondition::RunAllowed:
-        return RunGelAllowed(session.workbenchFlags, session.FullGelsOnly);
+        return RunGelAllowed(gel, session.FullGelsOnly);
     case StageCondition::AnyLoadedNotFullGels:
-        return !session.FullGelsOnly && AnyTrackLoaded(session.workbenchFlags);
+        return !session.FullGelsOnly && AnyTrackLoaded(gel);
     case StageCondition::MayPhotograph:
-        return gel.gelRun && gel.runNotYetPhotographed && !gel.photographed;
+        return RunUnphotographed(gel);
     case StageCondition::NotShowAnswers:
         return !session.ShowAnswers;
     }

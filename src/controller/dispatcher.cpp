@@ -1,6 +1,7 @@
 #include "controller/dispatcher.h"
 
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/main_window_events.h"
 #include "controller/session.h"
 #include "facade/facade.h"
@@ -196,7 +197,7 @@ void DialogButtonEvent(const EventSender& sender) {
 
 void HandleEvent() {
     EndEvent();
-    Rule rule = MatchRule(DispatchInputOf(Session(), Shared().ModalItem));
+    Rule rule = MatchRule(DispatchInputOf(Session(), CurrentGel(), Shared().ModalItem));
     if (Observer()) Observer()(rule, false);
     if (rule == Rule::None)
         SetCursorKind(kNoRuleCursor);

@@ -3,14 +3,15 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/password_fields.h"
+#include "controller/photo_state.h"
 #include "controller/picture_exports.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/pipette_slot.h"
-#include "core/graphics/gel_drawing.h"
 #include "core/graphics/gel_geometry.h"
 #include "core/types/rect_geometry.h"
 #include "facade/facade.h"
@@ -56,8 +57,7 @@ void OnKey(int32_t code) {
 // the bench needs one: a paint arriving in the middle of another command's
 // dialog must not change the facade's selection.
 void OnPaint(int32_t window, int32_t control) {
-    if (window == window::kMain && control == bench_controls::kPipettePaintBox
-        && Session().workbenchFlags.PipetteActive)
+    if (window == window::kMain && control == bench_controls::kPipettePaintBox && CurrentGel().pipette.active)
         PaintPipette();
 }
 
@@ -130,9 +130,9 @@ void Quit(int exitStatus) {
 void FindSlotUnderTip() {
     SelectControl(window::kMain, bench_controls::kPipette);
     Point tip { Shared().ControlRect.left, Shared().ControlRect.bottom };
-    SlotTestResult result = SlotUnderTipOf(tip, CurrentGelGeometry(), Session().workbenchFlags);
-    Session().workbenchFlags.SlotUnderTip = result.slotUnderTip;
-    Session().workbenchFlags.PipetteOffGel = result.offGel;
+    const SlotTestResult result = SlotUnderTipOf(tip, CurrentGel());
+    CurrentGel().pipette.slotUnderTip = result.slotUnderTip;
+    CurrentGel().pipette.offGel = result.offGel;
 }
 
 void KeepOnBench(int32_t control) {
@@ -155,10 +155,10 @@ void PipettePickUp() {
     KeepOnBench(bench_controls::kPipette);
 
     FindSlotUnderTip();
-    const auto& bench = Session().workbenchFlags;
-    if (bench.SlotUnderTip > 0) {
+    const PipettePlace& place = CurrentGel().pipette;
+    if (place.slotUnderTip > 0) {
         EnterStage(Stage::PipetteOverSlot);
-    } else if (bench.PipetteOffGel) {
+    } else if (place.offGel) {
         EnterStage(Stage::PipetteOffGel);
     } else {
         ShowControl(window::kMain, bench_controls::kKeyEntry);
@@ -169,10 +169,11 @@ void PipettePickUp() {
 
 void PlacementKeyHandler() {
     const auto& event = Session().event;
-    const auto& bench = Session().workbenchFlags;
+    const GelState& gel = CurrentGel();
+    const bool photoShown = Photos().OnScreen();
     if (event.KeyEventKind != kTypedKeyEvent) return;
 
-    if (bench.PhotoShown)
+    if (photoShown)
         SelectControl(window::kPhotograph, control::photograph::kRuler);
     else
         SelectControl(window::kMain, bench_controls::kPipette);
@@ -180,8 +181,8 @@ void PlacementKeyHandler() {
     int32_t left = Shared().ControlRect.left;
 
     int32_t code = event.KeyCode;
-    if (!bench.PhotoShown && code >= '1' && code <= '0' + bench.TrackCount) {
-        const Rect& slot = CurrentGelGeometry().slotRects[code - '0'];
+    if (!photoShown && code >= '1' && code <= '0' + gel.trackCount) {
+        const Rect& slot = gel.geometry.slotRects[static_cast<std::size_t>(code - '0')];
         left = slot.left + 2;
         top = slot.top - 64;
     } else if (code == kKeyLeft) {
@@ -196,22 +197,21 @@ void PlacementKeyHandler() {
     MoveControl(top, left, kMovePlace);
     // The ruler over a photograph has no slot to find, and the workbench's
     // commands stay unavailable while the photograph is shown.
-    if (bench.PhotoShown) return;
+    if (photoShown) return;
     // Keys, like a drop, never take the pipette off the bench.
     KeepOnBench(bench_controls::kPipette);
 
     FindSlotUnderTip();
     // Throw out DNA is offered exactly while the tip is off the gel.
-    if (bench.PipetteOffGel)
+    if (gel.pipette.offGel)
         EnterStage(Stage::PipetteOffGel);
     else
-        EnterStage(bench.SlotUnderTip > 0 ? Stage::PipetteOverSlot : Stage::PipetteOnGel);
+        EnterStage(gel.pipette.slotUnderTip > 0 ? Stage::PipetteOverSlot : Stage::PipetteOnGel);
 }
 
 void ThrowOutDnaCommand() {
-    auto& bench = Session().workbenchFlags;
     HideControl(window::kMain, bench_controls::kPipette);
-    bench.PipetteActive = false;
+    CurrentGel().pipette.active = false;
     CurrentBench().pipette.marker = false;
     // Keys must not move the thrown-out pipette or offer loading it.
     SetKeyCapture(0);

@@ -13,6 +13,7 @@
 #include "core/graphics/map_layout.h"
 #include "core/graphics/map_origin.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 namespace bandex {
 namespace {
@@ -82,21 +83,22 @@ void DrawMap() {
     map.settings.mapWindowOpen = true;
 
     const MapHeading heading = HeadingOfSession();
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kMap, control::map::kPicture);
-    BeginImage();
-    SetTextFontCode(kMapFontCode);
-    SetTextSizeCode(kMapTextSizeCode);
-    const MapLayout layout
-        = LayOutMap(molecule, map.settings, heading, [](std::string_view text) { return TextWidthOf(text); });
+    BeginImage(drawing);
+    SetTextFontCode(drawing, kMapFontCode);
+    SetTextSizeCode(drawing, kMapTextSizeCode);
+    const MapLayout layout = LayOutMap(molecule, map.settings, heading,
+        [&drawing](std::string_view text) { return TextWidthOf(drawing, text); });
     map.result = layout.result;
     map.layout = layout;
     map.heading = heading;
     DescribeMapPicture();
-    DrawMapLayout(layout);
+    DrawMapLayout(drawing, layout);
     if (Session().AnswersFileOpen) AppendMapToAnswersFile();
     HideControl(window::kMap, control::map::kDrawingNote);
     SelectControl(window::kMap, control::map::kPicture);
-    EndImage();
+    EndImage(drawing);
     ShowControl(window::kMap, control::map::kPicture);
     ShowWindow(window::kMap);
 }

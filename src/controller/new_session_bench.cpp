@@ -3,6 +3,7 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
 #include "facade/facade.h"
@@ -16,13 +17,10 @@ void ClearBenchForNewSession() {
     // Pipette, photo and gel counters.
     auto& bench = CurrentBench();
     bench.pipette = PipetteLoad {};
-    bench.gelCount = 0;
     bench.workFileOpened = false;
+    CurrentGel().gelCount = 0;
+    CurrentGel().pipette = PipettePlace {};
     Photos() = PhotoStore {};
-    session.workbenchFlags.PipetteActive = false;
-    session.workbenchFlags.SlotUnderTip = 0;
-    session.workbenchFlags.PipetteOffGel = false;
-    session.workbenchFlags.PhotoShown = false;
 
     session.NameEntered = false;
     session.NumberEntered = false;
@@ -37,12 +35,9 @@ void ClearStoredSamples() {
 void StartBenchAfresh() {
     ClearTheGel();
     ClearStoredSamples();
-    auto& bench = CurrentBench();
-    bench.pipette = PipetteLoad {};
-    bench.gelCount = 0;
+    CurrentBench().pipette = PipetteLoad {};
+    CurrentGel().gelCount = 0;
     Photos() = PhotoStore {};
-    Session().workbenchFlags.PhotoShown = false;
-    Session().workbenchFlags.PipetteOffGel = false;
     Session().UnsavedWork = false;
     EnterStage(Stage::BenchStartedAfresh);
 }

@@ -1,12 +1,11 @@
 // The Photo menu: taking a photograph of a run gel, showing one with the
 // ruler over it, putting it away and throwing one out.
 
-#include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
-#include "controller/gel_state.h"
 #include "controller/photo_state.h"
 #include "controller/picture_descriptions.h"
 #include "controller/session.h"
@@ -17,6 +16,7 @@
 #include "core/numbers/menus.h"
 #include "core/numbers/windows.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 #include <string>
 
@@ -45,11 +45,12 @@ void WritePhotoNames() {
 }
 
 void ShowCutterIfRun(bool shown) {
-    if (!CurrentGelState().gelRun || Session().NoFragments) return;
+    const GelState& gel = CurrentGel();
+    if (!gel.gelRun || Session().NoFragments) return;
     if (shown)
-        ShowControl(window::kMain, CurrentGelState().cutterControl);
+        ShowControl(window::kMain, gel.cutter.control);
     else
-        HideControl(window::kMain, CurrentGelState().cutterControl);
+        HideControl(window::kMain, gel.cutter.control);
 }
 
 } // namespace
@@ -61,13 +62,12 @@ void TakePhoto() {
         EnterStage(Stage::PhotoStoreFull);
         return;
     }
-    Shared().TextBuffer = WithGelNumber(kSavedAsGelPhoto, CurrentBench().gelCount);
+    GelState& gel = CurrentGel();
+    Shared().TextBuffer = WithGelNumber(kSavedAsGelPhoto, gel.gelCount);
     ShowNoticeMessage();
     EnterStage(Stage::PhotoTaken);
-    const auto& bench = Session().workbenchFlags;
-    AddPhoto(store,
-        PhotographGel(CurrentBench().lanes, bench.LaneLoaded, bench.TrackCount, CurrentBench().gelCount));
-    CurrentGelState().photographed = true;
+    AddPhoto(store, PhotographGel(gel));
+    gel.photographed = true;
 }
 
 void RetrievePhoto() {
@@ -79,22 +79,22 @@ void RetrievePhoto() {
     if (Dialog().DialogConfirmed != 1 || s < 1 || s > store.Count()) return;
     const Photo& photo = store.photos[static_cast<size_t>(s - 1)];
 
-    Session().workbenchFlags.PhotoShown = true;
     Photos().shown = s;
     ShowCutterIfRun(false);
     OpenWindow(window::kPhotograph, kOpenStayOnTop);
     Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
     SetWindowTitle();
 
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kPhotograph, control::photograph::kPhoto);
-    BeginImage();
-    DrawPhoto(photo);
-    EndImage();
+    BeginImage(drawing);
+    DrawPhoto(drawing, photo);
+    EndImage(drawing);
     DescribePhotoPicture(photo);
     ShowControl(window::kPhotograph, control::photograph::kPhoto);
 
     SelectControl(window::kPhotograph, control::photograph::kRuler);
-    DrawRuler();
+    DrawRuler(drawing);
     SelectControl(window::kPhotograph, control::photograph::kRuler);
     MoveControl(kRulerHomeTop, kRulerHomeLeft, kMovePlace);
     ShowControl(window::kPhotograph, control::photograph::kRuler);
@@ -106,15 +106,14 @@ void RetrievePhoto() {
 }
 
 void PutAwayPhoto() {
-    if (!Session().workbenchFlags.PhotoShown) return;
+    if (!Photos().OnScreen()) return;
     CloseWindow(window::kPhotograph);
     UpdateWindow();
-    Session().workbenchFlags.PhotoShown = false;
     Photos().shown = 0;
     EnterStage(Stage::PhotoPutAway);
     ShowCutterIfRun(true);
     // The keys go back to a pipette still waiting to be placed, else nowhere.
-    if (Session().workbenchFlags.PipetteActive) {
+    if (CurrentGel().pipette.active) {
         SelectControlFocus(window::kMain, control::main_window::kKeyEntry);
         SetKeyCapture(1);
     } else {

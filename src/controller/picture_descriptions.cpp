@@ -5,7 +5,7 @@
 
 #include "controller/bench_state.h"
 #include "controller/commands.h"
-#include "controller/gel_state.h"
+#include "controller/current_gel.h"
 #include "controller/map_state.h"
 #include "controller/session.h"
 #include "core/graphics/picture_descriptions.h"
@@ -16,18 +16,17 @@
 namespace bandex {
 
 void DescribeBenchPicture(std::span<const TrackBands> bands) {
-    const GelState& gel = CurrentGelState();
-    const WorkbenchFlags& bench = Session().workbenchFlags;
+    const GelState& gel = CurrentGel();
     GelDescription description;
     description.present = !gel.noGel;
     description.run = gel.gelRun || !bands.empty();
-    description.gelNumber = CurrentBench().gelCount;
+    description.gelNumber = gel.gelCount;
     if (description.present)
-        for (int32_t t = 1; t <= std::min(bench.TrackCount, kLaneCount); ++t) {
+        for (int32_t t = 1; t <= std::min(gel.trackCount, kLaneCount); ++t) {
             TrackDescription track;
             const auto lane = static_cast<std::size_t>(t);
-            track.loaded = bench.LaneLoaded[lane];
-            track.contents = gel.laneNames[lane] + " " + gel.laneLabels[lane];
+            track.loaded = gel.lanes[lane].loaded;
+            track.contents = gel.lanes[lane].dnaName + " " + gel.lanes[lane].enzymeLabel;
             if (lane - 1 < bands.size()) track.bands = bands[lane - 1];
             description.tracks.push_back(track);
         }

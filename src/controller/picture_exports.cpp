@@ -4,7 +4,7 @@
 #include "controller/picture_exports.h"
 
 #include "controller/bench_state.h"
-#include "controller/gel_state.h"
+#include "controller/current_gel.h"
 #include "controller/map_state.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
@@ -18,6 +18,7 @@
 #include "core/numbers/controls.h"
 #include "core/numbers/windows.h"
 #include "facade/picture_export.h"
+#include "facade/program_drawing.h"
 
 #include <algorithm>
 
@@ -42,51 +43,53 @@ CaptionFacts StudentFacts() {
 }
 
 bool GelOnBench() {
-    const int32_t tracks = Session().workbenchFlags.TrackCount;
-    return !CurrentGelState().noGel && tracks >= 4 && tracks <= kLaneCount;
+    const int32_t tracks = CurrentGel().trackCount;
+    return !CurrentGel().noGel && tracks >= 4 && tracks <= kLaneCount;
 }
 
 void DrawBenchGel() {
-    BeginImage();
+    Drawing& drawing = ProgramDrawing();
+    BeginImage(drawing);
     // Copies: drawing again changes nothing of the gel on the bench.
-    GelGeometry geometry = CurrentGelGeometry();
-    GelColours colours = CurrentGelColours();
+    const GelState& gel = CurrentGel();
+    GelGeometry geometry = gel.geometry;
+    GelColours colours = gel.colours;
     LaggedGenerator unused = CurrentBench().generator; // kept colours draw no number
-    DrawGelOn(kSameGelColours, Session().workbenchFlags.TrackCount, geometry, colours, unused);
-    if (CurrentGelState().gelRun)
-        DrawBandsOn(geometry, colours, BandsOnGel(CurrentBench().lanes, Session().workbenchFlags));
-    EndImage();
+    DrawGelOn(drawing, kSameGelColours, gel.trackCount, gel.gelCount, geometry, colours, unused);
+    if (gel.gelRun) DrawBandsOn(drawing, geometry, colours, BandsOnGel(gel));
+    EndImage(drawing);
 }
 
 PictureContent GelContent() {
     PictureContent content;
     content.layers.push_back({ bench_controls::kBenchPicture, DrawBenchGel });
-    const GelState& gel = CurrentGelState();
+    const GelState& gel = CurrentGel();
     for (int32_t i = 0; i < gel.loadedMarkCount; ++i)
         content.layers.push_back({ bench_controls::kFirstSlotMark + i, [] {
-                                      BeginImage();
-                                      DrawLoadedSampleMark();
+                                      Drawing& drawing = ProgramDrawing();
+                                      BeginImage(drawing);
+                                      DrawLoadedSampleMark(drawing, CurrentGel().colours);
                                   } });
-    for (int32_t i = 0; i < gel.holeCount; ++i)
+    for (int32_t i = 0; i < gel.cutter.holeCount; ++i)
         content.layers.push_back({ bench_controls::kFirstHoleMark + i, [] {
-                                      BeginImage();
-                                      DrawHoleMark(CurrentTarget().controlRect);
-                                      EndImage();
+                                      Drawing& drawing = ProgramDrawing();
+                                      BeginImage(drawing);
+                                      DrawHoleMark(drawing, CurrentTarget(drawing).controlRect);
+                                      EndImage(drawing);
                                   } });
-    const Rect area = GelArea(CurrentGelGeometry());
+    const Rect area = GelArea(gel.geometry);
     content.crop = Rect { area.top - kGelMargin, area.left - kGelMarginLeft, area.bottom + kGelMargin,
         area.right + kGelMargin };
     CaptionFacts facts = StudentFacts();
-    facts.gelNumber = CurrentBench().gelCount;
+    facts.gelNumber = gel.gelCount;
     content.caption = Caption(facts);
-    content.fileName = "gel-" + std::to_string(CurrentBench().gelCount);
+    content.fileName = "gel-" + std::to_string(gel.gelCount);
     return content;
 }
 
 const Photo* ShownPhoto() {
     const PhotoStore& store = Photos();
-    if (!Session().workbenchFlags.PhotoShown || store.shown < 1 || store.shown > store.Count())
-        return nullptr;
+    if (!store.OnScreen() || store.shown < 1 || store.shown > store.Count()) return nullptr;
     return &store.photos[static_cast<size_t>(store.shown - 1)];
 }
 
@@ -94,11 +97,12 @@ PictureContent PhotoContent() {
     PictureContent content;
     const Photo photo = *ShownPhoto();
     content.layers.push_back({ control::photograph::kPhoto, [photo] {
-                                  BeginImage();
-                                  DrawPhoto(photo);
-                                  EndImage();
+                                  Drawing& drawing = ProgramDrawing();
+                                  BeginImage(drawing);
+                                  DrawPhoto(drawing, photo);
+                                  EndImage(drawing);
                               } });
-    content.layers.push_back({ control::photograph::kRuler, DrawRuler });
+    content.layers.push_back({ control::photograph::kRuler, [] { DrawRuler(ProgramDrawing()); } });
     CaptionFacts facts = StudentFacts();
     facts.what = "Photo";
     facts.gelNumber = photo.gelNumber;
@@ -115,9 +119,10 @@ bool MapShown() {
 PictureContent MapContent() {
     PictureContent content;
     content.layers.push_back({ control::map::kPicture, [] {
-                                  BeginImage();
-                                  DrawMapLayout(CurrentMap().layout);
-                                  EndImage();
+                                  Drawing& drawing = ProgramDrawing();
+                                  BeginImage(drawing);
+                                  DrawMapLayout(drawing, CurrentMap().layout);
+                                  EndImage(drawing);
                               } });
     const MapHeading& heading = CurrentMap().heading;
     CaptionFacts facts;

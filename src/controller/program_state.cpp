@@ -2,22 +2,19 @@
 
 #include "controller/answers_file.h"
 #include "controller/bench_state.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
-#include "controller/gel_state.h"
 #include "controller/map_state.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
 #include "controller/setup_state.h"
-#include "core/graphics/canvas.h"
-#include "core/graphics/drawing_primitives.h"
-#include "core/graphics/gel_colours.h"
-#include "core/graphics/gel_geometry.h"
 #include "facade/facade.h"
 #include "facade/file_writing.h"
 #include "facade/interaction.h"
 #include "facade/picture_export.h"
+#include "facade/program_drawing.h"
 #include "facade/setup_store_file.h"
 
 namespace bandex {
@@ -26,7 +23,7 @@ void ResetProgramState() {
     // Records.
     Session() = SessionState {};
     CurrentBench() = BenchState {};
-    CurrentGelState() = GelState {};
+    CurrentGel() = GelState {};
     Photos() = PhotoStore {};
     CurrentMap() = MapState {};
     CurrentAnswersFile() = AnswersFile {};
@@ -34,9 +31,8 @@ void ResetProgramState() {
     ResetOpeningTexts();
     CurrentSetup() = SetupState {};
     ResetFacadeRecords();
-    CurrentGelGeometry() = GelGeometry {};
-    CurrentGelColours() = GelColours {};
-    ResetDrawing();
+    // The primitives' state, with the canvas hooks installed at launch.
+    ProgramDrawing() = Drawing {};
 
     // Settings installed at launch.
     SetProgramHooks({});
@@ -44,10 +40,6 @@ void ResetProgramState() {
     SetQuitHandler(nullptr);
     SetScreenSizeOverride(std::nullopt);
     SetSetupStoreOverride(std::nullopt);
-    SetCanvasProvider({});
-    SetTargetSelector({});
-    SetCaptureCanvas(nullptr);
-    SetRedirectTarget(nullptr);
     SetExportablePictures({});
     SetDispatchObserver({});
     SetWriteFaults(nullptr);

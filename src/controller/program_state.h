@@ -10,15 +10,17 @@
 //   Record                          Accessor                  Owner (file)
 //   ------------------------------  ------------------------  ----------------------------------------
 //   SessionState                    Session()                 controller/session.cpp
-//     identity, mode flags, the instructor parameters, the event record,
-//     and WorkbenchFlags
-//     (Session().workbenchFlags): the bench flags the dispatcher reads,
-//     the track count of the current gel among them (its only owner)
+//     identity, mode flags, the instructor parameters, the event record
+//   GelState                        CurrentGel()              controller/current_gel.cpp
+//     (the type and its steps: core/bench/gel_state.h)
+//     the gel on the bench, whole: stage (no gel / run / photographed),
+//     gel count, track count, GelGeometry, GelColours, the lanes (LaneTable:
+//     fragments, loaded, lane texts), slot marks, the last run, where the
+//     pipette stands (PipettePlace), the cutter (CutterState with its last
+//     CutterCheck, holes, cuts)
 //   BenchState                      CurrentBench()            controller/bench_state.cpp
-//     generator, molecule, SampleTable, PipetteLoad, lanes, gel count,
-//     whether the session's work came from a work file
-//   GelState                        CurrentGelState()         controller/gel_state.cpp
-//     no gel / run / photographed, marks, cutter, lane texts, last run
+//     what outlives every gel: generator, molecule, SampleTable, PipetteLoad
+//     (what the pipette holds), whether the session's work came from a work file
 //   DialogResults and the runner's  Dialog()                  controller/dialog_runner.cpp
 //     radio/check memory
 //   Opening window texts            (bound to window 410)     controller/session_start.cpp
@@ -30,14 +32,12 @@
 //     titles, help memo, key
 //     capture, drag flag
 //   Value bindings                  BindControl()             facade/value_bindings.cpp
-//   GelGeometry                     CurrentGelGeometry()      core/graphics/gel_geometry.cpp
-//     layout of the last drawn gel: frame, slots, lane width
-//   GelColours                      CurrentGelColours()       core/graphics/gel_colours.cpp
-//   Drawing state (pen, fill, font, DrawingState via          core/graphics/drawing_primitives.cpp
-//     polygon, selected picture)    the primitives
+//   Drawing: the primitives' state  ProgramDrawing()          facade/program_drawing.cpp
+//     (colour, text size, polygon) and the canvas hooks below
 //
 //   PhotoStore                      Photos()                  controller/photo_state.cpp
 //     the photographs taken in this exercise (at most 20), the one shown
+//     (OnScreen(): the photograph window is open and its ruler takes the keys)
 //   MapState                        CurrentMap()              controller/map_state.cpp
 //     the map's settings (MapSettings: enzymes shown, apex, mirror, size
 //     unit, window open), its last drawing's MapResult, layout and heading
@@ -53,7 +53,7 @@
 //   Quit handler                    SetQuitHandler()          facade/helpers.cpp
 //   Screen size override            SetScreenSizeOverride()   facade/helpers.cpp
 //   Set-up store override (--setup) SetSetupStoreOverride()   facade/setup_store_file.cpp
-//   Canvas provider, target         SetCanvasProvider(), ...  core/graphics/canvas.cpp
+//   Canvas hooks: provider, target  ProgramDrawing().hooks    facade/program_drawing.cpp
 //     selector, capture canvas,       (InstallQtCanvasProvider installs them with the main window;
 //     redirect target                  RedirectedDrawing sets the redirect while it lives)
 //   Pictures offered for export     SetExportablePictures()   facade/picture_export.cpp

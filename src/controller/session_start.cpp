@@ -3,7 +3,7 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
-#include "controller/gel_state.h"
+#include "controller/current_gel.h"
 #include "controller/indexed_number.h"
 #include "controller/new_session_bench.h"
 #include "controller/password_fields.h"
@@ -101,7 +101,7 @@ void NumberWindow() {
 } // namespace
 
 bool WorkStarted() {
-    return CurrentBench().gelCount > 0 || CurrentBench().workFileOpened;
+    return CurrentGel().gelCount > 0 || CurrentBench().workFileOpened;
 }
 
 void GiveUpWorkOnBench() {
@@ -110,7 +110,7 @@ void GiveUpWorkOnBench() {
     PutAwayPhoto();
     if (session.AnswerStep && (session.TrialMode || session.ShowAnswers)) HideMap();
     // The gel goes with its cutter and pipette: its lanes hold pieces of the old molecule.
-    if (!CurrentGelState().noGel) ClearTheGel();
+    if (!CurrentGel().noGel) ClearTheGel();
     ClearStoredSamples();
 }
 

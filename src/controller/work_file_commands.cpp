@@ -3,6 +3,7 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/new_session_bench.h"
 #include "controller/photo_state.h"
@@ -36,8 +37,7 @@ void ShowError(const std::string& text) {
 // is loaded, and the pipette follows it to its new place.
 void RemoveUsedSamplesFromBench() {
     PipetteLoad& pipette = CurrentBench().pipette;
-    const bool holdsSample
-        = Session().workbenchFlags.PipetteActive && !pipette.marker && pipette.sampleIndex > 0;
+    const bool holdsSample = CurrentGel().pipette.active && !pipette.marker && pipette.sampleIndex > 0;
     int32_t held = holdsSample ? pipette.sampleIndex : 0;
     RemoveUsedSamplesExceptHeld(CurrentBench().samples, held);
     if (holdsSample) pipette.sampleIndex = held;
@@ -47,7 +47,7 @@ void RemoveUsedSamplesFromBench() {
 WorkFileContents ContentsOfSession() {
     const auto& session = Session();
     WorkFileContents contents;
-    contents.gelNumber = CurrentBench().gelCount;
+    contents.gelNumber = CurrentGel().gelCount;
     contents.photos = Photos().photos;
     contents.trial = session.TrialMode;
     contents.trialNumber = session.TrialNumber;
@@ -91,7 +91,7 @@ void ApplyOpenedWork(WorkFileContents contents, MoleculeDraw draw) {
     session.StudentNumber = contents.studentNumber;
     session.NumberEntered = true;
     auto& bench = CurrentBench();
-    bench.gelCount = contents.gelNumber;
+    CurrentGel().gelCount = contents.gelNumber;
     bench.workFileOpened = true;
     bench.samples = std::move(contents.samples);
     Photos().photos = std::move(contents.photos);

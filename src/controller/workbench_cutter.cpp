@@ -4,18 +4,21 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/dispatcher.h"
-#include "controller/gel_state.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/cut_out.h"
 #include "core/bench/cutter.h"
+#include "core/bench/gel_stage.h"
+#include "core/bench/gel_state.h"
 #include "core/graphics/cutter_drawing.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
 #include "core/graphics/gel_geometry.h"
 #include "core/types/rect_geometry.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 #include <string>
 
@@ -41,84 +44,58 @@ std::string& NameFieldText() {
     return text;
 }
 
-CutterCheck CheckAt(const Rect& cutter) {
-    return CheckCutter(cutter, GelLanes { CurrentBench().lanes, Session().workbenchFlags.LaneLoaded },
-        CurrentGelGeometry(), Session().workbenchFlags.TrackCount);
-}
-
 // Selects the cutter in use and gives its rectangle in the main window.
 Rect CutterRect() {
-    SelectControl(window::kMain, CurrentGelState().cutterControl);
+    SelectControl(window::kMain, CurrentGel().cutter.control);
     return Shared().ControlRect;
 }
 
 void DrawCutterPicture(CutterCue cue) {
     const Rect at = CutterRect();
-    BeginImage();
-    DrawCutter(at, cue);
-    EndImage();
-    CurrentGelState().cutterCue = cue;
+    Drawing& drawing = ProgramDrawing();
+    BeginImage(drawing);
+    DrawCutter(drawing, at, cue);
+    EndImage(drawing);
+    CurrentGel().cutter.cue = cue;
 }
 
-// The session's flags say what lies under the cutter; the dispatcher's Enter
-// rule and Activate gel cutter read them.
-void RecordCheck(const CutterCheck& check) {
-    auto& bench = Session().workbenchFlags;
-    bench.NoDnaUnderCutter = check.nothingCuttable;
-    bench.TooLittleDnaUnderCutter = check.tooLittle;
-    bench.MarkerUnderCutter = check.markerHit;
-    bench.PartialUnderCutter = check.partialHit;
-    bench.CutterReady = check.CutOutAvailable();
-    CurrentGelState().selectedLane = check.selectedLane;
-}
-
-CutterCheck RecordedCheck() {
-    const auto& bench = Session().workbenchFlags;
-    CutterCheck check;
-    check.selectedLane = CurrentGelState().selectedLane;
-    check.nothingCuttable = bench.NoDnaUnderCutter;
-    check.tooLittle = bench.TooLittleDnaUnderCutter;
-    check.markerHit = bench.MarkerUnderCutter;
-    check.partialHit = bench.PartialUnderCutter;
-    return check;
-}
-
-// Back above the gel, unmoved, over nothing.
-void CutterHome() {
-    SelectControl(window::kMain, CurrentGelState().cutterControl);
+// Moves the cutter's image above the gel and draws it waiting; the record
+// says where it is (PlaceCutterFor, SendCutterHome).
+void ShowCutterHome() {
+    SelectControl(window::kMain, CurrentGel().cutter.control);
     MoveControl(kCutterHomeTop, kCutterHomeLeft, kMovePlace);
-    Session().workbenchFlags.CutterMoved = false;
-    RecordCheck(CutterCheck {});
     DrawCutterPicture(CutterCue::Waiting);
 }
 
 // A copy of the hole template where the cutter took the bands out.
 void MarkHole(const Rect& cutter) {
-    auto& gel = CurrentGelState();
-    const Point place = HoleMarkPlace(cutter, CurrentGelGeometry());
-    const int32_t number = bench::kFirstHoleMark + gel.holeCount;
-    PickTemplate(window::kMain, gel.holeTemplate);
-    SelectControl(window::kMain, gel.holeTemplate);
+    auto& gel = CurrentGel();
+    const Point place = HoleMarkPlace(cutter, gel.geometry);
+    const int32_t number = bench::kFirstHoleMark + gel.cutter.holeCount;
+    PickTemplate(window::kMain, gel.cutter.holeTemplate);
+    SelectControl(window::kMain, gel.cutter.holeTemplate);
     CloneTemplate();
     SetControlTag(number);
-    gel.holeCount += 1;
+    gel.cutter.holeCount += 1;
     MoveControl(place.v, place.h, kMovePlace);
     SelectControl(window::kMain, number);
     const Rect at = Shared().ControlRect;
-    BeginImage();
-    DrawHoleMark(at);
-    EndImage();
+    Drawing& drawing = ProgramDrawing();
+    BeginImage(drawing);
+    DrawHoleMark(drawing, at);
+    EndImage(drawing);
     ShowControl(window::kMain, number);
 }
 
 // The new sample's label, uses and name: the student may edit the label.
 void NameSample(int32_t s) {
+    const GelState& gel = CurrentGel();
     Sample& sample = CurrentBench().samples.samples[static_cast<std::size_t>(s)];
-    const std::string label = SampleLabel(CurrentBench().gelCount, CurrentGelState().cutCount);
+    const std::string label = SampleLabel(gel.gelCount, gel.cutter.cutCount);
     GetIndexedString(kMessages, kWholeDnaText);
     const std::string wholeDna = Shared().TextBuffer;
-    NameNewSample(sample, label,
-        CurrentGelState().laneNames[static_cast<std::size_t>(CurrentGelState().selectedLane)], wholeDna);
+    NameNewSample(
+        sample, label, gel.lanes[static_cast<std::size_t>(gel.cutter.check.selectedLane)].dnaName, wholeDna);
 
     OpenWindow(window::kNameFragment, 0);
     if (!WindowExists(window::kNameFragment)) return; // the label stands as the name
@@ -147,29 +124,25 @@ bool CutBeforePhotoConfirmed() {
 } // namespace
 
 void PlaceCutter() {
-    auto& gel = CurrentGelState();
-    const CutterImages images = CutterImagesFor(Session().workbenchFlags.TrackCount);
-    gel.cutterControl = images.cutterControl;
-    gel.holeTemplate = images.holeTemplate;
-    CutterHome();
-    ShowControl(window::kMain, gel.cutterControl);
-    Session().workbenchFlags.CutterNotPlaced = false;
+    auto& gel = CurrentGel();
+    PlaceCutterFor(gel);
+    ShowCutterHome();
+    ShowControl(window::kMain, gel.cutter.control);
 }
 
 void CutterDrag() {
-    auto& gel = CurrentGelState();
-    auto& bench = Session().workbenchFlags;
+    auto& gel = CurrentGel();
     if (!gel.gelRun) return;
-    SelectControl(window::kMain, gel.cutterControl);
+    SelectControl(window::kMain, gel.cutter.control);
     SetCursorKind(kHandCursor);
     MoveControl(0, 0, kMoveDragControl);
-    KeepOnBench(CurrentGelState().cutterControl);
-    bench.CutterMoved = true;
+    KeepOnBench(gel.cutter.control);
+    gel.cutter.moved = true;
 
-    const CutterCheck check = CheckAt(CutterRect());
-    RecordCheck(check);
+    const CutterCheck check = CheckCutter(CutterRect(), gel);
+    RecordCutterCheck(gel.cutter, check);
     DrawCutterPicture(CueOf(check));
-    ShowControl(window::kMain, gel.cutterControl); // above a hole it was dropped on
+    ShowControl(window::kMain, gel.cutter.control); // above a hole it was dropped on
     if (check.CutOutAvailable()) {
         EnterStage(Stage::CutterOverBand);
         return;
@@ -180,45 +153,46 @@ void CutterDrag() {
 }
 
 bool CutterDragMoved(int32_t window, int32_t control, const Rect& at) {
-    auto& gel = CurrentGelState();
-    if (window != window::kMain || control != gel.cutterControl || !gel.gelRun) return false;
-    const CutterCue cue = CueOf(CheckAt(at));
-    if (cue == gel.cutterCue) return false;
+    const GelState& gel = CurrentGel();
+    if (window != window::kMain || control != gel.cutter.control || !gel.gelRun) return false;
+    const CutterCue cue = CueOf(CheckCutter(at, gel));
+    if (cue == gel.cutter.cue) return false;
     DrawCutterPicture(cue);
     return true;
 }
 
 void ActivateCutterCommand() {
-    const auto& bench = Session().workbenchFlags;
-    const int32_t message = ActivateCutterMessage(bench.CutterNotPlaced, bench.CutterMoved, RecordedCheck());
+    const CutterState& cutter = CurrentGel().cutter;
+    const int32_t message = ActivateCutterMessage(!cutter.placed, cutter.moved, cutter.check);
     ShowIndexedMessage(kMessages, message, MessageIcon::Information);
     Session().event.EventControl = 0;
 }
 
 void CutOutCommand() {
-    auto& gel = CurrentGelState();
-    const int32_t laneNumber = gel.selectedLane;
+    auto& gel = CurrentGel();
+    const int32_t laneNumber = gel.cutter.check.selectedLane;
     // Only what the last check under the cutter allowed can be cut.
-    if (!gel.gelRun || !RecordedCheck().CutOutAvailable() || laneNumber < 1 || laneNumber > kLaneCount)
+    if (!gel.gelRun || !gel.cutter.check.CutOutAvailable() || laneNumber < 1 || laneNumber > kLaneCount)
         return;
-    if (gel.runNotYetPhotographed && !gel.photographed && !CutBeforePhotoConfirmed()) return;
+    if (RunUnphotographed(gel) && !CutBeforePhotoConfirmed()) return;
 
     const Rect cutter = CutterRect();
-    const CutOutResult result = CollectCutOut(CurrentBench().lanes[static_cast<std::size_t>(laneNumber)],
-        laneNumber, cutter, CurrentGelGeometry(), CurrentBench().samples);
+    const CutOutResult result = CollectCutOut(gel.lanes[static_cast<std::size_t>(laneNumber)], laneNumber,
+        cutter, gel.geometry, CurrentBench().samples);
     if (result.outcome == CutOutOutcome::NoMoreSamples)
         ShowIndexedMessage(kMessages, kNoMoreSamplesText, MessageIcon::Error);
     if (result.outcome == CutOutOutcome::Stored) {
-        gel.cutCount += 1;
+        gel.cutter.cutCount += 1;
         NameSample(result.sampleIndex);
-        CutterHome();
+        SendCutterHome(gel.cutter);
+        ShowCutterHome();
         MarkHole(cutter);
-        ShowControl(window::kMain, gel.cutterControl);
+        ShowControl(window::kMain, gel.cutter.control);
         gel.runNotYetPhotographed = false;
         EnterStage(Stage::FragmentCutOut);
         Session().UnsavedWork = true;
     }
-    Session().workbenchFlags.CutterReady = false;
+    gel.cutter.ready = false;
 }
 
 } // namespace bandex

@@ -3,9 +3,9 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
-#include "controller/gel_state.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
 #include "core/bench/enzymes.h"
@@ -21,13 +21,12 @@ constexpr int32_t kMaxEnzymes = 2;
 
 // The pipette appears on the bench holding what was chosen, and keys reach it.
 void FillPipette() {
-    auto& bench = Session().workbenchFlags;
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, kMovePlace);
     PaintPipette();
     ShowControl(window::kMain, control::main_window::kPipette);
     EnterStage(Stage::PipetteFilled);
-    bench.PipetteActive = true;
+    CurrentGel().pipette.active = true;
     ShowControl(window::kMain, control::main_window::kKeyEntry);
     SelectControlFocus(window::kMain, control::main_window::kKeyEntry);
     SetKeyCapture(1);

@@ -3,8 +3,8 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
-#include "controller/gel_state.h"
 #include "controller/picture_descriptions.h"
 #include "controller/session.h"
 #include "controller/workbench.h"
@@ -14,6 +14,7 @@
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 #include <algorithm>
 
@@ -26,8 +27,8 @@ constexpr int32_t kPhotographThenChuck = kFourthButton; // "Photograph it, then 
 
 // A small picture of the slot's size on the slot, in the DNA colour.
 void MarkLoadedSlot(int32_t slot) {
-    auto& gel = CurrentGelState();
-    const Rect& rect = CurrentGelGeometry().slotRects[slot];
+    auto& gel = CurrentGel();
+    const Rect& rect = gel.geometry.slotRects[static_cast<std::size_t>(slot)];
     const int32_t number = bench_controls::kFirstSlotMark + gel.loadedMarkCount;
     PickTemplate(window::kMain, bench_controls::kSlotMarkTemplate);
     SelectControl(window::kMain, bench_controls::kSlotMarkTemplate);
@@ -37,7 +38,7 @@ void MarkLoadedSlot(int32_t slot) {
     SetControlSize(rect.bottom - rect.top, rect.right - rect.left);
     MoveControl(rect.top, rect.left, kMovePlace);
     SelectControl(window::kMain, number);
-    DrawLoadedSampleMark();
+    DrawLoadedSampleMark(ProgramDrawing(), gel.colours);
     ShowControl(window::kMain, number);
 }
 
@@ -54,37 +55,30 @@ void ListStoredSamples() {
 }
 
 void PaintPipette() {
-    auto& gel = CurrentGelState();
-    const ColourTriple colour = CurrentGelColours().dna;
+    auto& gel = CurrentGel();
+    const ColourTriple colour = gel.colours.dna;
+    Drawing& drawing = ProgramDrawing();
     // Image1 keeps its picture: drawing it again in the same colour would
     // only ask for another repaint of the paint box above it.
-    if (!CaptureModeOn() && gel.pipetteColour == colour) return;
-    DrawPipette();
-    if (!CaptureModeOn()) gel.pipetteColour = colour;
+    if (!CaptureModeOn(drawing) && gel.pipetteColour == colour) return;
+    DrawPipette(drawing, colour);
+    if (!CaptureModeOn(drawing)) gel.pipetteColour = colour;
 }
 
 void PourGelCommand() {
-    auto& gel = CurrentGelState();
-    auto& bench = Session().workbenchFlags;
+    auto& gel = CurrentGel();
     const int32_t dialog = gel.firstPourOffered ? window::kLaterPour : window::kFirstPour;
     gel.firstPourOffered = true;
-    RunDialog({ .window = dialog, .radios = 4, .initialRadio = PourDialogTrackCount() - 3 });
+    RunDialog({ .window = dialog, .radios = 4, .initialRadio = PourDialogTrackCount(gel) - 3 });
     if (Dialog().DialogConfirmed != 1) return;
 
-    bench.TrackCount = std::clamp(Dialog().ChosenRadio, 1, 4) + 3;
-    CurrentBench().gelCount += 1;
-    gel.noGel = false;
-    gel.gelRun = false;
-    gel.photographed = false;
-    gel.runNotYetPhotographed = false;
-    bench.CutterReady = false; // Enter must not cut from a gel that is gone
-    gel.loadedMarkCount = 0;
-    bench.LaneLoaded = {};
+    PourGel(gel, std::clamp(Dialog().ChosenRadio, 1, 4) + 3);
 
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kMain, bench_controls::kBenchPicture);
-    BeginImage();
-    DrawGel(kNewGelColours, bench.TrackCount, CurrentBench().gelCount, CurrentBench().generator);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kNewGelColours, gel, CurrentBench().generator);
+    EndImage(drawing);
     ShowControl(window::kMain, bench_controls::kBenchPicture);
     DescribeBenchPicture();
 
@@ -93,28 +87,13 @@ void PourGelCommand() {
 }
 
 void LoadDnaCommand() {
-    auto& bench = Session().workbenchFlags;
-    auto& gel = CurrentGelState();
-    PipetteLoad& load = CurrentBench().pipette;
-    const int32_t e = bench.SlotUnderTip;
-    if (e < 1 || e > std::min(bench.TrackCount, kLaneCount) || bench.LaneLoaded[e] || !bench.PipetteActive)
-        return;
+    auto& gel = CurrentGel();
+    auto& bench = CurrentBench();
+    if (!SlotUnderTipLoadable(gel)) return;
 
-    MarkLoadedSlot(e);
+    MarkLoadedSlot(gel.pipette.slotUnderTip);
     HideControl(window::kMain, bench_controls::kPipette);
-
-    Lane& lane = CurrentBench().lanes[e];
-    lane.partial = load.marker ? false : load.partial;
-    lane.marker = load.marker;
-    lane.uncutCircular = false;
-    bench.LaneLoaded[e] = true;
-    gel.laneNames[e] = LaneText(load.dnaName);
-    gel.laneLabels[e] = LaneText(load.enzymeLabel.empty() ? " Uncut" : load.enzymeLabel);
-    DigestIntoLane(lane, load, CurrentBench().samples, CurrentBench().molecule);
-
-    bench.PipetteActive = false;
-    bench.SlotUnderTip = 0;
-    load.marker = false;
+    LoadLane(gel, bench.pipette, bench.samples, bench.molecule);
     // The keys went to the pipette; with it gone they must not move it or offer loading again.
     SetKeyCapture(0);
     DescribeBenchPicture();
@@ -123,50 +102,36 @@ void LoadDnaCommand() {
 }
 
 void ClearTheGel() {
-    auto& bench = Session().workbenchFlags;
-    auto& gel = CurrentGelState();
-    for (int32_t i = 0; i < gel.holeCount; ++i)
+    auto& gel = CurrentGel();
+    for (int32_t i = 0; i < gel.cutter.holeCount; ++i)
         DestroyControl(window::kMain, bench_controls::kFirstHoleMark + i);
     for (int32_t i = 0; i < gel.loadedMarkCount; ++i)
         DestroyControl(window::kMain, bench_controls::kFirstSlotMark + i);
-    gel.holeCount = 0;
-    gel.loadedMarkCount = 0;
     HideControl(window::kMain, bench_controls::kCutter);
     HideControl(window::kMain, bench_controls::kShortCutter);
     HideControl(window::kMain, bench_controls::kPipette);
     HideControl(window::kMain, bench_controls::kBenchPicture);
     SelectControl(window::kMain, bench_controls::kBenchPicture);
-    BeginImage();
-    EndImage();
+    BeginImage(ProgramDrawing());
+    EndImage(ProgramDrawing());
     ShowControl(window::kMain, bench_controls::kBenchPicture);
 
     EnterStage(Stage::BenchCleared);
-    gel.noGel = true;
+    ClearGel(gel);
 
     Shared().TextBuffer.clear();
     for (int32_t s = 1; s <= std::clamp(CurrentBench().samples.sampleCount, 0, kMaxStoredSamples); ++s)
         SetIndexedString(kSampleListGroup, s + 1, 0);
-    gel.laneNames = {};
-    gel.laneLabels = {};
 
     RemoveUsedSamples(CurrentBench().samples);
 
-    bench.PipetteActive = false;
-    bench.SlotUnderTip = 0;
     SetKeyCapture(0);
-    // No cutter on the bench: Enter cuts nothing, and Activate gel cutter asks for it to be moved.
-    bench.CutterReady = false;
-    bench.CutterNotPlaced = true;
-    bench.CutterMoved = false;
-    gel.selectedLane = 0;
-    gel.gelRun = false;
     CurrentBench().pipette.marker = false;
     DescribeBenchPicture();
 }
 
 void NewGelCommand() {
-    const auto& gel = CurrentGelState();
-    if (!gel.gelRun || !gel.runNotYetPhotographed || gel.photographed) {
+    if (!RunUnphotographed(CurrentGel())) {
         RunDialog({ .window = window::kThrowOutGel, .radios = 2, .initialRadio = 1 });
         if (Dialog().DialogConfirmed != 1) return;
     } else {

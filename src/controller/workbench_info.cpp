@@ -1,9 +1,8 @@
 // Gel information: who the gel belongs to, its stage and what each track holds.
 
-#include "controller/bench_state.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
-#include "controller/gel_state.h"
 #include "controller/session.h"
 #include "core/bench/gel_stage.h"
 #include "facade/facade.h"
@@ -49,11 +48,11 @@ void ShowIdentity() {
 } // namespace
 
 void GelInfoCommand() {
-    const auto& gel = CurrentGelState();
+    const GelState& gel = CurrentGel();
     OpenWindow(kInfoWindow, kOpenHidden);
     if (!WindowExists(kInfoWindow)) return;
 
-    const int32_t tracks = PourDialogTrackCount();
+    const int32_t tracks = PourDialogTrackCount(gel);
     for (int32_t t = 1; t <= kLaneCount; ++t) Show(kTrackBase + t, t <= tracks);
 
     const int32_t status = GelStatusRadio(gel.noGel, gel.gelRun, gel.photographed);
@@ -66,11 +65,12 @@ void GelInfoCommand() {
 
     Show(kGelNumber, !gel.noGel);
     Show(kGelNumberCaption, !gel.noGel);
-    if (!gel.noGel) SetText(kGelNumber, std::to_string(CurrentBench().gelCount));
+    if (!gel.noGel) SetText(kGelNumber, std::to_string(gel.gelCount));
 
     for (int32_t t = 1; t <= kLaneCount; ++t) {
-        SetText(kSampleBase + t, gel.laneNames[t]);
-        SetText(kEnzymeBase + t, gel.laneLabels[t]);
+        const Lane& lane = gel.lanes[static_cast<std::size_t>(t)];
+        SetText(kSampleBase + t, lane.dnaName);
+        SetText(kEnzymeBase + t, lane.enzymeLabel);
     }
 
     // Show size markers opens the marker picture and comes back; anything else closes.

@@ -3,8 +3,8 @@
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
-#include "controller/gel_state.h"
 #include "controller/indexed_number.h"
 #include "controller/picture_descriptions.h"
 #include "controller/session.h"
@@ -15,6 +15,7 @@
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 
 namespace bandex {
 namespace {
@@ -27,8 +28,7 @@ constexpr int32_t kStartVoltage = 100;
 } // namespace
 
 void RunGelCommand() {
-    auto& gel = CurrentGelState();
-    auto& bench = Session().workbenchFlags;
+    auto& gel = CurrentGel();
     ShowControl(window::kMain, bench::kNegativeElectrode);
     ShowControl(window::kMain, bench::kPositiveElectrode);
 
@@ -36,38 +36,34 @@ void RunGelCommand() {
     Dialog().DialogChecks[1] = kStartTime;
     Dialog().DialogChecks[2] = kStartVoltage;
     RunDialog({ .window = window::kRunGel });
-    gel.runTime = Dialog().DialogChecks[1];
-    gel.runVoltage = Dialog().DialogChecks[2];
-    const int64_t timeVoltage = static_cast<int64_t>(gel.runTime) * gel.runVoltage;
+    gel.run.time = Dialog().DialogChecks[1];
+    gel.run.voltage = Dialog().DialogChecks[2];
+    const int64_t timeVoltage = static_cast<int64_t>(gel.run.time) * gel.run.voltage;
     HideControl(window::kMain, bench::kNegativeElectrode);
     HideControl(window::kMain, bench::kPositiveElectrode);
     if (Dialog().DialogConfirmed != 1) return;
 
+    Drawing& drawing = ProgramDrawing();
     SelectControl(window::kMain, bench::kBenchPicture);
-    BeginImage();
-    DrawGel(kSameGelColours, bench.TrackCount, CurrentBench().gelCount, CurrentBench().generator);
-    SetDrawRgb(CurrentGelColours().dna);
+    BeginImage(drawing);
+    DrawGel(drawing, kSameGelColours, gel, CurrentBench().generator);
+    SetDrawRgb(drawing, gel.colours.dna);
 
     // Exactly one draw per run.
     const int32_t percent = ReadIndexedNumber(kParameterGroup, 4, kShortKind);
-    gel.runVariability = VariabilityShare(NextRandom(CurrentBench().generator), percent);
-    const int64_t rateFactor = RateFactor(gel.runVariability, CurrentBench().molecule.moleculeVariability);
+    gel.run.variability = VariabilityShare(NextRandom(CurrentBench().generator), percent);
+    const int64_t rateFactor = RateFactor(gel.run.variability, CurrentBench().molecule.moleculeVariability);
     const std::vector<TrackBands> bands
-        = RunLoadedLanes(CurrentBench().lanes, bench, CurrentBench().molecule, rateFactor, timeVoltage);
-    DrawBands(bands);
-    EndImage();
+        = RunLoadedLanes(gel, CurrentBench().molecule, rateFactor, timeVoltage);
+    DrawBandsOn(drawing, gel.geometry, gel.colours, bands);
+    EndImage(drawing);
     ShowControl(window::kMain, bench::kBenchPicture);
 
     for (int32_t i = 0; i < gel.loadedMarkCount; ++i)
         DestroyControl(window::kMain, bench::kFirstSlotMark + i);
-    gel.loadedMarkCount = 0;
+    MarkGelRun(gel);
 
     if (!Session().NoFragments) PlaceCutter();
-
-    gel.holeCount = 0;
-    gel.gelRun = true;
-    gel.runNotYetPhotographed = true;
-    gel.cutCount = 0;
     DescribeBenchPicture(bands);
 
     EnterStage(Stage::GelRun);

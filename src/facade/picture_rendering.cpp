@@ -6,6 +6,7 @@
 #include "facade/facade_internal.h"
 #include "facade/painter_canvas.h"
 #include "facade/picture_export_internal.h"
+#include "facade/program_drawing.h"
 #include "facade/qt_canvas.h"
 #include "facade/window_registry.h"
 
@@ -100,7 +101,7 @@ void PaintPicture(QPainter& painter, const PicturePlan& plan, qreal textScale) {
     for (const PlannedLayer& layer : plan.layers) {
         PainterCanvas canvas(painter, layer.rect.topLeft() - plan.region.topLeft(), layer.rect.size(),
             layer.widget, PictureSettingsOf(qobject_cast<ImageControl*>(layer.widget)), textScale);
-        RedirectedDrawing redirect({ Borrowed(canvas), ToRect(layer.rect) });
+        RedirectedDrawing redirect(ProgramDrawing(), { Borrowed(canvas), ToRect(layer.rect) });
         layer.draw();
     }
     painter.setClipping(false);

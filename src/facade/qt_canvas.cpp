@@ -4,6 +4,7 @@
 #include "facade/canvas_painting.h"
 #include "facade/controls.h"
 #include "facade/facade_internal.h"
+#include "facade/program_drawing.h"
 #include "facade/window_registry.h"
 
 #include <QFontMetrics>
@@ -139,7 +140,8 @@ CanvasSettings PictureSettingsOf(ImageControl* control) {
 }
 
 void InstallQtCanvasProvider() {
-    SetCanvasProvider([]() -> CanvasTarget {
+    CanvasHooks& hooks = ProgramDrawing().hooks;
+    hooks.provider = []() -> CanvasTarget {
         FacadeWindow* owner = nullptr;
         Component* component = SelectedComponent(&owner);
         QWidget* widget = component ? component->widget() : nullptr;
@@ -151,8 +153,8 @@ void InstallQtCanvasProvider() {
         if (auto* image = qobject_cast<ImageControl*>(widget))
             target.canvas = std::make_shared<QtCanvas>(image, ClientArea(*owner));
         return target;
-    });
-    SetTargetSelector([](int32_t window, int32_t control) { SelectControl(window, control); });
+    };
+    hooks.selector = [](int32_t window, int32_t control) { SelectControl(window, control); };
 }
 
 } // namespace bandex

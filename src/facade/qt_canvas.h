@@ -49,8 +49,9 @@ private:
 // drawn again elsewhere starts from them, as its next drawing on the screen would.
 CanvasSettings PictureSettingsOf(ImageControl* control);
 
-// Makes the primitives draw on the control of the last selection and lets
-// pictures select their own targets; called once when the main window is made.
+// Points the program's drawing context (ProgramDrawing()) at the control of
+// the last selection and lets pictures select their own targets; called once
+// when the main window is made.
 void InstallQtCanvasProvider();
 
 } // namespace bandex

@@ -2,7 +2,7 @@
 // the items its row names, and nothing else.
 
 #include "controller/command_stages_apply.h"
-#include "controller/gel_state.h"
+#include "controller/current_gel.h"
 #include "controller/parameters.h"
 #include "controller/session.h"
 #include "core/numbers/menus.h"
@@ -73,10 +73,9 @@ TEST_F(CommandStages, EachRowChangesExactlyItsItems) {
 }
 
 TEST_F(CommandStages, LoadingAndThrowingOutFollowTheTracksAndFullGels) {
-    auto& flags = Session().workbenchFlags;
-    flags.TrackCount = 4;
-    flags.LaneLoaded = {};
-    flags.LaneLoaded[1] = true;
+    auto& gel = CurrentGel();
+    gel.trackCount = 4;
+    gel.lanes[1].loaded = true;
     for (bool fullGels : { false, true }) {
         Session().FullGelsOnly = fullGels;
         SetAll(false);
@@ -88,7 +87,7 @@ TEST_F(CommandStages, LoadingAndThrowingOutFollowTheTracksAndFullGels) {
         EXPECT_EQ(Item("Runthegel1")->isEnabled(), !fullGels);
     }
     // The last empty track loaded: the run is offered even with full gels asked.
-    flags.LaneLoaded = { false, true, true, true, true };
+    for (int32_t t = 1; t <= 4; ++t) gel.lanes[static_cast<std::size_t>(t)].loaded = true;
     SetAll(false);
     EnterStage(Stage::DnaLoaded);
     EXPECT_FALSE(Item("CutDNA1")->isEnabled());

@@ -1,4 +1,5 @@
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/map_state.h"
 #include "support/controller_fixture.h"
 
@@ -102,14 +103,14 @@ TEST_F(Dispatcher, DispatchEventSetsTheWindowAndRunsTheDispatcherAgain) {
 
 TEST_F(Dispatcher, NoticesAndCutterMessages) {
     Choose("Pickgelslot1");
-    Session().workbenchFlags.CutterNotPlaced = true;
+    CurrentGel().cutter.placed = false;
     Choose("Activategelcutter1");
-    Session().workbenchFlags.CutterNotPlaced = false;
-    Session().workbenchFlags.CutterMoved = true;
-    Session().workbenchFlags.NoDnaUnderCutter = true;
+    CurrentGel().cutter.placed = true;
+    CurrentGel().cutter.moved = true;
+    CurrentGel().cutter.check.nothingCuttable = true;
     Choose("Activategelcutter1");
-    Session().workbenchFlags.NoDnaUnderCutter = false;
-    Session().workbenchFlags.TooLittleDnaUnderCutter = true;
+    CurrentGel().cutter.check.nothingCuttable = false;
+    CurrentGel().cutter.check.tooLittle = true;
     Choose("Activategelcutter1");
     std::vector<std::string> texts;
     for (const auto& message : script.messages()) {
@@ -134,13 +135,13 @@ TEST_F(Dispatcher, FlipMirrorsTheMapAndBackAgain) {
 }
 
 TEST_F(Dispatcher, ThrowingOutTheDnaPutsThePipetteAwayAndArrangesTheMenus) {
-    auto& bench = Session().workbenchFlags;
-    bench.PipetteActive = true;
-    bench.TrackCount = 5;
-    bench.LaneLoaded[2] = true;
+    auto& gel = CurrentGel();
+    gel.pipette.active = true;
+    gel.trackCount = 5;
+    gel.lanes[2].loaded = true;
     ShowControl(window::kMain, control::main_window::kPipette);
     Choose("ThrowoutDNA1");
-    EXPECT_FALSE(bench.PipetteActive);
+    EXPECT_FALSE(gel.pipette.active);
     EXPECT_TRUE(Control(window::kMain, control::main_window::kPipette)->isHidden());
     EXPECT_FALSE(Item("Pickgelslot1")->isEnabled());
     EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
@@ -155,7 +156,7 @@ TEST_F(Dispatcher, ThrowingOutTheDnaPutsThePipetteAwayAndArrangesTheMenus) {
 }
 
 TEST_F(Dispatcher, AClickOnTheBenchAwayFromThePipetteDoesNothing) {
-    Session().workbenchFlags.PipetteActive = true;
+    CurrentGel().pipette.active = true;
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0);
     ShowControl(window::kMain, control::main_window::kPipette);
@@ -167,17 +168,17 @@ TEST_F(Dispatcher, AClickOnTheBenchAwayFromThePipetteDoesNothing) {
 }
 
 TEST_F(Dispatcher, PickingUpThePipetteOnTheGelWaitsForKeys) {
-    LayOutGel(CurrentGelGeometry(), 5);
-    Session().workbenchFlags.TrackCount = 5;
-    Session().workbenchFlags.PipetteActive = true;
+    LayOutGel(CurrentGel().geometry, 5);
+    CurrentGel().trackCount = 5;
+    CurrentGel().pipette.active = true;
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0); // where a filled pipette is shown
     ShowControl(window::kMain, control::main_window::kPipette);
     // The pipette image lets the click through to the bench picture beneath.
     ClickAt(Client(), 100, 130);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 0);
-    EXPECT_FALSE(Session().workbenchFlags.PipetteOffGel);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 0);
+    EXPECT_FALSE(CurrentGel().pipette.offGel);
     EXPECT_TRUE(Item("Pickgelslot1")->isEnabled());
     EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
     EXPECT_TRUE(KeyCaptureOn());
@@ -185,14 +186,14 @@ TEST_F(Dispatcher, PickingUpThePipetteOnTheGelWaitsForKeys) {
 }
 
 TEST_F(Dispatcher, EnterLoadsOnlyWhenTheTipIsOverAnEmptySlot) {
-    LayOutGel(CurrentGelGeometry(), 5);
-    Session().workbenchFlags.TrackCount = 5;
-    Session().workbenchFlags.PipetteActive = true;
+    LayOutGel(CurrentGel().geometry, 5);
+    CurrentGel().trackCount = 5;
+    CurrentGel().pipette.active = true;
     QWidget* keys = Control(window::kMain, control::main_window::kKeyEntry);
     PressKey(keys, Qt::Key_Return);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None }));
 
-    Session().workbenchFlags.SlotUnderTip = 1;
+    CurrentGel().pipette.slotUnderTip = 1;
     PressKey(keys, Qt::Key_Return);
     EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None, Rule::LoadDnaByEnter }));
 }

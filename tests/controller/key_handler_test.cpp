@@ -1,3 +1,4 @@
+#include "controller/current_gel.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>
@@ -11,9 +12,9 @@ class KeyHandler : public test_support::ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        LayOutGel(CurrentGelGeometry(), 5);
-        Session().workbenchFlags.TrackCount = 5;
-        Session().workbenchFlags.PipetteActive = true;
+        LayOutGel(CurrentGel().geometry, 5);
+        CurrentGel().trackCount = 5;
+        CurrentGel().pipette.active = true;
         SelectControl(window::kMain, control::main_window::kPipette);
         MoveControl(100, 80, 0);
         ShowControl(window::kMain, control::main_window::kPipette);
@@ -28,9 +29,9 @@ protected:
 
 TEST_F(KeyHandler, ADigitPutsThePipetteIntoThatSlot) {
     Type(Qt::Key_2, "2");
-    const Rect& slot = CurrentGelGeometry().slotRects[2];
+    const Rect& slot = CurrentGel().geometry.slotRects[2];
     EXPECT_EQ(Pipette(), QPoint(slot.left + 2, slot.top - 64));
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 2);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 2);
     EXPECT_FALSE(Item("Pickgelslot1")->isEnabled());
     EXPECT_TRUE(Item("LoadDNA1")->isEnabled());
     EXPECT_FALSE(Item("ThrowoutDNA1")->isEnabled());
@@ -41,7 +42,7 @@ TEST_F(KeyHandler, DigitsBeyondTheTrackCountDoNothing) {
         { std::pair { Qt::Key_6, "6" }, std::pair { Qt::Key_7, "7" }, std::pair { Qt::Key_0, "0" } })
         Type(key, text);
     EXPECT_EQ(Pipette(), QPoint(80, 100));
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 0);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 0);
 }
 
 TEST_F(KeyHandler, ArrowsMoveByOnePixel) {
@@ -57,9 +58,9 @@ TEST_F(KeyHandler, ArrowsMoveByOnePixel) {
 }
 
 TEST_F(KeyHandler, ALoadedSlotIsNotSelectedByItsDigit) {
-    Session().workbenchFlags.LaneLoaded[3] = true;
+    CurrentGel().lanes[3].loaded = true;
     Type(Qt::Key_3, "3");
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 0);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 0);
     EXPECT_TRUE(Item("Pickgelslot1")->isEnabled());
     EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
 }
@@ -68,7 +69,7 @@ TEST_F(KeyHandler, MovingOffTheGelOffersThrowingOut) {
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 20, 0); // tip at x 20, the gel's left edge
     Type(Qt::Key_Left);
-    EXPECT_TRUE(Session().workbenchFlags.PipetteOffGel);
+    EXPECT_TRUE(CurrentGel().pipette.offGel);
     EXPECT_TRUE(Item("ThrowoutDNA1")->isEnabled());
     Type(Qt::Key_Right);
     EXPECT_FALSE(Item("ThrowoutDNA1")->isEnabled());

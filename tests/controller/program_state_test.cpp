@@ -2,8 +2,8 @@
 // gives back the program as it is at load, and every fixture starts there.
 
 #include "controller/bench_state.h"
+#include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
-#include "controller/gel_state.h"
 #include "controller/program_state.h"
 #include "core/graphics/gel_colours.h"
 #include "core/graphics/gel_geometry.h"
@@ -20,12 +20,12 @@ using ProgramState = test_support::ControllerTest;
 
 TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
     Session().StudentNumber = 2309;
-    Session().workbenchFlags.TrackCount = 6;
-    CurrentBench().gelCount = 3;
-    CurrentGelState().noGel = false;
+    CurrentGel().trackCount = 6;
+    CurrentGel().gelCount = 3;
+    CurrentGel().noGel = false;
     Dialog().ChosenRadio = 2;
-    LayOutGel(CurrentGelGeometry(), 6);
-    CurrentGelColours().dna = { 1, 2, 3 };
+    LayOutGel(CurrentGel().geometry, 6);
+    CurrentGel().colours.dna = { 1, 2, 3 };
     Shared().TextBuffer = "left over";
     Strings().overrides.push_back({ 1041, 1, true, false, "30" });
     SetWindowTitleEntry(1, 299, "Password");
@@ -36,12 +36,12 @@ TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
     SetInteractionDriver(&script);
 
     EXPECT_EQ(Session().StudentNumber, 0);
-    EXPECT_EQ(Session().workbenchFlags.TrackCount, 0);
-    EXPECT_EQ(CurrentBench().gelCount, 0);
-    EXPECT_TRUE(CurrentGelState().noGel);
+    EXPECT_EQ(CurrentGel().trackCount, 0);
+    EXPECT_EQ(CurrentGel().gelCount, 0);
+    EXPECT_TRUE(CurrentGel().noGel);
     EXPECT_EQ(Dialog().ChosenRadio, 0);
-    EXPECT_FALSE(HasSlot(CurrentGelGeometry(), 1));
-    EXPECT_EQ(CurrentGelColours().dna, ColourTriple {});
+    EXPECT_FALSE(HasSlot(CurrentGel().geometry, 1));
+    EXPECT_EQ(CurrentGel().colours.dna, ColourTriple {});
     EXPECT_EQ(Shared().TextBuffer, "");
     EXPECT_TRUE(Strings().overrides.empty());
     EXPECT_FALSE(WindowTitleFor(299));

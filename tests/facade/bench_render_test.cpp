@@ -7,6 +7,7 @@
 #include "core/graphics/gel_drawing.h"
 #include "facade/controls.h"
 #include "facade/facade.h"
+#include "facade/program_drawing.h"
 #include "facade/qt_canvas.h"
 #include "support/test_application.h"
 
@@ -43,19 +44,23 @@ protected:
 };
 
 TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
+    Drawing& drawing = ProgramDrawing();
     LaggedGenerator generator;
     SeedGenerator(generator, 583907);
 
+    GelState record;
+    record.trackCount = 5;
+    record.gelCount = 7;
     SelectControl(window::kMain, control::main_window::kBenchPicture);
-    BeginImage();
-    DrawGel(kNewGelColours, 5, 7, generator);
-    DrawLoadedSlot(2);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kNewGelColours, record, generator);
+    DrawLoadedSlot(drawing, record.geometry, record.colours, 2);
+    EndImage(drawing);
     ShowControl(window::kMain, control::main_window::kBenchPicture);
 
     SelectControl(window::kMain, control::main_window::kPipette);
     MoveControl(100, 80, 0);
-    DrawPipette();
+    DrawPipette(drawing, record.colours.dna);
     ShowControl(window::kMain, control::main_window::kPipette);
 
     ImageControl* bench = Image(control::main_window::kBenchPicture);
@@ -63,9 +68,9 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
     ASSERT_NE(bench, nullptr);
     ASSERT_NE(pipette, nullptr);
     const QImage& gel = bench->image();
-    const GelGeometry& geometry = CurrentGelGeometry();
-    const QColor gelColour = ColourOf(CurrentGelColours().gel);
-    const QColor dnaColour = ColourOf(CurrentGelColours().dna);
+    const GelGeometry& geometry = record.geometry;
+    const QColor gelColour = ColourOf(record.colours.gel);
+    const QColor dnaColour = ColourOf(record.colours.dna);
     // Bench picture coordinates are window coordinates less (4, 0).
     auto benchPixel = [&](int x, int y) { return PixelAt(gel, x - 4, y); };
 
@@ -109,7 +114,8 @@ TEST_F(BenchRender, GelSlotMarkAndPipetteLookRight) {
 }
 
 TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
-    CurrentGelColours().dna = { 0, -1, 0 }; // green
+    Drawing& drawing = ProgramDrawing();
+    const ColourTriple green { 0, -1, 0 };
     ImageControl* pipette = Image(control::main_window::kPipette);
     ASSERT_NE(pipette, nullptr);
     pipette->image() = QImage();
@@ -118,9 +124,9 @@ TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
     dragImage.setDevicePixelRatio(2);
     dragImage.fill(Qt::black);
     QtCanvas capture(&dragImage, MainWindow().widget);
-    SetCaptureCanvas(&capture);
-    DrawPipette();
-    SetCaptureCanvas(nullptr);
+    drawing.hooks.capture = &capture;
+    DrawPipette(drawing, green);
+    drawing.hooks.capture = nullptr;
 
     EXPECT_EQ(PixelAt(dragImage, 1, 1), QColor(Qt::white)) << "cleared: the transparent colour of the drag";
     EXPECT_EQ(PixelAt(dragImage, 12, 58), QColor(0, 255, 0)) << "inside the tip";
@@ -131,17 +137,21 @@ TEST_F(BenchRender, DraggedPipetteIsCapturedIntoTheDragImage) {
 // as a white slot inside a grey line on the white gel body; the bands stay
 // where the geometry puts them. Both pictures are left as files to be looked at.
 TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
+    Drawing& drawing = ProgramDrawing();
     LaggedGenerator generator;
     SeedGenerator(generator, 2026);
     ImageControl* bench = Image(control::main_window::kBenchPicture);
     ASSERT_NE(bench, nullptr);
     const QColor outline(128, 128, 128);
     const QColor white(Qt::white);
+    GelState record;
+    record.trackCount = 7;
+    record.gelCount = 1;
 
     auto checkSlots = [&](const char* stage) {
         const QImage& gel = bench->image();
         auto pixel = [&](int x, int y) { return PixelAt(gel, x - 4, y); };
-        const GelGeometry& geometry = CurrentGelGeometry();
+        const GelGeometry& geometry = record.geometry;
         ASSERT_TRUE(HasSlot(geometry, 7)) << stage;
         for (int e = 1; e <= 7; ++e) {
             const Rect& slot = geometry.slotRects[e];
@@ -168,9 +178,9 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     };
 
     SelectControl(window::kMain, control::main_window::kBenchPicture);
-    BeginImage();
-    DrawGel(kNewGelColours, 7, 1, generator);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kNewGelColours, record, generator);
+    EndImage(drawing);
     ShowControl(window::kMain, control::main_window::kBenchPicture);
     checkSlots("fresh gel");
     save("gel_fresh_7_tracks.png");
@@ -179,16 +189,16 @@ TEST_F(BenchRender, EverySlotIsVisibleOnAFreshAndOnARunGel) {
     // nearest 2 pixels right of its slot.
     const std::vector<TrackBands> tracks { { 2, 120, 300 }, {}, {}, { 60, 200 }, {}, {}, { 5, 359 } };
     SelectControl(window::kMain, control::main_window::kBenchPicture);
-    BeginImage();
-    DrawGel(kSameGelColours, 7, 1, generator);
-    DrawBands(tracks);
-    EndImage();
+    BeginImage(drawing);
+    DrawGel(drawing, kSameGelColours, record, generator);
+    DrawBandsOn(drawing, record.geometry, record.colours, tracks);
+    EndImage(drawing);
     ShowControl(window::kMain, control::main_window::kBenchPicture);
     checkSlots("run gel");
-    const QColor dna = ColourOf(CurrentGelColours().dna);
+    const QColor dna = ColourOf(record.colours.dna);
     for (int t = 1; t <= 7; ++t)
         for (int32_t d : tracks[t - 1]) {
-            const Rect band = BandRect(CurrentGelGeometry(), t, d);
+            const Rect band = BandRect(record.geometry, t, d);
             EXPECT_EQ(PixelAt(bench->image(), band.left - 4, band.top), dna) << "track " << t << " at " << d;
             EXPECT_EQ(PixelAt(bench->image(), band.right - 1 - 4, band.bottom - 1), dna)
                 << "track " << t << " at " << d;

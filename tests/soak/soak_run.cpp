@@ -1,7 +1,7 @@
 #include "soak_run.h"
 
 #include "controller/bench_state.h"
-#include "controller/gel_state.h"
+#include "controller/current_gel.h"
 #include "controller/main_window_events.h"
 #include "controller/map_state.h"
 #include "controller/photo_state.h"
@@ -221,17 +221,16 @@ void SoakRun::typeKey() {
 // What a student does after a run: the cutter dragged onto a band (near it,
 // give or take a few pixels), then perhaps Cut out fragment.
 void SoakRun::aimCutter() {
-    const GelState& gel = CurrentGelState();
-    QWidget* cutter = ControlOf(window::kMain, gel.cutterControl);
-    const WorkbenchFlags& bench = Session().workbenchFlags;
+    const GelState& gel = CurrentGel();
+    QWidget* cutter = ControlOf(window::kMain, gel.cutter.control);
     std::vector<std::pair<int32_t, int32_t>> bands; // track, distance
-    for (int32_t t = 1; t <= std::min(bench.TrackCount, kLaneCount); ++t)
-        if (bench.LaneLoaded[static_cast<size_t>(t)])
-            for (const Fragment& f : CurrentBench().lanes[static_cast<size_t>(t)].fragments)
+    for (int32_t t = 1; t <= std::min(gel.trackCount, kLaneCount); ++t)
+        if (gel.lanes[static_cast<size_t>(t)].loaded)
+            for (const Fragment& f : gel.lanes[static_cast<size_t>(t)].fragments)
                 if (OnGel(f.bandDistance)) bands.emplace_back(t, f.bandDistance);
     if (!gel.gelRun || !cutter || !cutter->isVisible() || bands.empty()) return dragOnBench();
     const auto [track, distance] = bands[static_cast<size_t>(pick(static_cast<int>(bands.size())))];
-    const Rect band = BandRect(CurrentGelGeometry(), track, distance);
+    const Rect band = BandRect(gel.geometry, track, distance);
     const QPoint target(
         (band.left + band.right) / 2 + pick(9) - 4, (band.top + band.bottom) / 2 + pick(9) - 4);
     const QPoint from = cutter->geometry().center();
@@ -346,15 +345,14 @@ std::vector<std::string> SoakRun::step() {
 
 void SoakRun::countReached() {
     const FacadeWindow* map = Find(window::kMap);
-    const WorkbenchFlags& bench = Session().workbenchFlags;
-    m_figures.withGel += CurrentGelState().noGel ? 0 : 1;
-    m_figures.withPipetteFilled += bench.PipetteActive ? 1 : 0;
+    const GelState& gel = CurrentGel();
+    m_figures.withGel += gel.noGel ? 0 : 1;
+    m_figures.withPipetteFilled += gel.pipette.active ? 1 : 0;
     m_figures.withLoadedTrack
-        += std::any_of(bench.LaneLoaded.begin(), bench.LaneLoaded.end(), [](bool loaded) { return loaded; })
-        ? 1
-        : 0;
-    m_figures.withRunGel += CurrentGelState().gelRun ? 1 : 0;
-    m_figures.withPhotographShown += Session().workbenchFlags.PhotoShown ? 1 : 0;
+        += std::any_of(gel.lanes.begin(), gel.lanes.end(), [](const Lane& lane) { return lane.loaded; }) ? 1
+                                                                                                         : 0;
+    m_figures.withRunGel += gel.gelRun ? 1 : 0;
+    m_figures.withPhotographShown += Photos().OnScreen() ? 1 : 0;
     m_figures.withMapShown += map && map->widget->isVisible() ? 1 : 0;
     m_figures.inTrial += Session().TrialMode ? 1 : 0;
     m_figures.withStoredSample += CurrentBench().samples.sampleCount > 0 ? 1 : 0;
@@ -375,11 +373,10 @@ std::vector<std::string> SoakRun::brokenInvariants() {
         expect(!window->inModalRun, "window " + std::to_string(window->number) + " is still in a modal run");
 
     // No window leaked: only the photograph and the map stay open between actions.
-    const WorkbenchFlags& bench = Session().workbenchFlags;
     for (const auto& window : WindowRegistry::instance().windows())
         expect(window->isMain || window->number == window::kPhotograph || window->number == window::kMap,
             "window " + std::to_string(window->number) + " was left open");
-    expect((Find(window::kPhotograph) != nullptr) == bench.PhotoShown,
+    expect((Find(window::kPhotograph) != nullptr) == Photos().OnScreen(),
         "the photograph's window and the photo-shown flag disagree");
     std::set<QWidget*> registered;
     for (const auto& window : WindowRegistry::instance().windows()) registered.insert(window->widget);
@@ -392,16 +389,16 @@ std::vector<std::string> SoakRun::brokenInvariants() {
         "the photograph store holds " + std::to_string(Photos().Count()));
     const int32_t samples = CurrentBench().samples.sampleCount;
     expect(samples >= 0 && samples <= kMaxStoredSamples, "the sample table holds " + std::to_string(samples));
-    const GelState& gel = CurrentGelState();
-    expect(gel.noGel || (bench.TrackCount >= 4 && bench.TrackCount <= 7),
-        "a gel of " + std::to_string(bench.TrackCount) + " tracks");
+    const GelState& gel = CurrentGel();
+    expect(gel.noGel || (gel.trackCount >= 4 && gel.trackCount <= 7),
+        "a gel of " + std::to_string(gel.trackCount) + " tracks");
 
     // Menus that the stage table keeps in step with the bench.
     expect(!ItemOn(*main, "Retrievephoto1") || Photos().Count() > 0,
         "Retrieve photo offered with no photograph");
     expect(!ItemOn(*main, "Throwoutphoto1") || Photos().Count() > 0,
         "Throw out photo offered with no photograph");
-    expect(!ItemOn(*main, "Putawayphot1") || bench.PhotoShown,
+    expect(!ItemOn(*main, "Putawayphot1") || Photos().OnScreen(),
         "Put away photo offered with no photograph shown");
     expect(
         !ItemOn(*main, "Takeaphoto1") || (!gel.noGel && gel.gelRun), "Take a photo offered with no run gel");

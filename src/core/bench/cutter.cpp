@@ -36,13 +36,13 @@ std::optional<int32_t> CutterOverlapHeight(const Rect& cutter, const Rect& band)
 }
 
 CutterCheck CheckCutter(
-    const Rect& cutter, const GelLanes& gel, const GelGeometry& geometry, int32_t trackCount) {
+    const Rect& cutter, const LaneTable& lanes, const GelGeometry& geometry, int32_t trackCount) {
     CutterCheck check;
     int32_t lastLaneHit = 0;
     int32_t lastLaneWithCuttableHit = 0;
     for (int32_t i = 1; i <= std::min(trackCount, kLaneCount); ++i) {
-        if (!gel.loaded[i]) continue; // a lane keeps its bands from earlier gels until it is loaded again
-        const Lane& lane = gel.lanes[i];
+        const Lane& lane = lanes[static_cast<std::size_t>(i)];
+        if (!lane.loaded) continue; // a lane keeps its bands from earlier gels until it is loaded again
         for (const Fragment& fragment : lane.fragments) {
             if (!OnGel(fragment.bandDistance)) continue;
             const std::optional<int32_t> height

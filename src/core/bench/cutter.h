@@ -10,7 +10,6 @@
 #include "core/numbers/controls.h"
 #include "core/types/shared_types.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -55,12 +54,6 @@ Rect BandHitRect(const GelGeometry& geometry, int32_t lane, int32_t bandDistance
 // two do not meet (the cutter's right and bottom edges are open, the band's closed).
 std::optional<int32_t> CutterOverlapHeight(const Rect& cutter, const Rect& band);
 
-// The lanes of the current gel: records 1..7 and which of them are loaded.
-struct GelLanes {
-    const std::array<Lane, kLaneCount + 1>& lanes;
-    const std::array<bool, kLaneCount + 1>& loaded;
-};
-
 // What lies under the cutter after a drag.
 struct CutterCheck {
     int32_t selectedLane = 0; // the lane to cut from; 0 when no band is under the cutter
@@ -76,7 +69,7 @@ struct CutterCheck {
 // lane is the last lane with a cuttable band under the cutter, or, when there
 // is none, the last lane with any band under it.
 CutterCheck CheckCutter(
-    const Rect& cutter, const GelLanes& gel, const GelGeometry& geometry, int32_t trackCount);
+    const Rect& cutter, const LaneTable& lanes, const GelGeometry& geometry, int32_t trackCount);
 
 // What the cutter's frame tells the student while it is moved: nothing under
 // it yet, a band it may cut out, or a band it may not (too little of it under

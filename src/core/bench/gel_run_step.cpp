@@ -6,24 +6,25 @@
 
 namespace bandex {
 
-std::vector<TrackBands> RunLoadedLanes(std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench,
-    const Molecule& molecule, int64_t rateFactor, int64_t timeVoltage) {
-    const int32_t tracks = std::clamp(bench.TrackCount, 0, kLaneCount);
+std::vector<TrackBands> RunLoadedLanes(
+    GelState& gel, const Molecule& molecule, int64_t rateFactor, int64_t timeVoltage) {
+    const int32_t tracks = std::clamp(gel.trackCount, 0, kLaneCount);
     for (int32_t i = 1; i <= tracks; ++i) {
-        if (!bench.LaneLoaded[i]) continue;
-        PrepareLaneForRun(lanes[i], molecule);
-        RunLane(lanes[i], rateFactor, timeVoltage);
+        Lane& lane = gel.lanes[static_cast<size_t>(i)];
+        if (!lane.loaded) continue;
+        PrepareLaneForRun(lane, molecule);
+        RunLane(lane, rateFactor, timeVoltage);
     }
-    return BandsOnGel(lanes, bench);
+    return BandsOnGel(gel);
 }
 
-std::vector<TrackBands> BandsOnGel(
-    const std::array<Lane, kLaneCount + 1>& lanes, const WorkbenchFlags& bench) {
-    const int32_t tracks = std::clamp(bench.TrackCount, 0, kLaneCount);
+std::vector<TrackBands> BandsOnGel(const GelState& gel) {
+    const int32_t tracks = std::clamp(gel.trackCount, 0, kLaneCount);
     std::vector<TrackBands> bands(static_cast<size_t>(tracks));
     for (int32_t i = 1; i <= tracks; ++i) {
-        if (!bench.LaneLoaded[i]) continue;
-        TrackBands drawn = BandDistancesOf(lanes[i]);
+        const Lane& lane = gel.lanes[static_cast<size_t>(i)];
+        if (!lane.loaded) continue;
+        TrackBands drawn = BandDistancesOf(lane);
         std::erase_if(drawn, [](int32_t d) { return !OnGel(d); });
         std::sort(drawn.begin(), drawn.end());
         drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());

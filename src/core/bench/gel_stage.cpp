@@ -8,26 +8,34 @@
 namespace bandex {
 namespace {
 
-int32_t Tracks(const WorkbenchFlags& bench) {
-    return std::clamp(bench.TrackCount, 0, 7);
+int32_t Tracks(const GelState& gel) {
+    return std::clamp(gel.trackCount, 0, kLaneCount);
 }
 
 } // namespace
 
-bool AnyTrackLoaded(const WorkbenchFlags& bench) {
-    for (int32_t i = 1; i <= Tracks(bench); ++i)
-        if (bench.LaneLoaded[i]) return true;
+bool AnyTrackLoaded(const GelState& gel) {
+    for (int32_t i = 1; i <= Tracks(gel); ++i)
+        if (gel.lanes[static_cast<std::size_t>(i)].loaded) return true;
     return false;
 }
 
-bool AnyTrackEmpty(const WorkbenchFlags& bench) {
-    for (int32_t i = 1; i <= Tracks(bench); ++i)
-        if (!bench.LaneLoaded[i]) return true;
+bool AnyTrackEmpty(const GelState& gel) {
+    for (int32_t i = 1; i <= Tracks(gel); ++i)
+        if (!gel.lanes[static_cast<std::size_t>(i)].loaded) return true;
     return false;
 }
 
-bool RunGelAllowed(const WorkbenchFlags& bench, bool fullGelsOnly) {
-    return fullGelsOnly ? !AnyTrackEmpty(bench) : AnyTrackLoaded(bench);
+bool RunGelAllowed(const GelState& gel, bool fullGelsOnly) {
+    return fullGelsOnly ? !AnyTrackEmpty(gel) : AnyTrackLoaded(gel);
+}
+
+bool RunUnphotographed(const GelState& gel) {
+    return gel.gelRun && gel.runNotYetPhotographed && !gel.photographed;
+}
+
+int32_t PourDialogTrackCount(const GelState& gel) {
+    return gel.trackCount >= 4 && gel.trackCount <= kLaneCount ? gel.trackCount : kDefaultTrackCount;
 }
 
 int32_t GelStatusRadio(bool noGel, bool gelRun, bool photographed) {

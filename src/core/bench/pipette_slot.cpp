@@ -4,13 +4,14 @@
 
 namespace bandex {
 
-SlotTestResult SlotUnderTipOf(Point tip, const GelGeometry& gel, const WorkbenchFlags& bench) {
+SlotTestResult SlotUnderTipOf(Point tip, const GelState& gel) {
     SlotTestResult result;
-    result.offGel = !PointInRect(tip, GelArea(gel));
-    for (int32_t i = 1; i <= bench.TrackCount && i <= 7; ++i) {
-        Rect grown = gel.slotRects[i];
+    result.offGel = !PointInRect(tip, GelArea(gel.geometry));
+    for (int32_t i = 1; i <= gel.trackCount && i <= kLaneCount; ++i) {
+        const auto track = static_cast<std::size_t>(i);
+        Rect grown = gel.geometry.slotRects[track];
         ShrinkRect(grown, -2, -2);
-        if (PointInRect(tip, grown) && !bench.LaneLoaded[i]) result.slotUnderTip = i;
+        if (PointInRect(tip, grown) && !gel.lanes[track].loaded) result.slotUnderTip = i;
     }
     return result;
 }

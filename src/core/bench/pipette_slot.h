@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/graphics/gel_geometry.h"
-#include "core/session/session_state.h"
+#include "core/bench/gel_state.h"
 #include "core/types/shared_types.h"
 
 namespace bandex {
@@ -14,6 +13,6 @@ struct SlotTestResult {
 // Which empty slot the pipette's tip (its bottom-left corner) is over: each
 // slot grown by 2 pixels, edges included, loaded slots never chosen; when
 // two slots qualify the later one wins.
-SlotTestResult SlotUnderTipOf(Point tip, const GelGeometry& gel, const WorkbenchFlags& bench);
+SlotTestResult SlotUnderTipOf(Point tip, const GelState& gel);
 
 } // namespace bandex

@@ -71,7 +71,17 @@ struct Lane {
     bool marker = false;
     bool uncutCircular = false;
     std::vector<Fragment> fragments; // fragments 1..count of the lane are entries 0..count - 1
+    // The slot holds DNA on the current gel. A lane keeps its fragments from
+    // earlier gels until it is loaded again; only loaded lanes run and count.
+    bool loaded = false;
+    // What the gel information window lists (at most 30 characters each);
+    // set by loading, cleared when the gel is thrown out.
+    std::string dnaName;
+    std::string enzymeLabel;
 };
+
+// The lanes of the gel: tracks 1..7 are entries 1..7 (entry 0 is unused).
+using LaneTable = std::array<Lane, kLaneCount + 1>;
 
 // Sample 0: one piece over the whole molecule, circular exactly when the molecule is.
 Sample WholeDnaSample(const Molecule& molecule);

@@ -78,33 +78,32 @@ struct CanvasTarget {
     Rect controlRect;
 };
 
-// Installed once at start by the windowing side: gives the target chosen by
-// the last control selection.
-void SetCanvasProvider(std::function<CanvasTarget()> provider);
+// Where the primitives of a drawing context (Drawing) paint. The windowing
+// side fills these in for the program's one context when the main window is
+// made; a test points its own context at a recording canvas.
+struct CanvasHooks {
+    // Gives the target chosen by the last control selection.
+    std::function<CanvasTarget()> provider;
+    // Selects a control as the facade's SelectControl does, for pictures
+    // that choose their own target (the pipette).
+    std::function<void(int32_t window, int32_t control)> selector;
+    // Capture mode: while a paint box is dragged, its picture is drawn again
+    // into a drag image. The drag code sets that image's canvas here before
+    // it asks for the repaint and clears it (nullptr) afterwards; meanwhile
+    // every primitive draws on it instead of the selected control, still
+    // converting coordinates by the selected control's rectangle. The caller
+    // owns the canvas.
+    Canvas* capture = nullptr;
+    // Redirection: while a target is set here, every primitive draws on it
+    // (its canvas, its rectangle for the conversion of window coordinates)
+    // whatever control is selected and whether or not a drag is captured. A
+    // picture is drawn again this way for export (RedirectedDrawing); nullptr
+    // ends it. The caller owns the target.
+    const CanvasTarget* redirect = nullptr;
+};
 
-// Installed with the provider: selects a control as the facade's
-// SelectControl does, for pictures that choose their own target (the pipette).
-void SetTargetSelector(std::function<void(int32_t window, int32_t control)> selector);
-
-// Capture mode: while a paint box is dragged, its picture is drawn again into
-// a drag image. The drag code sets that image's canvas here before it asks
-// for the repaint and clears it (nullptr) afterwards; meanwhile every
-// primitive draws on it instead of the selected control, still converting
-// coordinates by the selected control's rectangle. The caller owns the canvas.
-void SetCaptureCanvas(Canvas* canvas);
-bool CaptureModeOn();
-
-// Redirection: while a target is set here, every primitive draws on it (its
-// canvas, its rectangle for the conversion of window coordinates) whatever
-// control is selected and whether or not a drag is captured. A picture is
-// drawn again this way for export; nullptr ends it. The caller owns the target.
-void SetRedirectTarget(const CanvasTarget* target);
-
-// The target the primitives use at this moment (the redirect target when one
-// is set, else the capture canvas in capture mode, else the selection's).
-CanvasTarget CurrentTarget();
-
-// Selects (window, control) through the installed selector.
-void SelectDrawTarget(int32_t window, int32_t control);
+// The target the hooks give at this moment: the redirect target when one is
+// set, else the capture canvas in capture mode, else the selection's.
+CanvasTarget TargetOf(const CanvasHooks& hooks);
 
 } // namespace bandex

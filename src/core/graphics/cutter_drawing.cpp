@@ -11,8 +11,8 @@ constexpr Rgb kBlockedRed { 210, 0, 0 };
 constexpr Rgb kHoleOutline { 64, 64, 64 };
 constexpr Rgb kHoleGap { 214, 214, 214 };
 
-void UseColour(Rgb colour) {
-    SetDrawRgb(TripleFromRgb(colour));
+void UseColour(Drawing& drawing, Rgb colour) {
+    SetDrawRgb(drawing, TripleFromRgb(colour));
 }
 
 Rect Inset(const Rect& r, int32_t by) {
@@ -33,32 +33,32 @@ Rgb CutterCueColour(CutterCue cue) {
     return kWaitingGrey;
 }
 
-void DrawCutter(const Rect& cutter, CutterCue cue) {
-    SetPenWidth(1);
-    ClearRect(cutter);
-    UseColour(kCutterOutline);
-    DrawRectOutline(cutter);
-    UseColour(CutterCueColour(cue));
-    DrawRectOutline(Inset(cutter, 2));
-    DrawRectOutline(Inset(cutter, 3));
+void DrawCutter(Drawing& drawing, const Rect& cutter, CutterCue cue) {
+    SetPenWidth(drawing, 1);
+    ClearRect(drawing, cutter);
+    UseColour(drawing, kCutterOutline);
+    DrawRectOutline(drawing, cutter);
+    UseColour(drawing, CutterCueColour(cue));
+    DrawRectOutline(drawing, Inset(cutter, 2));
+    DrawRectOutline(drawing, Inset(cutter, 3));
     if (cue != CutterCue::Blocked) return;
     // A zigzag down the window says "not here" whatever the colours of the gel.
     const Rect window = Inset(cutter, 4);
     const int32_t right = window.right - 1;
-    PenMoveTo(window.left, window.top);
+    PenMoveTo(drawing, window.left, window.top);
     bool atLeft = true;
     for (int32_t y = window.top + (right - window.left); y < window.bottom; y += right - window.left) {
         atLeft = !atLeft;
-        PenLineTo(atLeft ? window.left : right, y);
+        PenLineTo(drawing, atLeft ? window.left : right, y);
     }
 }
 
-void DrawHoleMark(const Rect& hole) {
-    SetPenWidth(1);
-    UseColour(kHoleGap);
-    DrawRectFilled(hole, kSolidFill);
-    UseColour(kHoleOutline);
-    DrawRectOutline(hole);
+void DrawHoleMark(Drawing& drawing, const Rect& hole) {
+    SetPenWidth(drawing, 1);
+    UseColour(drawing, kHoleGap);
+    DrawRectFilled(drawing, hole, kSolidFill);
+    UseColour(drawing, kHoleOutline);
+    DrawRectOutline(drawing, hole);
 }
 
 } // namespace bandex

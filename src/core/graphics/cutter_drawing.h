@@ -5,6 +5,7 @@
 
 #include "core/bench/cutter.h"
 #include "core/graphics/colour_codes.h"
+#include "core/graphics/drawing_primitives.h"
 #include "core/types/shared_types.h"
 
 namespace bandex {
@@ -23,10 +24,10 @@ inline constexpr Rgb kCutterOutline { 0, 0, 0 };
 // white is see-through); over a band it may not cut, a zigzag in the cue's
 // colour runs down the window. The pixel at (1, 1) stays white: a drag makes
 // that colour transparent.
-void DrawCutter(const Rect& cutter, CutterCue cue);
+void DrawCutter(Drawing& drawing, const Rect& cutter, CutterCue cue);
 
 // The hole left where a band was cut out, filling `hole`: a dark outline
 // round a light grey gap that hides the band that is gone.
-void DrawHoleMark(const Rect& hole);
+void DrawHoleMark(Drawing& drawing, const Rect& hole);
 
 } // namespace bandex

@@ -9,7 +9,9 @@ constexpr Rgb kBlack { 0, 0, 0 };
 
 // The target with its canvas, or nothing to draw on.
 struct Target {
-    CanvasTarget target = CurrentTarget();
+    explicit Target(const Drawing& drawing)
+        : target(CurrentTarget(drawing)) { }
+    CanvasTarget target;
     Canvas* canvas() const { return target.canvas.get(); }
     PolyPoint Convert(int32_t x, int32_t y) const {
         return { x - target.controlRect.left, y - target.controlRect.top };
@@ -20,39 +22,41 @@ int32_t HalfPen(Canvas& canvas) {
     return canvas.Settings().penWidth / 2;
 }
 
-void UseDrawColour(Canvas& canvas, bool forFill) {
+void UseDrawColour(const DrawState& state, Canvas& canvas, bool forFill) {
     CanvasSettings& settings = canvas.Settings();
-    settings.penColour = Drawing().drawColour;
-    if (forFill) settings.fillColour = Drawing().drawColour;
+    settings.penColour = state.drawColour;
+    if (forFill) settings.fillColour = state.drawColour;
 }
 
 // The surplus vertices repeat the last recorded one, so a platform call
 // through all 90 adds nothing to the shape. Nothing when none was recorded.
-bool PadPolygon() {
-    DrawState& state = Drawing();
+bool PadPolygon(DrawState& state) {
     if (state.lastPolygonCount < 1) return false;
     for (int32_t i = state.lastPolygonCount + 1; i <= kPolygonCapacity; ++i)
         state.polygon[i] = state.polygon[state.lastPolygonCount];
     return true;
 }
 
-std::span<const PolyPoint> PolygonVertices() {
-    return std::span<const PolyPoint>(Drawing().polygon).subspan(1, kPolygonCapacity);
+std::span<const PolyPoint> PolygonVertices(const DrawState& state) {
+    return std::span<const PolyPoint>(state.polygon).subspan(1, kPolygonCapacity);
 }
 
 } // namespace
 
-DrawState& Drawing() {
-    static DrawState state;
-    return state;
+CanvasTarget CurrentTarget(const Drawing& drawing) {
+    return TargetOf(drawing.hooks);
 }
 
-void ResetDrawing() {
-    Drawing() = DrawState {};
+bool CaptureModeOn(const Drawing& drawing) {
+    return drawing.hooks.capture != nullptr;
 }
 
-void BeginImage() {
-    Target t;
+void SelectDrawTarget(Drawing& drawing, int32_t window, int32_t control) {
+    if (drawing.hooks.selector) drawing.hooks.selector(window, control);
+}
+
+void BeginImage(Drawing& drawing) {
+    Target t(drawing);
     if (Canvas* canvas = t.canvas()) {
         CanvasSettings& settings = canvas->Settings();
         settings.penColour = kWhite;
@@ -60,63 +64,63 @@ void BeginImage() {
         settings.fillStyle = FillStyle::Solid;
         canvas->Rectangle(0, 0, canvas->Width(), canvas->Height());
     }
-    Drawing().drawColour = kBlack;
+    drawing.state.drawColour = kBlack;
 }
 
-void EndImage() {
-    Target t;
+void EndImage(Drawing& drawing) {
+    Target t(drawing);
     if (Canvas* canvas = t.canvas()) canvas->Present();
 }
 
-void SetPenWidth(int32_t width) {
-    Target t;
+void SetPenWidth(Drawing& drawing, int32_t width) {
+    Target t(drawing);
     if (Canvas* canvas = t.canvas()) canvas->Settings().penWidth = width < 1 ? 1 : width;
 }
 
-void SetDrawColour(int32_t code) {
-    if (auto colour = ColourFromCode(code)) Drawing().drawColour = *colour;
+void SetDrawColour(Drawing& drawing, int32_t code) {
+    if (auto colour = ColourFromCode(code)) drawing.state.drawColour = *colour;
 }
 
-void SetDrawRgb(const ColourTriple& colour) {
-    Drawing().drawColour = RgbFromTriple(colour);
+void SetDrawRgb(Drawing& drawing, const ColourTriple& colour) {
+    drawing.state.drawColour = RgbFromTriple(colour);
 }
 
-void SetTextFontCode(int32_t code) {
-    Target t;
+void SetTextFontCode(Drawing& drawing, int32_t code) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
     if (!canvas) return;
     const char* family = code == kSystemFont ? "System" : code == kArialFont ? "Arial" : "MS Sans Serif";
     canvas->Settings().fontFamily = family;
 }
 
-void SetSmoothLines(bool smooth) {
-    Target t;
+void SetSmoothLines(Drawing& drawing, bool smooth) {
+    Target t(drawing);
     if (Canvas* canvas = t.canvas()) canvas->Settings().smoothLines = smooth;
 }
 
-void SetTextSizeCode(int32_t code) {
-    Drawing().textSize = code == 10 ? 8 : code - 2;
+void SetTextSizeCode(Drawing& drawing, int32_t code) {
+    drawing.state.textSize = code == 10 ? 8 : code - 2;
 }
 
-void DrawTextAtPen(std::string_view text) {
-    Target t;
+void DrawTextAtPen(Drawing& drawing, std::string_view text) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
     if (!canvas) return;
     CanvasSettings& settings = canvas->Settings();
-    settings.fontSize = Drawing().textSize;
+    settings.fontSize = drawing.state.textSize;
     const int32_t height = canvas->TextHeight(text);
-    canvas->Text({ settings.penPosition.x, settings.penPosition.y - height }, text, Drawing().drawColour);
+    canvas->Text({ settings.penPosition.x, settings.penPosition.y - height }, text, drawing.state.drawColour);
 }
 
-int32_t TextWidthOf(std::string_view text) {
-    Target t;
+int32_t TextWidthOf(Drawing& drawing, std::string_view text) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
     return canvas ? canvas->WindowTextWidth(text) : 0;
 }
 
-void PenMoveTo(int32_t x, int32_t y) {
-    Target t;
-    DrawState& state = Drawing();
+void PenMoveTo(Drawing& drawing, int32_t x, int32_t y) {
+    Target t(drawing);
+    DrawState& state = drawing.state;
     if (state.polygonCount >= 0) {
         state.polygonCount = 1;
         state.polygon[1] = t.Convert(x, y);
@@ -125,9 +129,9 @@ void PenMoveTo(int32_t x, int32_t y) {
     if (Canvas* canvas = t.canvas()) canvas->Settings().penPosition = t.Convert(x + HalfPen(*canvas), y);
 }
 
-void PenLineTo(int32_t x, int32_t y) {
-    Target t;
-    DrawState& state = Drawing();
+void PenLineTo(Drawing& drawing, int32_t x, int32_t y) {
+    Target t(drawing);
+    DrawState& state = drawing.state;
     if (state.polygonCount >= 0) {
         // A full buffer keeps its 90 vertices rather than writing past its end.
         if (state.polygonCount < kPolygonCapacity) state.polygon[++state.polygonCount] = t.Convert(x, y);
@@ -135,28 +139,28 @@ void PenLineTo(int32_t x, int32_t y) {
     }
     Canvas* canvas = t.canvas();
     if (!canvas) return;
-    UseDrawColour(*canvas, false);
+    UseDrawColour(drawing.state, *canvas, false);
     const PolyPoint to = t.Convert(x + HalfPen(*canvas), y);
     canvas->Line(canvas->Settings().penPosition, to);
     canvas->Settings().penPosition = to;
 }
 
-void DrawRectOutline(const Rect& r) {
-    Target t;
+void DrawRectOutline(Drawing& drawing, const Rect& r) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
     if (!canvas) return;
-    UseDrawColour(*canvas, true);
+    UseDrawColour(drawing.state, *canvas, true);
     canvas->Settings().fillStyle = FillStyle::None;
     const PolyPoint from = t.Convert(r.left + HalfPen(*canvas), r.top);
     const PolyPoint to = t.Convert(r.right, r.bottom);
     canvas->Rectangle(from.x, from.y, to.x, to.y);
 }
 
-void DrawRectFilled(const Rect& r, int32_t fillCode) {
-    Target t;
+void DrawRectFilled(Drawing& drawing, const Rect& r, int32_t fillCode) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
     if (!canvas) return;
-    UseDrawColour(*canvas, true);
+    UseDrawColour(drawing.state, *canvas, true);
     FillStyle& style = canvas->Settings().fillStyle;
     if (fillCode == kNoFill) style = FillStyle::None;
     if (fillCode == kSolidFill) style = FillStyle::Solid;
@@ -166,8 +170,8 @@ void DrawRectFilled(const Rect& r, int32_t fillCode) {
     canvas->Rectangle(from.x, from.y, to.x, to.y);
 }
 
-void ClearRect(const Rect& r) {
-    Target t;
+void ClearRect(Drawing& drawing, const Rect& r) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
     if (!canvas) return;
     CanvasSettings& settings = canvas->Settings();
@@ -179,11 +183,11 @@ void ClearRect(const Rect& r) {
     canvas->Rectangle(from.x, from.y, to.x, to.y);
 }
 
-void DrawOvalOutline(const Rect& r) {
-    Target t;
+void DrawOvalOutline(Drawing& drawing, const Rect& r) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
     if (!canvas) return;
-    UseDrawColour(*canvas, false);
+    UseDrawColour(drawing.state, *canvas, false);
     canvas->Settings().fillStyle = FillStyle::None;
     const int32_t w = HalfPen(*canvas);
     const PolyPoint from = t.Convert(r.left + w, r.top + w);
@@ -191,31 +195,31 @@ void DrawOvalOutline(const Rect& r) {
     canvas->Ellipse(from.x, from.y, to.x, to.y);
 }
 
-void BeginPolygon() {
-    Drawing().polygonCount = 0;
+void BeginPolygon(Drawing& drawing) {
+    drawing.state.polygonCount = 0;
 }
 
-void EndPolygon() {
-    DrawState& state = Drawing();
+void EndPolygon(Drawing& drawing) {
+    DrawState& state = drawing.state;
     state.lastPolygonCount = state.polygonCount < 0 ? 0 : state.polygonCount;
     state.polygonCount = -1;
 }
 
-void FillPolygon() {
-    Target t;
+void FillPolygon(Drawing& drawing) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
-    if (!canvas || !PadPolygon()) return;
-    UseDrawColour(*canvas, true);
+    if (!canvas || !PadPolygon(drawing.state)) return;
+    UseDrawColour(drawing.state, *canvas, true);
     canvas->Settings().fillStyle = FillStyle::Solid;
-    canvas->Polygon(PolygonVertices());
+    canvas->Polygon(PolygonVertices(drawing.state));
 }
 
-void OutlinePolygon() {
-    Target t;
+void OutlinePolygon(Drawing& drawing) {
+    Target t(drawing);
     Canvas* canvas = t.canvas();
-    if (!canvas || !PadPolygon()) return;
-    UseDrawColour(*canvas, false);
-    canvas->Polyline(PolygonVertices());
+    if (!canvas || !PadPolygon(drawing.state)) return;
+    UseDrawColour(drawing.state, *canvas, false);
+    canvas->Polyline(PolygonVertices(drawing.state));
 }
 
 } // namespace bandex

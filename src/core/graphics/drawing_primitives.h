@@ -1,9 +1,10 @@
 #pragma once
 
-// The drawing primitives every picture is made with. Callers select the
-// target control first (the facade's SelectControl, or SelectDrawTarget) and
-// then draw in the coordinates of the window that holds it; each primitive
-// subtracts the control's left and top. Without a target nothing is drawn.
+// The drawing primitives every picture is made with, over a drawing context
+// (Drawing) passed to each. Callers select the target control first (the
+// facade's SelectControl, or SelectDrawTarget) and then draw in the
+// coordinates of the window that holds it; each primitive subtracts the
+// control's left and top. Without a target nothing is drawn.
 
 #include "core/graphics/canvas.h"
 #include "core/graphics/colour_codes.h"
@@ -38,46 +39,57 @@ struct DrawState {
     std::array<PolyPoint, kPolygonCapacity + 1> polygon {}; // vertices 1..90, in target coordinates
 };
 
-// The program-wide drawing state.
-DrawState& Drawing();
-// Back to the start values (black, text size 0, not recording).
-void ResetDrawing();
+// A drawing context: where its primitives paint (the canvas hooks) and what
+// they keep from one call to the next (the draw state). Its start values are
+// black, text size 0, no polygon recorded, and no target. The facade keeps
+// the program's one (ProgramDrawing()); a test makes its own.
+struct Drawing {
+    CanvasHooks hooks;
+    DrawState state;
+};
+
+// The target the primitives use at this moment (TargetOf the hooks).
+CanvasTarget CurrentTarget(const Drawing& drawing);
+// A drag image is being drawn (the hooks' capture canvas is set).
+bool CaptureModeOn(const Drawing& drawing);
+// Selects (window, control) through the hooks' selector.
+void SelectDrawTarget(Drawing& drawing, int32_t window, int32_t control);
 
 // Clears the whole target to white and sets the draw colour to black.
-void BeginImage();
+void BeginImage(Drawing& drawing);
 // Closes a BeginImage bracket: the picture is shown.
-void EndImage();
+void EndImage(Drawing& drawing);
 
-void SetPenWidth(int32_t width);
+void SetPenWidth(Drawing& drawing, int32_t width);
 // One of the eight colour codes; any other code leaves the colour.
-void SetDrawColour(int32_t code);
-void SetDrawRgb(const ColourTriple& colour);
-void SetTextFontCode(int32_t code);
+void SetDrawColour(Drawing& drawing, int32_t code);
+void SetDrawRgb(Drawing& drawing, const ColourTriple& colour);
+void SetTextFontCode(Drawing& drawing, int32_t code);
 // Lines, ovals and polygons of the target drawn antialiased from now on (or not).
-void SetSmoothLines(bool smooth);
+void SetSmoothLines(Drawing& drawing, bool smooth);
 // Text size := 8 for code 10, else code - 2.
-void SetTextSizeCode(int32_t code);
+void SetTextSizeCode(Drawing& drawing, int32_t code);
 // Text in the draw colour with its bottom edge at the pen's y.
-void DrawTextAtPen(std::string_view text);
+void DrawTextAtPen(Drawing& drawing, std::string_view text);
 // Width in the font of the window that holds the target; 0 without a target.
-int32_t TextWidthOf(std::string_view text);
+int32_t TextWidthOf(Drawing& drawing, std::string_view text);
 
 // While a polygon is recorded these record vertices instead of drawing.
-void PenMoveTo(int32_t x, int32_t y);
-void PenLineTo(int32_t x, int32_t y);
+void PenMoveTo(Drawing& drawing, int32_t x, int32_t y);
+void PenLineTo(Drawing& drawing, int32_t x, int32_t y);
 
-void DrawRectOutline(const Rect& r);
-void DrawRectFilled(const Rect& r, int32_t fillCode);
+void DrawRectOutline(Drawing& drawing, const Rect& r);
+void DrawRectFilled(Drawing& drawing, const Rect& r, int32_t fillCode);
 // Solid white, white pen; the draw colour stays.
-void ClearRect(const Rect& r);
-void DrawOvalOutline(const Rect& r);
+void ClearRect(Drawing& drawing, const Rect& r);
+void DrawOvalOutline(Drawing& drawing, const Rect& r);
 
-void BeginPolygon();
-void EndPolygon();
+void BeginPolygon(Drawing& drawing);
+void EndPolygon(Drawing& drawing);
 // The closed polygon through all 90 buffer vertices (the surplus ones repeat
 // the last recorded vertex), solid in the draw colour.
-void FillPolygon();
+void FillPolygon(Drawing& drawing);
 // The open polyline through all 90 buffer vertices, pen only.
-void OutlinePolygon();
+void OutlinePolygon(Drawing& drawing);
 
 } // namespace bandex

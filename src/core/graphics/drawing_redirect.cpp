@@ -4,15 +4,16 @@
 
 namespace bandex {
 
-RedirectedDrawing::RedirectedDrawing(CanvasTarget target)
-    : m_target(std::move(target))
-    , m_saved(Drawing()) {
-    SetRedirectTarget(&m_target);
+RedirectedDrawing::RedirectedDrawing(Drawing& drawing, CanvasTarget target)
+    : m_drawing(drawing)
+    , m_target(std::move(target))
+    , m_saved(drawing.state) {
+    m_drawing.hooks.redirect = &m_target;
 }
 
 RedirectedDrawing::~RedirectedDrawing() {
-    SetRedirectTarget(nullptr);
-    Drawing() = m_saved;
+    m_drawing.hooks.redirect = nullptr;
+    m_drawing.state = m_saved;
 }
 
 } // namespace bandex

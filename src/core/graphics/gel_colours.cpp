@@ -51,9 +51,4 @@ GelColours ChooseGelColours(LaggedGenerator& generator) {
     return ChooseGelColours([&generator] { return NextRandom(generator); });
 }
 
-GelColours& CurrentGelColours() {
-    static GelColours colours;
-    return colours;
-}
-
 } // namespace bandex

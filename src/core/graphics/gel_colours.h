@@ -34,7 +34,4 @@ GelColours ShownGelColours(const GelColours& drawn);
 GelColours ChooseGelColours(const std::function<int32_t()>& draw);
 GelColours ChooseGelColours(LaggedGenerator& generator);
 
-// The colours of the gel on the bench.
-GelColours& CurrentGelColours();
-
 } // namespace bandex

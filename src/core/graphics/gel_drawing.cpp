@@ -25,39 +25,37 @@ std::string GelNumberText(int32_t gelNumber) {
     return text;
 }
 
-void DrawGelOn(int32_t mode, int32_t trackCount, GelGeometry& geometry, GelColours& colours,
-    LaggedGenerator& generator) {
+void DrawGelOn(Drawing& drawing, int32_t mode, int32_t trackCount, int32_t gelNumber, GelGeometry& geometry,
+    GelColours& colours, LaggedGenerator& generator) {
     LayOutGel(geometry, trackCount);
-    SetPenWidth(1);
+    SetPenWidth(drawing, 1);
     if (mode == kNewGelColours) colours = ChooseGelColours(generator);
-    SetDrawRgb(colours.gel);
-    DrawRectOutline(geometry.frame);
+    SetDrawRgb(drawing, colours.gel);
+    DrawRectOutline(drawing, geometry.frame);
 
     // The inner frame is outlined before and after shrinking by one pixel;
     // the second call keeps the outline's empty fill, so the body stays white.
     const Rect& inner = geometry.innerFrame;
-    SetPenWidth(1);
-    DrawRectOutline({ inner.top - 1, inner.left - 1, inner.bottom + 1, inner.right + 1 });
-    DrawRectFilled(inner, 1);
+    SetPenWidth(drawing, 1);
+    DrawRectOutline(drawing, { inner.top - 1, inner.left - 1, inner.bottom + 1, inner.right + 1 });
+    DrawRectFilled(drawing, inner, 1);
 
     for (int32_t e = 1; HasSlot(geometry, e); ++e) {
         const Rect& slot = geometry.slotRects[e];
-        SetDrawRgb(TripleFromRgb(kSlotOutline));
-        DrawRectOutline(SlotOutline(slot));
-        SetDrawColour(kWhiteCode);
-        DrawRectFilled(slot, kSolidFill);
-        DrawLaneNumber(e, inner.left - 1, slot.top, slot.bottom);
+        SetDrawRgb(drawing, TripleFromRgb(kSlotOutline));
+        DrawRectOutline(drawing, SlotOutline(slot));
+        SetDrawColour(drawing, kWhiteCode);
+        DrawRectFilled(drawing, slot, kSolidFill);
+        DrawLaneNumber(drawing, e, inner.left - 1, slot.top, slot.bottom);
     }
 
-    PenMoveTo(inner.right - 25, inner.bottom - 2);
-    SetDrawColour(kBlackCode);
-    DrawTextAtPen(GelNumberText(geometry.gelNumber));
+    PenMoveTo(drawing, inner.right - 25, inner.bottom - 2);
+    SetDrawColour(drawing, kBlackCode);
+    DrawTextAtPen(drawing, GelNumberText(gelNumber));
 }
 
-void DrawGel(int32_t mode, int32_t trackCount, int32_t gelNumber, LaggedGenerator& generator) {
-    GelGeometry& geometry = CurrentGelGeometry();
-    geometry.gelNumber = gelNumber;
-    DrawGelOn(mode, trackCount, geometry, CurrentGelColours(), generator);
+void DrawGel(Drawing& drawing, int32_t mode, GelState& gel, LaggedGenerator& generator) {
+    DrawGelOn(drawing, mode, gel.trackCount, gel.gelCount, gel.geometry, gel.colours, generator);
 }
 
 TrackBands BandDistancesOf(const Lane& lane) {
@@ -81,65 +79,62 @@ Rect BandRect(const GelGeometry& geometry, int32_t track, int32_t distance) {
     return band;
 }
 
-void DrawBand(const GelGeometry& geometry, const GelColours& colours, int32_t track, int32_t distance) {
+void DrawBand(Drawing& drawing, const GelGeometry& geometry, const GelColours& colours, int32_t track,
+    int32_t distance) {
     if (track > kLaneCount || !HasSlot(geometry, track) || !OnGel(distance)) return;
-    SetDrawRgb(colours.dna);
-    DrawRectFilled(BandRect(geometry, track, distance), kSolidFill);
+    SetDrawRgb(drawing, colours.dna);
+    DrawRectFilled(drawing, BandRect(geometry, track, distance), kSolidFill);
 }
 
-void DrawBandsOn(const GelGeometry& geometry, const GelColours& colours, std::span<const TrackBands> tracks) {
-    SetDrawRgb(colours.dna);
+void DrawBandsOn(Drawing& drawing, const GelGeometry& geometry, const GelColours& colours,
+    std::span<const TrackBands> tracks) {
+    SetDrawRgb(drawing, colours.dna);
     const int32_t count = std::min<int32_t>(static_cast<int32_t>(tracks.size()), kLaneCount);
     for (int32_t t = 1; t <= count; ++t)
-        for (int32_t distance : tracks[t - 1]) DrawBand(geometry, colours, t, distance);
+        for (int32_t distance : tracks[t - 1]) DrawBand(drawing, geometry, colours, t, distance);
 }
 
-void DrawBands(std::span<const TrackBands> tracks) {
-    DrawBandsOn(CurrentGelGeometry(), CurrentGelColours(), tracks);
+void DrawLoadedSampleMark(Drawing& drawing, const GelColours& colours) {
+    const Rect own = CurrentTarget(drawing).controlRect;
+    SetDrawRgb(drawing, colours.dna);
+    DrawRectFilled(drawing, own, kSolidFill);
+    EndImage(drawing);
 }
 
-void DrawLoadedSampleMark() {
-    const Rect own = CurrentTarget().controlRect;
-    SetDrawRgb(CurrentGelColours().dna);
-    DrawRectFilled(own, kSolidFill);
-    EndImage();
-}
-
-void DrawLoadedSlot(int32_t track) {
-    const GelGeometry& geometry = CurrentGelGeometry();
+void DrawLoadedSlot(Drawing& drawing, const GelGeometry& geometry, const GelColours& colours, int32_t track) {
     if (track > kLaneCount || !HasSlot(geometry, track)) return;
-    SetDrawRgb(CurrentGelColours().dna);
-    DrawRectFilled(geometry.slotRects[track], kSolidFill);
+    SetDrawRgb(drawing, colours.dna);
+    DrawRectFilled(drawing, geometry.slotRects[static_cast<size_t>(track)], kSolidFill);
 }
 
-void DrawPipette() {
-    SelectDrawTarget(window::kMain, control::main_window::kPipette);
-    const Rect at = CurrentTarget().controlRect;
+void DrawPipette(Drawing& drawing, const ColourTriple& dna) {
+    SelectDrawTarget(drawing, window::kMain, control::main_window::kPipette);
+    const Rect at = CurrentTarget(drawing).controlRect;
     const int32_t a = at.left, b = at.top;
-    BeginImage();
-    SetDrawRgb(CurrentGelColours().dna);
+    BeginImage(drawing);
+    SetDrawRgb(drawing, dna);
 
-    BeginPolygon(); // the tip
-    PenMoveTo(a + 18, b + 46);
-    PenLineTo(a + 20, b + 49);
-    PenLineTo(a, b + 78);
-    PenLineTo(a + 18, b + 46);
-    EndPolygon();
-    FillPolygon();
+    BeginPolygon(drawing); // the tip
+    PenMoveTo(drawing, a + 18, b + 46);
+    PenLineTo(drawing, a + 20, b + 49);
+    PenLineTo(drawing, a, b + 78);
+    PenLineTo(drawing, a + 18, b + 46);
+    EndPolygon(drawing);
+    FillPolygon(drawing);
 
-    BeginPolygon(); // the barrel, from the top right down to the point
-    PenMoveTo(a + 31, b + 33);
-    PenLineTo(a + 34, b + 35);
-    PenLineTo(a + 54, b + 9);
-    PenLineTo(a + 40, b);
-    PenLineTo(a + 23, b + 27);
-    PenLineTo(a + 26, b + 30);
-    PenLineTo(a, b + 78);
-    PenLineTo(a + 31, b + 33);
-    EndPolygon();
-    OutlinePolygon();
+    BeginPolygon(drawing); // the barrel, from the top right down to the point
+    PenMoveTo(drawing, a + 31, b + 33);
+    PenLineTo(drawing, a + 34, b + 35);
+    PenLineTo(drawing, a + 54, b + 9);
+    PenLineTo(drawing, a + 40, b);
+    PenLineTo(drawing, a + 23, b + 27);
+    PenLineTo(drawing, a + 26, b + 30);
+    PenLineTo(drawing, a, b + 78);
+    PenLineTo(drawing, a + 31, b + 33);
+    EndPolygon(drawing);
+    OutlinePolygon(drawing);
 
-    EndImage();
+    EndImage(drawing);
 }
 
 } // namespace bandex

@@ -34,9 +34,4 @@ Rect GelArea(const GelGeometry& geometry) {
     return { geometry.originY, geometry.originX, geometry.originY + 190, geometry.originX + 400 };
 }
 
-GelGeometry& CurrentGelGeometry() {
-    static GelGeometry geometry;
-    return geometry;
-}
-
 } // namespace bandex

@@ -1,10 +1,9 @@
 #pragma once
 
-// Where the current gel lies on the bench: frame, slotRects, lane width. Shared
-// by loading, running, cutting and photographing, which all compute slot
-// and band positions from it. The track count it was laid out for is not
-// kept here: the gel's one track count is the session's
-// (Session().workbenchFlags.TrackCount).
+// Where a gel lies on the bench: frame, slotRects, lane width. Shared by
+// loading, running, cutting and photographing, which all compute slot and
+// band positions from it. The track count it was laid out for and the gel's
+// number are not kept here but in the gel's record (GelState), their one home.
 
 #include "core/graphics/shrink_rect.h"
 #include "core/types/shared_types.h"
@@ -21,7 +20,6 @@ struct GelGeometry {
     Rect innerFrame;
     int32_t laneWidth = 0;
     int32_t bandHitHeight = 0;
-    int32_t gelNumber = 0;
     // slotRects[1..track count], as drawn ("slots" is taken by Qt); the others stay empty.
     std::array<Rect, 8> slotRects {};
 };
@@ -35,8 +33,5 @@ bool HasSlot(const GelGeometry& geometry, int32_t track);
 
 // The whole gel as the pipette test sees it: 400 by 190 pixels at the origin.
 Rect GelArea(const GelGeometry& geometry);
-
-// The geometry of the gel on the bench (rewritten whenever a gel is drawn).
-GelGeometry& CurrentGelGeometry();
 
 } // namespace bandex

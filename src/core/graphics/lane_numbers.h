@@ -5,6 +5,7 @@
 // on the white outside the frame, on the live gel and on photographs alike.
 
 #include "core/graphics/canvas.h"
+#include "core/graphics/drawing_primitives.h"
 
 #include <cstdint>
 
@@ -24,6 +25,6 @@ PolyPoint LaneNumberPen(int32_t frameLeft, int32_t rowTop, int32_t rowBottom);
 
 // Draws the number in black; the draw colour and text size are left as they
 // were, so text drawn afterwards (the gel number) looks as it always did.
-void DrawLaneNumber(int32_t track, int32_t frameLeft, int32_t rowTop, int32_t rowBottom);
+void DrawLaneNumber(Drawing& drawing, int32_t track, int32_t frameLeft, int32_t rowTop, int32_t rowBottom);
 
 } // namespace bandex

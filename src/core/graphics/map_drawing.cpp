@@ -6,36 +6,36 @@ namespace bandex {
 
 namespace {
 
-void DrawText(const MapText& text) {
-    PenMoveTo(text.pen.x, text.pen.y);
-    DrawTextAtPen(text.text);
+void DrawText(Drawing& drawing, const MapText& text) {
+    PenMoveTo(drawing, text.pen.x, text.pen.y);
+    DrawTextAtPen(drawing, text.text);
 }
 
-void DrawLine(const MapLine& line) {
-    PenMoveTo(line.from.x, line.from.y);
-    PenLineTo(line.to.x, line.to.y);
+void DrawLine(Drawing& drawing, const MapLine& line) {
+    PenMoveTo(drawing, line.from.x, line.from.y);
+    PenLineTo(drawing, line.to.x, line.to.y);
 }
 
 } // namespace
 
-void DrawMapLayout(const MapLayout& layout) {
+void DrawMapLayout(Drawing& drawing, const MapLayout& layout) {
     // The map's small text size is its own: the next picture drawn (the gel's
     // number, say) keeps the size it had before.
-    const int32_t textSizeBefore = Drawing().textSize;
-    SetTextFontCode(kMapFontCode);
-    SetTextSizeCode(kMapTextSizeCode);
-    SetSmoothLines(true);
+    const int32_t textSizeBefore = drawing.state.textSize;
+    SetTextFontCode(drawing, kMapFontCode);
+    SetTextSizeCode(drawing, kMapTextSizeCode);
+    SetSmoothLines(drawing, true);
     if (layout.circular) {
-        DrawOvalOutline(layout.circleBox);
+        DrawOvalOutline(drawing, layout.circleBox);
     } else {
-        DrawLine(layout.axis);
+        DrawLine(drawing, layout.axis);
     }
-    for (const MapText& text : layout.headings) DrawText(text);
-    for (const MapLine& tick : layout.ticks) DrawLine(tick);
-    for (const MapLabel& label : layout.siteLabels) DrawText(label.text);
-    for (const MapLabel& label : layout.sizeLabels) DrawText(label.text);
-    for (const MapText& text : layout.enzymeTable) DrawText(text);
-    Drawing().textSize = textSizeBefore;
+    for (const MapText& text : layout.headings) DrawText(drawing, text);
+    for (const MapLine& tick : layout.ticks) DrawLine(drawing, tick);
+    for (const MapLabel& label : layout.siteLabels) DrawText(drawing, label.text);
+    for (const MapLabel& label : layout.sizeLabels) DrawText(drawing, label.text);
+    for (const MapText& text : layout.enzymeTable) DrawText(drawing, text);
+    drawing.state.textSize = textSizeBefore;
 }
 
 } // namespace bandex

@@ -5,6 +5,7 @@
 // opens a BeginImage bracket first, and closes it and shows the picture
 // afterwards, as for every picture.
 
+#include "core/graphics/drawing_primitives.h"
 #include "core/graphics/map_layout.h"
 #include "core/numbers/controls.h"
 #include "core/numbers/windows.h"
@@ -19,6 +20,6 @@ constexpr int32_t kMapTextSizeCode = 9;
 
 // Outline, heading, ticks, letter and size labels and the enzyme table, in
 // the draw colour (black after BeginImage).
-void DrawMapLayout(const MapLayout& layout);
+void DrawMapLayout(Drawing& drawing, const MapLayout& layout);
 
 } // namespace bandex

@@ -20,9 +20,9 @@ int32_t LaneWidthOf(int32_t trackCount) {
     return trackCount > 0 ? 140 / trackCount : 0;
 }
 
-void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    PenMoveTo(x1, y1);
-    PenLineTo(x2, y2);
+void Line(Drawing& drawing, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    PenMoveTo(drawing, x1, y1);
+    PenLineTo(drawing, x2, y2);
 }
 
 } // namespace
@@ -41,51 +41,52 @@ Rect PhotoBandRect(int32_t trackCount, int32_t track, int32_t distance) {
         kBandOriginX + distance + kBandWidth };
 }
 
-void DrawPhoto(const Photo& photo) {
+void DrawPhoto(Drawing& drawing, const Photo& photo) {
     Rect frame { 20, 20, 210, 420 };
-    SetPenWidth(1);
+    SetPenWidth(drawing, 1);
     ShrinkRect(frame, 2, 2);
-    DrawRectOutline(frame);
-    SetDrawColour(kBlackCode);
+    DrawRectOutline(drawing, frame);
+    SetDrawColour(drawing, kBlackCode);
     Rect inner { frame.top + 1, frame.left - 1, frame.bottom + 1, frame.right - 1 };
-    DrawRectOutline(inner);
+    DrawRectOutline(drawing, inner);
     ShrinkRect(inner, 1, 1);
-    DrawRectFilled(inner, kNoFill);
+    DrawRectFilled(drawing, inner, kNoFill);
 
     const int32_t n = std::clamp(photo.trackCount, 0, kLaneCount);
     const int32_t laneWidth = LaneWidthOf(n);
     for (int32_t c = 1; c <= n; ++c) {
         const int32_t top = PhotoRowTop(n, c);
-        DrawRectOutline({ top, kSlotLineX, top + laneWidth, kSlotLineX + 1 });
-        DrawLaneNumber(c, inner.left - 1, top, top + laneWidth);
+        DrawRectOutline(drawing, { top, kSlotLineX, top + laneWidth, kSlotLineX + 1 });
+        DrawLaneNumber(drawing, c, inner.left - 1, top, top + laneWidth);
     }
     for (int32_t c = 1; c <= n; ++c)
         for (int32_t d : PhotoTrackBands(photo, c))
-            if (d > 0 && OnGel(d)) DrawRectOutline(PhotoBandRect(n, c, d));
+            if (d > 0 && OnGel(d)) DrawRectOutline(drawing, PhotoBandRect(n, c, d));
 }
 
 int32_t RulerLabelX(int32_t l) {
     return 60 * l - (l <= 4 ? 7 : 13);
 }
 
-void DrawRuler() {
-    const Rect place = CurrentTarget().controlRect;
+void DrawRuler(Drawing& drawing) {
+    const Rect place = CurrentTarget(drawing).controlRect;
     const int32_t x0 = place.left;
     const int32_t y0 = place.top;
     const int32_t h = kRulerHeight;
-    BeginImage();
-    SetDrawColour(kBlackCode);
-    DrawRectOutline({ y0, x0, y0 + h, x0 + kRulerWidth });
+    BeginImage(drawing);
+    SetDrawColour(drawing, kBlackCode);
+    DrawRectOutline(drawing, { y0, x0, y0 + h, x0 + kRulerWidth });
     for (int32_t i = 1; i <= 139; ++i)
-        Line(x0 + kRulerTickSpacing * i, y0 + h - 1, x0 + kRulerTickSpacing * i, y0 + h - 8);
+        Line(drawing, x0 + kRulerTickSpacing * i, y0 + h - 1, x0 + kRulerTickSpacing * i, y0 + h - 8);
     for (int32_t j = 1; j <= 14; ++j)
-        Line(x0 + kRulerUnit * j - 15, y0 + h - 8, x0 + kRulerUnit * j - 15, y0 + h - 12);
-    for (int32_t k = 1; k <= 13; ++k) Line(x0 + kRulerUnit * k, y0 + h - 8, x0 + kRulerUnit * k, y0 + h - 18);
+        Line(drawing, x0 + kRulerUnit * j - 15, y0 + h - 8, x0 + kRulerUnit * j - 15, y0 + h - 12);
+    for (int32_t k = 1; k <= 13; ++k)
+        Line(drawing, x0 + kRulerUnit * k, y0 + h - 8, x0 + kRulerUnit * k, y0 + h - 18);
     for (int32_t l = 1; l <= 7; ++l) {
-        PenMoveTo(x0 + RulerLabelX(l), y0 + h - 12);
-        DrawTextAtPen(std::to_string(2 * l));
+        PenMoveTo(drawing, x0 + RulerLabelX(l), y0 + h - 12);
+        DrawTextAtPen(drawing, std::to_string(2 * l));
     }
-    EndImage();
+    EndImage(drawing);
 }
 
 } // namespace bandex

@@ -5,6 +5,7 @@
 // it. Both are drawn with the primitives on the selected control, in the
 // photo window's coordinates.
 
+#include "core/graphics/drawing_primitives.h"
 #include "core/graphics/photo_store.h"
 #include "core/types/shared_types.h"
 
@@ -32,7 +33,7 @@ Rect PhotoBandRect(int32_t trackCount, int32_t track, int32_t distance);
 
 // Draws the frame, a slot line per track and every kept band on the gel
 // (0 < d < 360) on the selected control (the photo image).
-void DrawPhoto(const Photo& photo);
+void DrawPhoto(Drawing& drawing, const Photo& photo);
 
 // Where the ruler's label 2l (l = 1..7) starts, in the ruler's own
 // coordinates: two-digit labels start 6 pixels further left.
@@ -40,6 +41,6 @@ int32_t RulerLabelX(int32_t l);
 
 // Draws the ruler on the selected control (the ruler), in its own
 // coordinates offset by the control's place in its window.
-void DrawRuler();
+void DrawRuler(Drawing& drawing);
 
 } // namespace bandex

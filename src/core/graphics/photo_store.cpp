@@ -6,17 +6,16 @@
 
 namespace bandex {
 
-Photo PhotographGel(
-    std::span<const Lane> lanes, std::span<const bool> loaded, int32_t trackCount, int32_t gelNumber) {
+Photo PhotographGel(const GelState& gel) {
     Photo photo;
-    photo.trackCount = trackCount;
-    photo.gelNumber = gelNumber;
-    const int32_t tracks = std::clamp(trackCount, 0, kLaneCount);
+    photo.trackCount = gel.trackCount;
+    photo.gelNumber = gel.gelCount;
+    const int32_t tracks = std::clamp(gel.trackCount, 0, kLaneCount);
     for (int32_t e = 1; e <= tracks; ++e) {
         const auto index = static_cast<size_t>(e);
-        photo.loaded[index] = index < loaded.size() && loaded[index];
-        if (!photo.loaded[index] || index >= lanes.size()) continue;
-        const TrackBands bands = BandDistancesOf(lanes[index]);
+        photo.loaded[index] = gel.lanes[index].loaded;
+        if (!photo.loaded[index]) continue;
+        const TrackBands bands = BandDistancesOf(gel.lanes[index]);
         photo.bandCount[index] = static_cast<int32_t>(bands.size());
         for (int32_t distance : bands) {
             if (static_cast<int32_t>(photo.positions.size()) >= kMaxPhotoPositions) break;

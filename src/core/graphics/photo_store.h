@@ -4,11 +4,10 @@
 // track, so that it can be shown again later with a ruler laid over it. The
 // store keeps at most 20; the work file saves them.
 
-#include "core/bench/samples.h"
+#include "core/bench/gel_state.h"
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -31,14 +30,15 @@ struct PhotoStore {
     std::vector<Photo> photos; // photographs 1..count are entries 0..count - 1
     int32_t shown = 0; // the photograph on the screen (1-based); 0 while none is
     int32_t Count() const { return static_cast<int32_t>(photos.size()); }
+    // A photograph window is open (its ruler takes the keys).
+    bool OnScreen() const { return shown != 0; }
     bool Full() const { return Count() >= kMaxPhotos; }
 };
 
-// The photograph of a run gel: for each of its tracks whether it holds DNA
-// and its bands' distances in lane order. Positions past the 1199th are
-// neither kept nor counted in the band total.
-Photo PhotographGel(
-    std::span<const Lane> lanes, std::span<const bool> loaded, int32_t trackCount, int32_t gelNumber);
+// The photograph of a run gel: its number, and for each of its tracks
+// whether it holds DNA and its bands' distances in lane order. Positions past
+// the 1199th are neither kept nor counted in the band total.
+Photo PhotographGel(const GelState& gel);
 
 // Adds the photograph as the last one; false (and nothing changed) when the
 // store is full.

@@ -91,7 +91,7 @@ constexpr std::array<DispatchRule, 39> kRules { {
 
 } // namespace
 
-DispatchInput DispatchInputOf(const SessionState& session, int32_t modalItem) {
+DispatchInput DispatchInputOf(const SessionState& session, const GelState& gel, int32_t modalItem) {
     DispatchInput input;
     input.group = session.event.CurrentGroup;
     input.control = session.event.EventControl;
@@ -100,9 +100,9 @@ DispatchInput DispatchInputOf(const SessionState& session, int32_t modalItem) {
     input.answerStep = session.AnswerStep;
     input.trialMode = session.TrialMode;
     input.showAnswers = session.ShowAnswers;
-    input.pipetteActive = session.workbenchFlags.PipetteActive;
-    input.slotUnderTip = session.workbenchFlags.SlotUnderTip;
-    input.cutterReady = session.workbenchFlags.CutterReady;
+    input.pipetteActive = gel.pipette.active;
+    input.slotUnderTip = gel.pipette.slotUnderTip;
+    input.cutterReady = gel.cutter.ready;
     input.workbenchGroup = session.WorkbenchGroup;
     input.fileGroup = session.FileGroup;
     return input;

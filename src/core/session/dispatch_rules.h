@@ -3,6 +3,7 @@
 // The central dispatcher's ordered rules: which rule an event matches.
 // The first rule whose condition holds is the one that acts.
 
+#include "core/bench/gel_state.h"
 #include "core/session/session_state.h"
 
 #include <cstdint>
@@ -62,14 +63,16 @@ struct DispatchInput {
     bool answerStep = false;
     bool trialMode = false;
     bool showAnswers = false;
-    bool pipetteActive = false;
-    int32_t slotUnderTip = 0;
-    bool cutterReady = false;
+    bool pipetteActive = false; // the gel's
+    int32_t slotUnderTip = 0; // the gel's
+    bool cutterReady = false; // the gel's
     int32_t workbenchGroup = menu::kWorkbenchMenu;
     int32_t fileGroup = menu::kFileMenu;
 };
 
-DispatchInput DispatchInputOf(const SessionState& session, int32_t modalItem);
+// The event and modes of the session, and what the gel on the bench says
+// about its pipette and cutter.
+DispatchInput DispatchInputOf(const SessionState& session, const GelState& gel, int32_t modalItem);
 
 struct DispatchRule {
     Rule rule;

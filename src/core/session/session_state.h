@@ -3,8 +3,8 @@
 // Everything the program knows about the session in progress, in one record
 // that lives for the whole run: who the student is, which modes are on (and
 // so which commands exist), the instructor's parameters and what follows from
-// them, the event being handled, and the workbench flags that the dispatcher
-// consults.
+// them, and the event being handled. The gel on the bench, which the
+// dispatcher consults as well, is a record of its own (GelState).
 
 #include "core/numbers/codes.h"
 #include "core/numbers/menus.h"
@@ -31,23 +31,6 @@ struct PasswordBuffer {
     std::array<int32_t, 16> codes {};
     int32_t count = 0;
     int32_t overflow = 0; // characters typed after the buffer was full: the password is too long
-};
-
-// Workbench state that the gel and cutter commands own and the dispatcher reads.
-struct WorkbenchFlags {
-    bool PipetteActive = false;
-    int32_t SlotUnderTip = 0;
-    bool PipetteOffGel = false;
-    bool CutterReady = false;
-    bool CutterNotPlaced = false;
-    bool CutterMoved = false;
-    bool NoDnaUnderCutter = false;
-    bool TooLittleDnaUnderCutter = false;
-    bool MarkerUnderCutter = false;
-    bool PartialUnderCutter = false;
-    bool PhotoShown = false; // a photograph window is open (its ruler takes the keys)
-    int32_t TrackCount = 0;
-    std::array<bool, 8> LaneLoaded {}; // tracks 1..7
 };
 
 struct SessionState {
@@ -82,7 +65,6 @@ struct SessionState {
 
     EventRecord event;
     PasswordBuffer password;
-    WorkbenchFlags workbenchFlags;
 };
 
 // Applies parameter i (1..9) with value v to the session's fields.

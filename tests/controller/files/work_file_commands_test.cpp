@@ -3,6 +3,7 @@
 // cannot be used, each shown in a message that leaves the student's work as
 // it was.
 
+#include "controller/current_gel.h"
 #include "controller/session_start.h"
 #include "core/files/work_file_examples.h"
 #include "core/files/work_file_reading.h"
@@ -97,7 +98,7 @@ TEST_F(WorkFileCommands, ASavedFileHoldsTheWorkWithoutUsedUpSamples) {
     Session().StudentName = "Ann";
     Session().StudentNumber = 1402;
     GenerateMolecule();
-    CurrentBench().gelCount = 3;
+    CurrentGel().gelCount = 3;
     Photos().photos = { APhotograph(1), APhotograph(3) };
     StoreSamples({ StoredSample("1.1", 2, 1, 3), StoredSample("1.2", 1, 3, 4), StoredSample("2.1", 2, 2, 5),
         StoredSample("Zoë's", 0, 0, 2) });
@@ -131,7 +132,7 @@ TEST_F(WorkFileCommands, AUsedUpSampleInThePipetteStaysUntilItIsLoaded) {
         .tick(control::Check(5))
         .press(kOkButton);
     CutDnaCommand(); // its second use
-    ASSERT_TRUE(Session().workbenchFlags.PipetteActive);
+    ASSERT_TRUE(CurrentGel().pipette.active);
     ASSERT_EQ(CurrentBench().pipette.sampleIndex, 2);
 
     script.answerFile(PathOf("work"));
@@ -143,7 +144,7 @@ TEST_F(WorkFileCommands, AUsedUpSampleInThePipetteStaysUntilItIsLoaded) {
     EXPECT_EQ(CurrentBench().pipette.sampleIndex, 1) << "the pipette follows its sample";
     EXPECT_EQ(CurrentBench().samples.samples[1].name, "held");
     LoadSlot(1);
-    EXPECT_EQ(CurrentGelState().laneNames[1], "held");
+    EXPECT_EQ(CurrentGel().lanes[1].dnaName, "held");
 }
 
 TEST_F(WorkFileCommands, ReopeningRestoresTheMoleculeOfAStudentAndOfATrial) {
@@ -157,7 +158,7 @@ TEST_F(WorkFileCommands, ReopeningRestoresTheMoleculeOfAStudentAndOfATrial) {
         Session().StudentNumber = 1402;
         Session().TrialMode = c.trial;
         Session().TrialNumber = 20417;
-        CurrentBench().gelCount = 1;
+        CurrentGel().gelCount = 1;
         GenerateMolecule();
         const Molecule saved = CurrentBench().molecule;
         const int32_t last = saved.siteCount + 1;
@@ -173,7 +174,7 @@ TEST_F(WorkFileCommands, ReopeningRestoresTheMoleculeOfAStudentAndOfATrial) {
         Session().TrialMode = false;
         Session().TrialNumber = 0;
         StoreSamples({});
-        CurrentBench().gelCount = 0;
+        CurrentGel().gelCount = 0;
         GenerateMolecule();
         AnswerTheNoticeIfAsked(script);
         script.answerFile(path);
@@ -189,7 +190,7 @@ TEST_F(WorkFileCommands, ReopeningRestoresTheMoleculeOfAStudentAndOfATrial) {
         EXPECT_EQ(Session().StudentNumber, 1402);
         EXPECT_TRUE(Session().NumberEntered);
         EXPECT_EQ(CurrentBench().samples, samples) << "the same sites in the stored samples";
-        EXPECT_EQ(CurrentBench().gelCount, 1) << "the next gel is gel 2";
+        EXPECT_EQ(CurrentGel().gelCount, 1) << "the next gel is gel 2";
         EXPECT_TRUE(script.messages().empty());
     }
 }
@@ -227,7 +228,7 @@ TEST_F(WorkFileCommands, OpeningClearsTheBenchAndOffersPhotosOnlyWhenThereAreSom
     TakePhoto();
     script.inWindow(window::kRetrievePhoto).selectLine(control::kList, 0).press(kOkButton);
     RetrievePhoto();
-    ASSERT_TRUE(Session().workbenchFlags.PhotoShown);
+    ASSERT_TRUE(Photos().OnScreen());
 
     WorkFileContents none;
     none.studentNumber = 1402;
@@ -242,8 +243,8 @@ TEST_F(WorkFileCommands, OpeningClearsTheBenchAndOffersPhotosOnlyWhenThereAreSom
     script.inWindow(window::kSavedFileOpened).press(kOkButton);
     OpenWorkFileCommand();
     EXPECT_FALSE(WindowExists(window::kPhotograph));
-    EXPECT_FALSE(Session().workbenchFlags.PhotoShown);
-    EXPECT_TRUE(CurrentGelState().noGel);
+    EXPECT_FALSE(Photos().OnScreen());
+    EXPECT_TRUE(CurrentGel().noGel);
     EXPECT_TRUE(Cutter()->isHidden());
     EXPECT_TRUE(Enabled("PouraGel1"));
     EXPECT_TRUE(Enabled("Getinfo1"));
@@ -258,25 +259,25 @@ TEST_F(WorkFileCommands, OpeningClearsTheBenchAndOffersPhotosOnlyWhenThereAreSom
     EXPECT_EQ(Photos().Count(), 2);
     EXPECT_TRUE(Enabled("Retrievephoto1"));
     Pour(4);
-    EXPECT_EQ(CurrentGelGeometry().gelNumber, 5) << "gel numbers go on from the file's";
+    EXPECT_EQ(CurrentGel().gelCount, 5) << "gel numbers go on from the file's";
 }
 
 TEST_F(WorkFileCommands, TheNoticeBeforeOpeningCanGoBackOrStartANewExercise) {
     Session().NumberEntered = true;
-    CurrentBench().gelCount = 2;
+    CurrentGel().gelCount = 2;
     StoreSamples({ StoredSample("a", 0, 1, 2) });
 
     script.inWindow(window::kOpenSavedNotice).press(kCancelButton);
     OpenWorkFileCommand();
     EXPECT_TRUE(script.fileDialogs().empty()) << "Cancel asks for no file";
-    EXPECT_EQ(CurrentBench().gelCount, 2);
+    EXPECT_EQ(CurrentGel().gelCount, 2);
 
     script.inWindow(window::kOpenSavedNotice).press(kFourthButton); // "New"
     script.inWindow(window::kOpening).type(control::identity::kNumber, "5555").press(kOkButton);
     OpenWorkFileCommand();
     EXPECT_TRUE(script.fileDialogs().empty());
     EXPECT_EQ(Session().StudentNumber, 5555);
-    EXPECT_EQ(CurrentBench().gelCount, 0);
+    EXPECT_EQ(CurrentGel().gelCount, 0);
     EXPECT_EQ(CurrentBench().samples.sampleCount, 0);
     EXPECT_EQ(script.modalRuns(),
         (std::vector<int32_t> { window::kOpenSavedNotice, window::kOpenSavedNotice, window::kOpening }))

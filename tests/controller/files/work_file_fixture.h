@@ -5,6 +5,7 @@
 // that a set-up store written by a test is the one start-up finds.
 
 #include "../workbench/cutter_fixture.h"
+#include "controller/current_gel.h"
 #include "controller/photo_state.h"
 #include "controller/setup_flow.h"
 #include "controller/work_file.h"
@@ -78,9 +79,9 @@ protected:
         const auto& session = Session();
         const auto& bench = CurrentBench();
         return { session.StudentName, session.StudentNumber, session.NameEntered, session.NumberEntered,
-            session.TrialMode, session.TrialNumber, session.UnsavedWork, bench.gelCount, bench.workFileOpened,
-            bench.samples, Photos().photos, bench.molecule.length, bench.molecule.sitePositions,
-            CurrentGelState().noGel, CurrentGelState().gelRun };
+            session.TrialMode, session.TrialNumber, session.UnsavedWork, CurrentGel().gelCount,
+            bench.workFileOpened, bench.samples, Photos().photos, bench.molecule.length,
+            bench.molecule.sitePositions, CurrentGel().noGel, CurrentGel().gelRun };
     }
 
     static void ExpectSameMolecule(const Molecule& a, const Molecule& b) {

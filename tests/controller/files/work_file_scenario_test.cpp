@@ -5,6 +5,7 @@
 // again brings back the photograph and the fragment. Without the
 // instructor's choice the commands are out of sight.
 
+#include "controller/current_gel.h"
 #include "controller/startup.h"
 #include "work_file_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(WorkFileScenario, APhotographAndACutFragmentComeBackFromASavedFile) {
     const Photo photo = Photos().photos[0];
 
     // A band cut out with the cutter dragged onto it, and named.
-    const std::optional<std::size_t> band = LoneBand(CurrentBench().lanes[1]);
+    const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
     ASSERT_TRUE(band);
     DragCutterTo(OverBand(1, *band));
     NameTheCut("piece A");
@@ -91,7 +92,7 @@ TEST_F(WorkFileScenario, APhotographAndACutFragmentComeBackFromASavedFile) {
     EXPECT_EQ(Session().StudentNumber, 1234);
     EXPECT_EQ(Photos().Count(), 0);
     EXPECT_EQ(CurrentBench().samples.sampleCount, 0);
-    EXPECT_TRUE(CurrentGelState().noGel);
+    EXPECT_TRUE(CurrentGel().noGel);
     EXPECT_TRUE(Cutter()->isHidden());
 
     // The file opened again.
@@ -115,7 +116,7 @@ TEST_F(WorkFileScenario, APhotographAndACutFragmentComeBackFromASavedFile) {
     // The fragment is offered for a digest on the next gel, gel 2.
     script.inWindow(window::kLaterPour).choose(control::Radio(1)).press(kOkButton);
     Click("PouraGel1");
-    EXPECT_EQ(CurrentBench().gelCount, 2);
+    EXPECT_EQ(CurrentGel().gelCount, 2);
     script.inWindow(window::kCutWithList)
         .selectLine(control::kList, 1)
         .tick(control::Check(*enzyme))

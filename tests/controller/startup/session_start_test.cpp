@@ -1,6 +1,7 @@
 // Session start (New exercise) and the menus of the bench cleared for a new session.
 
 #include "controller/commands.h"
+#include "controller/current_gel.h"
 #include "controller/new_session_bench.h"
 #include "controller/session_start.h"
 #include "startup_fixture.h"
@@ -19,16 +20,16 @@ constexpr const char* kFileItems[] = { "Getinfo1", "Exit2", "New1", "Open1", "Sa
 TEST_F(SessionStartTest, TheBenchResetLeavesOnlyTheFileCommands) {
     for (auto* name : kFileItems) Item(name)->setEnabled(false);
     Session().NameEntered = Session().NumberEntered = Session().UnsavedWork = true;
-    Session().workbenchFlags.PipetteActive = true;
-    CurrentBench().gelCount = 3;
+    CurrentGel().pipette.active = true;
+    CurrentGel().gelCount = 3;
 
     ClearBenchForNewSession();
     for (auto* name : kFileItems) EXPECT_TRUE(Enabled(name)) << name;
     for (auto* name : kWorkbenchItems) EXPECT_FALSE(Enabled(name)) << name;
     for (auto* name : kPhotoItems) EXPECT_FALSE(Enabled(name)) << name;
     EXPECT_FALSE(Session().NameEntered || Session().NumberEntered || Session().UnsavedWork);
-    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
-    EXPECT_EQ(CurrentBench().gelCount, 0);
+    EXPECT_FALSE(CurrentGel().pipette.active);
+    EXPECT_EQ(CurrentGel().gelCount, 0);
 
     // The Workbench menu without the cutter has fewer positions; the rest are skipped.
     Session().WorkbenchGroup = menu::kWorkbenchMenuWithoutCutter;
@@ -42,20 +43,20 @@ TEST_F(SessionStartTest, TheBenchResetLeavesOnlyTheFileCommands) {
 TEST_F(SessionStartTest, ANewExerciseAfterAGelAsksFirstAndCancelKeepsTheSession) {
     Session().NameEntered = true;
     Session().StudentNumber = 2309;
-    CurrentBench().gelCount = 1;
+    CurrentGel().gelCount = 1;
     CurrentBench().samples.sampleCount = 2;
     script.inWindow(window::kConfirmRestart).press(kCancelButton);
     NewExerciseCommand();
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kConfirmRestart }));
     EXPECT_TRUE(Session().NameEntered);
-    EXPECT_EQ(CurrentBench().gelCount, 1);
+    EXPECT_EQ(CurrentGel().gelCount, 1);
     EXPECT_EQ(CurrentBench().samples.sampleCount, 2);
 
     script.inWindow(window::kConfirmRestart).press(kOkButton);
     script.inWindow(window::kOpening).type(control::identity::kNumber, "5555").press(kOkButton);
     NewExerciseCommand();
     EXPECT_EQ(CurrentBench().samples.sampleCount, 0);
-    EXPECT_EQ(CurrentBench().gelCount, 0);
+    EXPECT_EQ(CurrentGel().gelCount, 0);
     EXPECT_TRUE(Session().NumberEntered);
     EXPECT_FALSE(Session().NameEntered);
     EXPECT_EQ(Session().StudentNumber, 5555);

@@ -6,6 +6,7 @@
 #include "core/graphics/map_layout.h"
 #include "core/graphics/map_origin.h"
 #include "facade/controls.h"
+#include "facade/program_drawing.h"
 #include "trial_fixture.h"
 
 #include <QImage>
@@ -33,13 +34,14 @@ protected:
     MapLayout DrawnLayout() {
         MapSettings settings = CurrentMap().settings;
         settings.advanceOrigin = false;
+        Drawing& drawing = ProgramDrawing();
         SelectControl(window::kMap, control::map::kPicture);
-        SetTextFontCode(kMapFontCode);
-        SetTextSizeCode(kMapTextSizeCode);
+        SetTextFontCode(drawing, kMapFontCode);
+        SetTextSizeCode(drawing, kMapTextSizeCode);
         MapHeading heading;
         heading.studentNumber = Session().StudentNumber;
         return LayOutMap(CurrentBench().molecule, settings, heading,
-            [](std::string_view text) { return TextWidthOf(text); });
+            [&drawing](std::string_view text) { return TextWidthOf(drawing, text); });
     }
 
     QImage Picture() {

@@ -1,6 +1,7 @@
 // Trial mode through the Trial and Answers menus: starting a trial, a new
 // sequence, ending it, and showing and hiding the trial sequence's map.
 
+#include "controller/current_gel.h"
 #include "controller/photo_state.h"
 #include "core/bench/molecule_generation.h"
 #include "core/files/map_text.h"
@@ -58,13 +59,13 @@ TEST_F(TrialTest, UnsavedWorkIsConfirmedFirstAndCancelLeavesEverything) {
         Pour(4);
         Session().UnsavedWork = true;
         const int32_t trialNumber = Session().TrialNumber;
-        const int32_t gels = CurrentBench().gelCount;
+        const int32_t gels = CurrentGel().gelCount;
         script.inWindow(c.confirmation).press(kCancelButton);
         Choose(c.item);
         EXPECT_EQ(script.modalRuns().back(), c.confirmation);
         EXPECT_EQ(Session().TrialMode, c.inTrial);
         EXPECT_EQ(Session().TrialNumber, trialNumber);
-        EXPECT_EQ(CurrentBench().gelCount, gels) << "the gel stays";
+        EXPECT_EQ(CurrentGel().gelCount, gels) << "the gel stays";
         EXPECT_TRUE(Session().UnsavedWork);
         Session().UnsavedWork = false;
     }
@@ -78,8 +79,8 @@ TEST_F(TrialTest, ANewSequenceClearsTheBenchAndDrawsAnotherTrialNumber) {
     Choose("Newsequence1");
     EXPECT_EQ(script.modalRuns().size(), asked) << "no question without unsaved work";
     EXPECT_EQ(Photos().Count(), 0);
-    EXPECT_EQ(CurrentBench().gelCount, 0);
-    EXPECT_TRUE(CurrentGelState().noGel);
+    EXPECT_EQ(CurrentGel().gelCount, 0);
+    EXPECT_TRUE(CurrentGel().noGel);
     EXPECT_FALSE(Enabled("Retrievephoto1"));
     EXPECT_TRUE(Enabled("PouraGel1"));
     EXPECT_FALSE(Enabled("CutDNA1"));

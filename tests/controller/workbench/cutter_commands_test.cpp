@@ -2,6 +2,7 @@
 // shows and offers, the messages about bands it may not take, and cutting a
 // band out into a stored sample.
 
+#include "controller/current_gel.h"
 #include "core/bench/sample_list.h"
 #include "cutter_fixture.h"
 
@@ -23,7 +24,7 @@ TEST_F(GelCutter, WaitsAboveTheGelAfterARunInTheSizeTheLanesAskFor) {
     for (const Case& c : { Case { 4, tall, small, 12, 31 }, Case { 5, tall, small, 12, 31 },
              Case { 6, small, tall, 12, 25 }, Case { 7, small, tall, 12, 25 } }) {
         SCOPED_TRACE(c.tracks);
-        if (!CurrentGelState().noGel) NewGel(0);
+        if (!CurrentGel().noGel) NewGel(0);
         EXPECT_TRUE(Control(window::kMain, control::main_window::kCutter)->isHidden());
         EXPECT_TRUE(Control(window::kMain, control::main_window::kShortCutter)->isHidden());
         Pour(c.tracks);
@@ -63,17 +64,17 @@ TEST_F(GelCutter, OverABandItTurnsGreenAndOffersTheCutOverTooLittleItTurnsRed) {
     const std::size_t band = RunWithALoneBand();
 
     DragCutterTo(OverBand(1, band));
-    EXPECT_TRUE(Session().workbenchFlags.CutterReady);
+    EXPECT_TRUE(CurrentGel().cutter.ready);
     EXPECT_TRUE(Enabled("Cutoutfragment1"));
     EXPECT_FALSE(Enabled("Activategelcutter1"));
     EXPECT_EQ(CutterPixel(2, 10), CueColour(CutterCue::Ready));
     EXPECT_EQ(CutterAt(), OverBand(1, band));
 
     // Only a few rows of the band under the cutter: not enough DNA.
-    const int32_t few = CurrentGelGeometry().bandHitHeight - 4;
+    const int32_t few = CurrentGel().geometry.bandHitHeight - 4;
     DragCutterTo(OverBand(1, band, few));
-    EXPECT_FALSE(Session().workbenchFlags.CutterReady);
-    EXPECT_TRUE(Session().workbenchFlags.TooLittleDnaUnderCutter);
+    EXPECT_FALSE(CurrentGel().cutter.ready);
+    EXPECT_TRUE(CurrentGel().cutter.check.tooLittle);
     EXPECT_FALSE(Enabled("Cutoutfragment1"));
     EXPECT_TRUE(Enabled("Activategelcutter1"));
     EXPECT_EQ(CutterPixel(2, 10), CueColour(CutterCue::Blocked));
@@ -104,7 +105,7 @@ TEST_F(GelCutter, TheFrameChangesColourWhileTheCutterIsStillBeingDragged) {
     EXPECT_EQ(seen,
         (std::vector<QColor> {
             CueColour(CutterCue::Waiting), CueColour(CutterCue::Ready), CueColour(CutterCue::Waiting) }));
-    EXPECT_FALSE(Session().workbenchFlags.CutterReady) << "dropped above the gel";
+    EXPECT_FALSE(CurrentGel().cutter.ready) << "dropped above the gel";
     EXPECT_EQ(CutterPixel(2, 10), CueColour(CutterCue::Waiting));
 }
 
@@ -116,7 +117,7 @@ TEST_F(GelCutter, MarkerAndPartialBandsCannotBeCutAndSaySo) {
     for (const Case& c : { Case { true, "Can't cut out marker DNA" },
              Case { false, "Sorry.  Can't cut out partially digested fragments" } }) {
         SCOPED_TRACE(c.message);
-        if (!CurrentGelState().noGel) NewGel(0);
+        if (!CurrentGel().noGel) NewGel(0);
         script.clearMessages();
         Pour(5);
         if (c.marker)
@@ -125,12 +126,12 @@ TEST_F(GelCutter, MarkerAndPartialBandsCannotBeCutAndSaySo) {
             CutWhole({ 5 }, true);
         LoadSlot(1);
         Run();
-        const Lane& lane = CurrentBench().lanes[1];
+        const Lane& lane = CurrentGel().lanes[1];
         ASSERT_FALSE(lane.fragments.empty());
         std::size_t j = 0;
         while (j + 1 < lane.fragments.size() && !OnGel(lane.fragments[j].bandDistance)) ++j;
         DragCutterTo(OverBand(1, j));
-        EXPECT_FALSE(Session().workbenchFlags.CutterReady);
+        EXPECT_FALSE(CurrentGel().cutter.ready);
         EXPECT_FALSE(Enabled("Cutoutfragment1"));
         ASSERT_EQ(script.messages().size(), 1u);
         EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
@@ -146,14 +147,14 @@ TEST_F(GelCutter, AnUnphotographedGelAsksFirstAndAPhotographLetsTheNextCutGoAhea
     script.inWindow(window::kCutBeforePhoto).press(kCancelButton);
     Choose("Cutoutfragment1");
     EXPECT_EQ(SampleCount(), 0);
-    EXPECT_TRUE(Session().workbenchFlags.CutterReady) << "the student may still cut";
+    EXPECT_TRUE(CurrentGel().cutter.ready) << "the student may still cut";
 
     // "Photograph the gel": the photograph is taken and nothing is cut yet.
     script.inWindow(window::kCutBeforePhoto).press(kFourthButton);
     Choose("Cutoutfragment1");
     EXPECT_EQ(SampleCount(), 0);
-    EXPECT_TRUE(CurrentGelState().photographed);
-    EXPECT_TRUE(CurrentBench().lanes[1].fragments[band].cuttable);
+    EXPECT_TRUE(CurrentGel().photographed);
+    EXPECT_TRUE(CurrentGel().lanes[1].fragments[band].cuttable);
     ASSERT_EQ(script.messages().size(), 1u) << "the photograph's notice";
     EXPECT_FALSE(Enabled("Takeaphoto1"));
 
@@ -173,13 +174,13 @@ TEST_F(GelCutter, CutAnywayCutsAnUnphotographedGel) {
     script.inWindow(window::kNameFragment).press(kOkButton);
     Choose("Cutoutfragment1");
     ASSERT_EQ(SampleCount(), 1);
-    EXPECT_FALSE(CurrentGelState().photographed);
-    EXPECT_FALSE(CurrentGelState().runNotYetPhotographed) << "New gel no longer warns about the photograph";
+    EXPECT_FALSE(CurrentGel().photographed);
+    EXPECT_FALSE(CurrentGel().runNotYetPhotographed) << "New gel no longer warns about the photograph";
 }
 
 TEST_F(GelCutter, ACutStoresTheBandAsANamedSampleAndLeavesAHole) {
     const std::size_t band = RunWithALoneBand();
-    const Fragment cut = CurrentBench().lanes[1].fragments[band];
+    const Fragment cut = CurrentGel().lanes[1].fragments[band];
     const QPoint at = OverBand(1, band);
     DragCutterTo(at);
 
@@ -203,7 +204,7 @@ TEST_F(GelCutter, ACutStoresTheBandAsANamedSampleAndLeavesAHole) {
     EXPECT_EQ(sample.uses, 0) << "cut from the whole DNA: enough for two tracks";
     ASSERT_EQ(sample.pieceCount, 1);
     EXPECT_EQ(sample.pieces[0], (Piece { cut.fromSite, cut.toSite, false }));
-    EXPECT_FALSE(CurrentBench().lanes[1].fragments[band].cuttable);
+    EXPECT_FALSE(CurrentGel().lanes[1].fragments[band].cuttable);
 
     // The hole: a copy of template 47 where the band was, and the cutter back home.
     QWidget* hole = Control(window::kMain, control::main_window::kFirstHoleMark);
@@ -211,10 +212,10 @@ TEST_F(GelCutter, ACutStoresTheBandAsANamedSampleAndLeavesAHole) {
     EXPECT_FALSE(hole->isHidden());
     EXPECT_EQ(hole->geometry(), QRect(at.x() + 19 - 20, at.y() + 1, 14, 30));
     EXPECT_EQ(CutterAt(), QPoint(5, 10));
-    EXPECT_FALSE(Session().workbenchFlags.CutterMoved);
-    EXPECT_FALSE(Session().workbenchFlags.CutterReady);
+    EXPECT_FALSE(CurrentGel().cutter.moved);
+    EXPECT_FALSE(CurrentGel().cutter.ready);
     EXPECT_TRUE(Session().UnsavedWork);
-    EXPECT_FALSE(CurrentGelState().runNotYetPhotographed);
+    EXPECT_FALSE(CurrentGel().runNotYetPhotographed);
     EXPECT_FALSE(Enabled("Cutoutfragment1"));
     EXPECT_TRUE(Enabled("Activategelcutter1"));
     EXPECT_FALSE(Enabled("Takeaphoto1"));
@@ -222,8 +223,8 @@ TEST_F(GelCutter, ACutStoresTheBandAsANamedSampleAndLeavesAHole) {
 
     // The same band cannot be cut again: the cutter over the hole finds nothing.
     DragCutterTo(at);
-    EXPECT_FALSE(Session().workbenchFlags.CutterReady);
-    EXPECT_TRUE(Session().workbenchFlags.NoDnaUnderCutter);
+    EXPECT_FALSE(CurrentGel().cutter.ready);
+    EXPECT_TRUE(CurrentGel().cutter.check.nothingCuttable);
     EXPECT_EQ(CutterPixel(2, 10), CueColour(CutterCue::Blocked));
     EXPECT_FALSE(Cutter()->isHidden());
     EXPECT_TRUE(script.messages().empty());
@@ -239,7 +240,7 @@ TEST_F(GelCutter, LaterCutsOfAGelCountOnAndTheNextGelStartsAgainAtOne) {
     EXPECT_EQ(CurrentBench().samples.samples[1].name, "1.1");
 
     // The next lone band of the same gel: no photograph question this time.
-    const std::optional<std::size_t> next = LoneBand(CurrentBench().lanes[1]);
+    const std::optional<std::size_t> next = LoneBand(CurrentGel().lanes[1]);
     ASSERT_TRUE(next);
     DragCutterTo(OverBand(1, *next));
     script.inWindow(window::kNameFragment).press(kOkButton);
@@ -259,7 +260,7 @@ TEST_F(GelCutter, LaterCutsOfAGelCountOnAndTheNextGelStartsAgainAtOne) {
     Choose("CutDNA1");
     LoadSlot(1);
     Run();
-    ASSERT_FALSE(CurrentBench().lanes[1].fragments.empty());
+    ASSERT_FALSE(CurrentGel().lanes[1].fragments.empty());
     DragCutterTo(OverBand(1, 0));
     script.inWindow(window::kCutBeforePhoto).press(kOkButton);
     script.inWindow(window::kNameFragment).press(kOkButton);
@@ -282,7 +283,7 @@ TEST_F(GelCutter, NineteenStoredSamplesLeaveNoRoomAndTheBandStaysCuttable) {
     CutDnaCommand();
     LoadSlot(1);
     Run();
-    const std::optional<std::size_t> band = LoneBand(CurrentBench().lanes[1]);
+    const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
     ASSERT_TRUE(band);
     DragCutterTo(OverBand(1, *band));
 
@@ -292,16 +293,16 @@ TEST_F(GelCutter, NineteenStoredSamplesLeaveNoRoomAndTheBandStaysCuttable) {
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
     EXPECT_EQ(script.messages()[0].text, "Sorry!  No more samples possible");
-    EXPECT_TRUE(CurrentBench().lanes[1].fragments[*band].cuttable);
+    EXPECT_TRUE(CurrentGel().lanes[1].fragments[*band].cuttable);
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstHoleMark), nullptr);
 }
 
 TEST_F(GelCutter, TheShortCutterOfASevenTrackGelDragsAndCutsToo) {
     const std::size_t band = RunWithALoneBand(7);
-    ASSERT_EQ(CurrentGelState().cutterControl, control::main_window::kShortCutter);
+    ASSERT_EQ(CurrentGel().cutter.control, control::main_window::kShortCutter);
     DragCutterTo(OverBand(1, band));
     EXPECT_EQ(CutterAt(), OverBand(1, band));
-    ASSERT_TRUE(Session().workbenchFlags.CutterReady);
+    ASSERT_TRUE(CurrentGel().cutter.ready);
     script.inWindow(window::kCutBeforePhoto).press(kOkButton);
     script.inWindow(window::kNameFragment).press(kOkButton);
     Choose("Cutoutfragment1");
@@ -337,7 +338,7 @@ TEST_F(GelCutter, ASampleCutFromAStoredSampleServesOneTrackOnly) {
     CutDnaCommand();
     LoadSlot(1);
     Run();
-    const std::optional<std::size_t> band = LoneBand(CurrentBench().lanes[1]);
+    const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
     ASSERT_TRUE(band);
     DragCutterTo(OverBand(1, *band));
     script.inWindow(window::kCutBeforePhoto).press(kOkButton);

@@ -4,6 +4,7 @@
 // cutter is dragged with the mouse to the place a test names, through the
 // real press, moves and release.
 
+#include "controller/current_gel.h"
 #include "core/bench/cutter.h"
 #include "core/graphics/cutter_drawing.h"
 #include "facade/controls.h"
@@ -48,15 +49,15 @@ protected:
         return std::nullopt;
     }
 
-    QWidget* Cutter() { return Control(window::kMain, CurrentGelState().cutterControl); }
+    QWidget* Cutter() { return Control(window::kMain, CurrentGel().cutter.control); }
     QPoint CutterAt() { return Cutter()->pos(); }
 
     // Where the cutter's top-left corner goes to cover band j of a lane by
     // `rows` pixels of its height (all of the cutter's height by default).
     QPoint OverBand(int32_t lane, std::size_t j, std::optional<int32_t> rows = std::nullopt) {
-        const Rect slot = CurrentGelGeometry().slotRects[static_cast<std::size_t>(lane)];
-        const int32_t d = CurrentBench().lanes[static_cast<std::size_t>(lane)].fragments[j].bandDistance;
-        const int32_t top = rows ? slot.top + CurrentGelGeometry().laneWidth - *rows : slot.top;
+        const Rect slot = CurrentGel().geometry.slotRects[static_cast<std::size_t>(lane)];
+        const int32_t d = CurrentGel().lanes[static_cast<std::size_t>(lane)].fragments[j].bandDistance;
+        const int32_t top = rows ? slot.top + CurrentGel().geometry.laneWidth - *rows : slot.top;
         return QPoint(slot.right + d - 5, top);
     }
 
@@ -92,7 +93,7 @@ protected:
         const std::optional<int32_t> enzyme = EnzymeWithALoneBand();
         EXPECT_TRUE(enzyme) << "the student's molecule has no enzyme with a lone band";
         RunDigest(tracks, enzyme.value_or(5));
-        const std::optional<std::size_t> band = LoneBand(CurrentBench().lanes[1]);
+        const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
         EXPECT_TRUE(band);
         return band.value_or(0);
     }
@@ -103,8 +104,8 @@ protected:
     // that nothing was cut from is window 743) and pours one of `tracks`
     // tracks, or none when `tracks` is 0.
     void NewGel(int32_t tracks) {
-        const bool asksAboutPhoto = CurrentGelState().gelRun && CurrentGelState().runNotYetPhotographed
-            && !CurrentGelState().photographed;
+        const bool asksAboutPhoto
+            = CurrentGel().gelRun && CurrentGel().runNotYetPhotographed && !CurrentGel().photographed;
         script.inWindow(asksAboutPhoto ? window::kThrowOutUnphotographed : window::kThrowOutGel)
             .choose(control::Radio(tracks > 0 ? 1 : 2))
             .press(kOkButton);

@@ -4,6 +4,7 @@
 // and run. The picture of the cutter over a band of the second gel is left as
 // cutter_on_gel.png in BANDEX_RENDER_DIR (or the working directory).
 
+#include "controller/current_gel.h"
 #include "cutter_fixture.h"
 
 #include <QPainter>
@@ -60,9 +61,9 @@ TEST_F(CutterScenario, ABandCutOutIsDigestedAgainOnTheNextGel) {
     ExpectMenus("gel run",
         { { "Activategelcutter1", true }, { "Cutoutfragment1", false }, { "Takeaphoto1", true },
             { "Newgel1", true } });
-    const std::optional<std::size_t> band = LoneBand(CurrentBench().lanes[1]);
+    const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
     ASSERT_TRUE(band);
-    const Fragment taken = CurrentBench().lanes[1].fragments[*band];
+    const Fragment taken = CurrentGel().lanes[1].fragments[*band];
 
     // The cutter dragged onto the band with the mouse.
     DragCutterTo(OverBand(1, *band));
@@ -87,7 +88,7 @@ TEST_F(CutterScenario, ABandCutOutIsDigestedAgainOnTheNextGel) {
     script.inWindow(window::kThrowOutGel).press(kOkButton);
     script.inWindow(window::kLaterPour).choose(control::Radio(1)).press(kOkButton);
     Choose("Newgel1");
-    ASSERT_EQ(Session().workbenchFlags.TrackCount, 4);
+    ASSERT_EQ(CurrentGel().trackCount, 4);
     ExpectMenus("gel 2 poured", { { "Activategelcutter1", false }, { "Cutoutfragment1", false } });
     const int32_t second = EnzymeCutting(stored.pieces[0], CurrentBench().molecule, *first);
     script.inWindow(window::kCutWithList)
@@ -114,9 +115,9 @@ TEST_F(CutterScenario, ABandCutOutIsDigestedAgainOnTheNextGel) {
     Lane expected;
     DigestIntoLane(expected, load, CurrentBench().samples, molecule);
     PrepareLaneForRun(expected, molecule);
-    RunLane(expected, RateFactor(CurrentGelState().runVariability, molecule.moleculeVariability),
+    RunLane(expected, RateFactor(CurrentGel().run.variability, molecule.moleculeVariability),
         kReferenceTimeVoltage);
-    const Lane& lane1 = CurrentBench().lanes[1];
+    const Lane& lane1 = CurrentGel().lanes[1];
     ASSERT_EQ(lane1.fragments.size(), expected.fragments.size());
     int32_t pieceSize = 0;
     for (std::size_t j = 0; j < lane1.fragments.size(); ++j) {
@@ -131,18 +132,18 @@ TEST_F(CutterScenario, ABandCutOutIsDigestedAgainOnTheNextGel) {
         { { "Activategelcutter1", true }, { "Cutoutfragment1", false }, { "Takeaphoto1", true } });
 
     // The cutter over a band of the whole-DNA lane, as the student sees it.
-    const std::optional<std::size_t> shown = LoneBand(CurrentBench().lanes[2], 12);
+    const std::optional<std::size_t> shown = LoneBand(CurrentGel().lanes[2], 12);
     ASSERT_TRUE(shown);
     const QPoint at = OverBand(2, *shown);
     DragCutterTo(at);
-    ASSERT_TRUE(Session().workbenchFlags.CutterReady);
+    ASSERT_TRUE(CurrentGel().cutter.ready);
 
     const QImage picture = Client()->grab(QRect(0, 0, 710, 430)).toImage();
     const qreal ratio = picture.devicePixelRatio();
     auto pixel = [&](QPoint p) { return picture.pixelColor(QPoint(int(p.x() * ratio), int(p.y() * ratio))); };
     const Rect bandRect
-        = BandRect(CurrentGelGeometry(), 2, CurrentBench().lanes[2].fragments[*shown].bandDistance);
-    const Rgb dna = RgbFromTriple(CurrentGelColours().dna);
+        = BandRect(CurrentGel().geometry, 2, CurrentGel().lanes[2].fragments[*shown].bandDistance);
+    const Rgb dna = RgbFromTriple(CurrentGel().colours.dna);
     EXPECT_EQ(pixel(at), QColor(Qt::black)) << "the cutter's outline";
     EXPECT_EQ(pixel(at + QPoint(11, 30)), QColor(Qt::black)) << "the cutter's outline";
     EXPECT_EQ(pixel(at + QPoint(2, 15)), CueColour(CutterCue::Ready)) << "a cut is possible";

@@ -1,6 +1,7 @@
 // Cut DNA and Size markers: what fills the pipette, what is refused, and the
 // bench and menus once the pipette is out.
 
+#include "controller/current_gel.h"
 #include "core/bench/sample_list.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"
@@ -54,7 +55,7 @@ TEST_F(DigestCommands, ThreeEnzymesAreRefusedAndNothingIsLoadedOrCounted) {
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
     EXPECT_EQ(script.messages()[0].text, "No more than 2 enzymes");
-    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
+    EXPECT_FALSE(CurrentGel().pipette.active);
     EXPECT_FALSE(PipetteShown());
     EXPECT_EQ(CurrentBench().samples.samples[1].uses, 0);
     EXPECT_TRUE(Enabled("CutDNA1")) << "the command can be repeated";
@@ -75,7 +76,7 @@ TEST_F(DigestCommands, NoEnzymeIsAnEmptyLabelAndNeverPartial) {
     CutWhole({});
     EXPECT_EQ(CurrentBench().pipette.enzymeLabel, "");
     EXPECT_FALSE(CurrentBench().pipette.partial);
-    EXPECT_TRUE(Session().workbenchFlags.PipetteActive);
+    EXPECT_TRUE(CurrentGel().pipette.active);
 }
 
 TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenShownAndRefusedAsUsedUp) {
@@ -87,7 +88,7 @@ TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenShownAndRefusedAsUsedUp) {
 
     CutFromList(1, 2);
     EXPECT_EQ(CurrentBench().samples.samples[1].uses, 2);
-    EXPECT_TRUE(Session().workbenchFlags.PipetteActive);
+    EXPECT_TRUE(CurrentGel().pipette.active);
     EXPECT_EQ(Strings().sampleList.at(1), "-1.1") << "the list shows it used up";
     ThrowOutDnaCommand();
 
@@ -104,7 +105,7 @@ TEST_F(DigestCommands, AStoredSampleIsLoadedTwiceThenShownAndRefusedAsUsedUp) {
     CutDnaCommand();
     EXPECT_EQ(listed, (QStringList { "Whole DNA", "-1.1" }));
     EXPECT_EQ(CurrentBench().samples.samples[1].uses, 2);
-    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
+    EXPECT_FALSE(CurrentGel().pipette.active);
     EXPECT_FALSE(PipetteShown());
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Information);
@@ -144,7 +145,7 @@ TEST_F(DigestCommands, AMarkerNeverChangesASamplesUses) {
     EXPECT_EQ(CurrentBench().samples.samples[1].uses, 1);
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kMarkerChoice }))
         << "straight to the pipette";
-    EXPECT_TRUE(Session().workbenchFlags.PipetteActive);
+    EXPECT_TRUE(CurrentGel().pipette.active);
 }
 
 TEST_F(DigestCommands, CancelLeavesEverythingAsItWas) {
@@ -152,7 +153,7 @@ TEST_F(DigestCommands, CancelLeavesEverythingAsItWas) {
     CutDnaCommand();
     script.inWindow(window::kMarkerChoice).press(kCancelButton);
     SizeMarkersCommand();
-    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
+    EXPECT_FALSE(CurrentGel().pipette.active);
     EXPECT_FALSE(CurrentBench().pipette.marker);
     EXPECT_TRUE(Enabled("CutDNA1"));
 }
@@ -185,9 +186,9 @@ TEST_F(DigestCommands, ThePipetteIsPaintedInTheDnaColourThroughItsPaintBox) {
         return QColor(rgb.red, rgb.green, rgb.blue);
     };
     CutWhole({ 5 });
-    EXPECT_EQ(tipColour(), colourOf(CurrentGelColours().dna)) << "drawn when the pipette is filled";
+    EXPECT_EQ(tipColour(), colourOf(CurrentGel().colours.dna)) << "drawn when the pipette is filled";
 
-    CurrentGelColours().dna = { 0, -1, 0 }; // green
+    CurrentGel().colours.dna = { 0, -1, 0 }; // green
     // A paint event of the paint box, as the windowing system sends one.
     QPaintEvent paint(QRect(0, 0, 54, 81));
     QApplication::sendEvent(Control(window::kMain, control::main_window::kPipettePaintBox), &paint);

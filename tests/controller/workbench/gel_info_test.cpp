@@ -1,5 +1,6 @@
 // The gel information window: identity, stage and what each track holds.
 
+#include "controller/current_gel.h"
 #include "workbench_fixture.h"
 
 namespace bandex {
@@ -96,7 +97,7 @@ TEST_F(GelInfo, StagesAndIdentityVariants) {
     LoadSlot(1);
     Run();
     EXPECT_EQ(look().radio, 43);
-    CurrentGelState().photographed = true;
+    CurrentGel().photographed = true;
     EXPECT_EQ(look().radio, 44);
 
     Session().TrialMode = true;

@@ -1,5 +1,6 @@
 // Pouring, loading and throwing out the gel, with the pipette moved by keys.
 
+#include "controller/current_gel.h"
 #include "workbench_fixture.h"
 
 namespace bandex {
@@ -15,33 +16,33 @@ TEST_F(GelLife, TheFirstPourOffersFiveTracksAndTheNextOneTheLastCount) {
         .press(kOkButton);
     PourGelCommand();
     EXPECT_TRUE(fivePreselected);
-    EXPECT_EQ(Session().workbenchFlags.TrackCount, 7);
-    EXPECT_EQ(CurrentGelGeometry().laneWidth, 20);
-    EXPECT_EQ(CurrentBench().gelCount, 1);
-    EXPECT_FALSE(CurrentGelState().noGel);
+    EXPECT_EQ(CurrentGel().trackCount, 7);
+    EXPECT_EQ(CurrentGel().geometry.laneWidth, 20);
+    EXPECT_EQ(CurrentGel().gelCount, 1);
+    EXPECT_FALSE(CurrentGel().noGel);
     EXPECT_FALSE(Enabled("PouraGel1"));
     EXPECT_FALSE(Enabled("Throwoutphoto1"));
     EXPECT_TRUE(Enabled("CutDNA1"));
     EXPECT_TRUE(Enabled("Sizemarkers1"));
     EXPECT_TRUE(Enabled("Newgel1"));
 
-    Session().workbenchFlags.CutterReady = true; // left from cutting the last gel
+    CurrentGel().cutter.ready = true; // left from cutting the last gel
     script.inWindow(window::kThrowOutGel).choose(control::Radio(1)).press(kOkButton);
     script.inWindow(window::kLaterPour)
         .act([&](FacadeWindow& w) { sevenPreselected = Radio(w, 44)->isChecked(); })
         .press(kOkButton);
     NewGelCommand();
     EXPECT_TRUE(sevenPreselected);
-    EXPECT_FALSE(Session().workbenchFlags.CutterReady);
-    EXPECT_EQ(CurrentBench().gelCount, 2);
-    EXPECT_EQ(CurrentGelGeometry().gelNumber, 2);
+    EXPECT_FALSE(CurrentGel().cutter.ready);
+    EXPECT_EQ(CurrentGel().gelCount, 2);
+    EXPECT_EQ(CurrentGel().gelCount, 2);
 }
 
 TEST_F(GelLife, CancelledPourLeavesNoGel) {
     script.inWindow(window::kFirstPour).press(kCancelButton);
     PourGelCommand();
-    EXPECT_TRUE(CurrentGelState().noGel);
-    EXPECT_EQ(CurrentBench().gelCount, 0);
+    EXPECT_TRUE(CurrentGel().noGel);
+    EXPECT_EQ(CurrentGel().gelCount, 0);
     Pour(4); // the next pour is a later one: dialog 731
     EXPECT_EQ(script.modalRuns(), (std::vector<int32_t> { window::kFirstPour, window::kLaterPour }));
 }
@@ -50,26 +51,26 @@ TEST_F(GelLife, LoadingMarksTheSlotAndDigestsIntoTheLane) {
     Pour(5);
     CutWhole({ 5 });
     LoadSlot(3);
-    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[3]);
-    EXPECT_FALSE(Session().workbenchFlags.PipetteActive);
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 0);
+    EXPECT_TRUE(CurrentGel().lanes[3].loaded);
+    EXPECT_FALSE(CurrentGel().pipette.active);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 0);
     EXPECT_FALSE(PipetteShown());
     EXPECT_FALSE(KeyCaptureOn()) << "keys no longer reach the hidden pipette";
-    EXPECT_EQ(CurrentGelState().laneNames[3], "Whole DNA");
-    EXPECT_EQ(CurrentGelState().laneLabels[3], " EcoRI");
+    EXPECT_EQ(CurrentGel().lanes[3].dnaName, "Whole DNA");
+    EXPECT_EQ(CurrentGel().lanes[3].enzymeLabel, " EcoRI");
 
     Lane expected;
     DigestIntoLane(expected, CurrentBench().pipette, CurrentBench().samples, CurrentBench().molecule);
-    ASSERT_EQ(CurrentBench().lanes[3].fragments.size(), expected.fragments.size());
+    ASSERT_EQ(CurrentGel().lanes[3].fragments.size(), expected.fragments.size());
     for (size_t j = 0; j < expected.fragments.size(); ++j)
-        EXPECT_EQ(CurrentBench().lanes[3].fragments[j].size, expected.fragments[j].size);
+        EXPECT_EQ(CurrentGel().lanes[3].fragments[j].size, expected.fragments[j].size);
 
     QWidget* mark = Control(window::kMain, control::main_window::kFirstSlotMark);
     ASSERT_NE(mark, nullptr);
-    const Rect& slot = CurrentGelGeometry().slotRects[3];
-    EXPECT_EQ(mark->geometry(), QRect(slot.left, slot.top, 4, CurrentGelGeometry().laneWidth - 2));
+    const Rect& slot = CurrentGel().geometry.slotRects[3];
+    EXPECT_EQ(mark->geometry(), QRect(slot.left, slot.top, 4, CurrentGel().geometry.laneWidth - 2));
     EXPECT_FALSE(mark->isHidden());
-    EXPECT_EQ(CurrentGelState().loadedMarkCount, 1);
+    EXPECT_EQ(CurrentGel().loadedMarkCount, 1);
 
     EXPECT_TRUE(Enabled("CutDNA1"));
     EXPECT_TRUE(Enabled("Sizemarkers1"));
@@ -81,13 +82,13 @@ TEST_F(GelLife, AnUncutLaneIsLabelledUncutAndAMarkerLaneIsNeverPartial) {
     Pour(4);
     CutWhole({});
     LoadSlot(1);
-    EXPECT_EQ(CurrentGelState().laneLabels[1], " Uncut");
+    EXPECT_EQ(CurrentGel().lanes[1].enzymeLabel, " Uncut");
     TakeMarker(2);
     CurrentBench().pipette.partial = true; // left from an earlier partial digest
     LoadSlot(2);
-    EXPECT_TRUE(CurrentBench().lanes[2].marker);
-    EXPECT_FALSE(CurrentBench().lanes[2].partial);
-    EXPECT_EQ(CurrentBench().lanes[2].fragments.size(), 6u);
+    EXPECT_TRUE(CurrentGel().lanes[2].marker);
+    EXPECT_FALSE(CurrentGel().lanes[2].partial);
+    EXPECT_EQ(CurrentGel().lanes[2].fragments.size(), 6u);
     EXPECT_FALSE(CurrentBench().pipette.marker);
 }
 
@@ -97,24 +98,24 @@ TEST_F(GelLife, DigitsBeyondTheTrackCountDoNotMoveThePipette) {
     for (int32_t digit : { 5, 6, 7 }) DigitKey(digit);
     EXPECT_EQ(PipetteAt(), QPoint(80, 100));
     DigitKey(4);
-    const Rect& slot = CurrentGelGeometry().slotRects[4];
+    const Rect& slot = CurrentGel().geometry.slotRects[4];
     EXPECT_EQ(PipetteAt(), QPoint(slot.left + 2, slot.top - 64));
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 4);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 4);
 }
 
 TEST_F(GelLife, ALoadedSlotIsNeverSelectedAndEnterThenDoesNothing) {
     Pour(5);
     CutWhole({ 5 });
     LoadSlot(2);
-    const size_t loaded = CurrentBench().lanes[2].fragments.size();
+    const size_t loaded = CurrentGel().lanes[2].fragments.size();
     TakeMarker(1);
     LoadSlot(2);
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 0);
-    EXPECT_TRUE(Session().workbenchFlags.PipetteActive) << "Enter did not load";
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 0);
+    EXPECT_TRUE(CurrentGel().pipette.active) << "Enter did not load";
     EXPECT_FALSE(Enabled("LoadDNA1"));
     EXPECT_TRUE(Enabled("Pickgelslot1"));
-    EXPECT_FALSE(CurrentBench().lanes[2].marker);
-    EXPECT_EQ(CurrentBench().lanes[2].fragments.size(), loaded);
+    EXPECT_FALSE(CurrentGel().lanes[2].marker);
+    EXPECT_EQ(CurrentGel().lanes[2].fragments.size(), loaded);
 }
 
 TEST_F(GelLife, WithFullGelsRunWaitsForEverySlotAndTheLastSlotEnablesIt) {
@@ -173,8 +174,8 @@ TEST_F(GelLife, ThrowingOutTheGelRemovesSamplesUsedTwiceAndKeepsTheOrder) {
     EXPECT_EQ(table.samples[2].name, "1.4");
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr)
         << "slot marks destroyed";
-    EXPECT_TRUE(CurrentGelState().noGel);
-    EXPECT_TRUE(CurrentGelState().laneNames[1].empty());
+    EXPECT_TRUE(CurrentGel().noGel);
+    EXPECT_TRUE(CurrentGel().lanes[1].dnaName.empty());
     EXPECT_TRUE(Enabled("PouraGel1"));
     EXPECT_FALSE(Enabled("CutDNA1"));
     EXPECT_FALSE(Enabled("Newgel1"));
@@ -197,12 +198,12 @@ TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {
         .press(kFourthButton);
     NewGelCommand();
     EXPECT_TRUE(offered);
-    EXPECT_TRUE(CurrentGelState().noGel) << "photographed (when photos exist), then thrown out";
+    EXPECT_TRUE(CurrentGel().noGel) << "photographed (when photos exist), then thrown out";
     EXPECT_TRUE(Enabled("PouraGel1")) << "No was shown: no new gel poured";
 
     // Photographed, or cut from: the plain question.
-    for (auto afterRun : { +[] { CurrentGelState().photographed = true; },
-             +[] { CurrentGelState().runNotYetPhotographed = false; } }) {
+    for (auto afterRun :
+        { +[] { CurrentGel().photographed = true; }, +[] { CurrentGel().runNotYetPhotographed = false; } }) {
         Pour(4);
         TakeMarker(1);
         LoadSlot(1);
@@ -211,7 +212,7 @@ TEST_F(GelLife, NewGelAfterAnUnphotographedRunOffersThePhotograph) {
         script.inWindow(window::kThrowOutGel).choose(control::Radio(1)).press(kOkButton);
         script.inWindow(window::kLaterPour).press(kOkButton);
         NewGelCommand();
-        EXPECT_FALSE(CurrentGelState().noGel) << "a new gel was poured";
+        EXPECT_FALSE(CurrentGel().noGel) << "a new gel was poured";
         script.inWindow(window::kThrowOutGel).choose(control::Radio(2)).press(kOkButton);
         NewGelCommand();
     }
@@ -223,12 +224,12 @@ TEST_F(GelLife, NewGelCancelledKeepsTheGel) {
     LoadSlot(1);
     script.inWindow(window::kThrowOutGel).press(kCancelButton);
     NewGelCommand();
-    EXPECT_FALSE(CurrentGelState().noGel);
+    EXPECT_FALSE(CurrentGel().noGel);
     EXPECT_NE(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
     Run();
     script.inWindow(window::kThrowOutUnphotographed).press(kCancelButton);
     NewGelCommand();
-    EXPECT_TRUE(CurrentGelState().gelRun);
+    EXPECT_TRUE(CurrentGel().gelRun);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Running the gel: the run dialog, one draw per run, the distances, the
 // bands on the bench picture and the stage after the run.
 
+#include "controller/current_gel.h"
 #include "core/bench/molecule_generation.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"
@@ -23,7 +24,7 @@ protected:
 
     std::vector<int32_t> Distances(int32_t track) {
         std::vector<int32_t> d;
-        for (const Fragment& f : CurrentBench().lanes[track].fragments) d.push_back(f.bandDistance);
+        for (const Fragment& f : CurrentGel().lanes[track].fragments) d.push_back(f.bandDistance);
         return d;
     }
 };
@@ -41,9 +42,9 @@ TEST_F(GelRun, EveryRunStartsAtSixtyMinutesAndOneHundredVolts) {
         .scrollTo(control::run_gel::kVoltageBar, 50)
         .press(kOkButton);
     RunGelCommand();
-    EXPECT_EQ(CurrentGelState().runTime, 120);
-    EXPECT_EQ(CurrentGelState().runVoltage, 50);
-    EXPECT_EQ(CurrentBench().lanes[2].fragments[0].bandDistance, BandDistance(14130, 100, 6000));
+    EXPECT_EQ(CurrentGel().run.time, 120);
+    EXPECT_EQ(CurrentGel().run.voltage, 50);
+    EXPECT_EQ(CurrentGel().lanes[2].fragments[0].bandDistance, BandDistance(14130, 100, 6000));
 
     script.inWindow(window::kThrowOutUnphotographed)
         .choose(control::Radio(1))
@@ -70,8 +71,8 @@ TEST_F(GelRun, TheBenchPictureDescribesItsTracksAndTheirBands) {
     EXPECT_EQ(described(), "");
     LoadTwoTracks();
     EXPECT_EQ(described(),
-        "Gel 1, 5 tracks, not run yet. Track 1: Whole DNA EcoRI. Track 2: " + CurrentGelState().laneNames[2]
-            + " " + CurrentGelState().laneLabels[2].substr(1)
+        "Gel 1, 5 tracks, not run yet. Track 1: Whole DNA EcoRI. Track 2: " + CurrentGel().lanes[2].dnaName
+            + " " + CurrentGel().lanes[2].enzymeLabel.substr(1)
             + ". Track 3: empty. Track 4: empty. Track 5: empty.");
     Run();
     std::string bands;
@@ -91,7 +92,7 @@ TEST_F(GelRun, DoublingTheTimeDoublesTheDistances) {
     TakeMarker(1);
     LoadSlot(1);
     Run(120, 100);
-    const auto& fragments = CurrentBench().lanes[1].fragments;
+    const auto& fragments = CurrentGel().lanes[1].fragments;
     EXPECT_EQ(fragments[0].bandDistance, BandDistance(8510, 100, 12000));
     EXPECT_EQ(fragments.back().bandDistance, 624) << "360 bp runs off the gel";
     EXPECT_FALSE(fragments.back().cuttable);
@@ -103,7 +104,7 @@ TEST_F(GelRun, CancelLeavesTheGelLoadedAndUnrunAndTakesNoDraw) {
     LaggedGenerator before = CurrentBench().generator;
     script.inWindow(window::kRunGel).press(kCancelButton);
     RunGelCommand();
-    EXPECT_FALSE(CurrentGelState().gelRun);
+    EXPECT_FALSE(CurrentGel().gelRun);
     EXPECT_TRUE(Control(window::kMain, control::main_window::kNegativeElectrode)->isHidden());
     EXPECT_TRUE(Control(window::kMain, control::main_window::kPositiveElectrode)->isHidden());
     EXPECT_NE(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
@@ -117,7 +118,7 @@ TEST_F(GelRun, ARunTakesExactlyOneDrawAndParameterFourZeroRepeatsTheDistances) {
     NextRandom(expected);
     Run();
     EXPECT_EQ(NextRandom(CurrentBench().generator), NextRandom(expected));
-    EXPECT_EQ(CurrentGelState().runVariability, 0);
+    EXPECT_EQ(CurrentGel().run.variability, 0);
     const auto first = Distances(1);
 
     script.inWindow(window::kThrowOutUnphotographed).choose(control::Radio(1)).press(kOkButton);
@@ -136,22 +137,22 @@ TEST_F(GelRun, RunVariabilityComesFromOneDrawAndParameterFour) {
     LaggedGenerator copy = CurrentBench().generator;
     const int32_t share = VariabilityShare(NextRandom(copy), 10);
     Run();
-    EXPECT_EQ(CurrentGelState().runVariability, share);
+    EXPECT_EQ(CurrentGel().run.variability, share);
     const int64_t k = RateFactor(share, CurrentBench().molecule.moleculeVariability);
-    EXPECT_EQ(CurrentBench().lanes[2].fragments[3].bandDistance, BandDistance(4361, k, 6000));
+    EXPECT_EQ(CurrentGel().lanes[2].fragments[3].bandDistance, BandDistance(4361, k, 6000));
 }
 
 TEST_F(GelRun, TheStageAfterARunWithTheCutter) {
     LoadTwoTracks();
     Run();
-    EXPECT_TRUE(CurrentGelState().gelRun);
-    EXPECT_TRUE(CurrentGelState().runNotYetPhotographed);
+    EXPECT_TRUE(CurrentGel().gelRun);
+    EXPECT_TRUE(CurrentGel().runNotYetPhotographed);
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr) << "slot marks removed";
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark + 1), nullptr);
-    EXPECT_EQ(CurrentGelState().loadedMarkCount, 0);
+    EXPECT_EQ(CurrentGel().loadedMarkCount, 0);
     EXPECT_FALSE(Control(window::kMain, control::main_window::kCutter)->isHidden());
     EXPECT_EQ(Control(window::kMain, control::main_window::kCutter)->pos(), QPoint(5, 10));
-    EXPECT_FALSE(Session().workbenchFlags.CutterMoved);
+    EXPECT_FALSE(CurrentGel().cutter.moved);
     for (const char* item : { "PouraGel1", "CutDNA1", "Sizemarkers1", "Pickgelslot1", "LoadDNA1",
              "ThrowoutDNA1", "Runthegel1", "Cutoutfragment1" })
         EXPECT_FALSE(Enabled(item)) << item;
@@ -188,15 +189,15 @@ TEST_F(GelRun, BandsAreDrawnWhereTheGeometrySaysBelow360Only) {
     auto* bench = qobject_cast<ImageControl*>(Control(window::kMain, control::main_window::kBenchPicture));
     ASSERT_NE(bench, nullptr);
     const QImage& image = bench->image();
-    const Rgb rgb = RgbFromTriple(CurrentGelColours().dna);
+    const Rgb rgb = RgbFromTriple(CurrentGel().colours.dna);
     const QColor dna(rgb.red, rgb.green, rgb.blue);
     auto pixel = [&](int x, int y) {
         const qreal r = image.devicePixelRatio();
         return image.pixelColor(QPoint(int((x - 4) * r), int(y * r)));
     };
     for (int32_t track : { 1, 2 }) {
-        for (const Fragment& f : CurrentBench().lanes[track].fragments) {
-            const Rect band = BandRect(CurrentGelGeometry(), track, f.bandDistance);
+        for (const Fragment& f : CurrentGel().lanes[track].fragments) {
+            const Rect band = BandRect(CurrentGel().geometry, track, f.bandDistance);
             const int y = (band.top + band.bottom) / 2;
             if (f.bandDistance < 360) {
                 EXPECT_EQ(pixel(band.left, y), dna) << "track " << track << " distance " << f.bandDistance;
@@ -204,9 +205,9 @@ TEST_F(GelRun, BandsAreDrawnWhereTheGeometrySaysBelow360Only) {
         }
     }
     // Marker 3's 125 bp runs to 398: nothing drawn there, beyond the gel's body.
-    const Fragment& last = CurrentBench().lanes[2].fragments.back();
+    const Fragment& last = CurrentGel().lanes[2].fragments.back();
     EXPECT_EQ(last.bandDistance, 398);
-    const Rect off = BandRect(CurrentGelGeometry(), 2, 398);
+    const Rect off = BandRect(CurrentGel().geometry, 2, 398);
     EXPECT_NE(pixel(off.left, (off.top + off.bottom) / 2), dna);
 }
 

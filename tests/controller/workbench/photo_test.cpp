@@ -3,6 +3,7 @@
 // thrown out; the full store; and "Photograph it, then chuck it".
 
 #include "controller/command_stages_apply.h"
+#include "controller/current_gel.h"
 #include "controller/photo_state.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/graphics/picture_descriptions.h"
@@ -61,8 +62,8 @@ TEST_F(PhotoTest, TakeRetrieveMeasureAndPutAwayAPhotograph) {
     const Photo& photo = Photos().photos[0];
     EXPECT_EQ(photo.trackCount, 4);
     EXPECT_TRUE(photo.loaded[1] && photo.loaded[3] && !photo.loaded[2]);
-    EXPECT_EQ(PhotoTrackBands(photo, 1), BandDistancesOf(CurrentBench().lanes[1]));
-    EXPECT_TRUE(CurrentGelState().photographed);
+    EXPECT_EQ(PhotoTrackBands(photo, 1), BandDistancesOf(CurrentGel().lanes[1]));
+    EXPECT_TRUE(CurrentGel().photographed);
 
     // One photograph and no line chosen: that one is shown.
     script.inWindow(window::kRetrievePhoto).press(kOkButton);
@@ -78,7 +79,7 @@ TEST_F(PhotoTest, TakeRetrieveMeasureAndPutAwayAPhotograph) {
     EXPECT_TRUE(Control(window::kPhotograph, control::photograph::kPhoto)
                     ->accessibleDescription()
                     .startsWith("Photograph of gel 1, 4 tracks. Track 1: bands at "));
-    EXPECT_TRUE(Session().workbenchFlags.PhotoShown);
+    EXPECT_TRUE(Photos().OnScreen());
     EXPECT_FALSE(MenuEnabled(Session().WorkbenchGroup));
     EXPECT_FALSE(MenuEnabled(menu::kTrialMenu));
     ExpectMenus(
@@ -96,7 +97,7 @@ TEST_F(PhotoTest, TakeRetrieveMeasureAndPutAwayAPhotograph) {
     for (int32_t d : PhotoTrackBands(photo, 1)) {
         if (d >= kGelLength) continue;
         const Rect band = PhotoBandRect(4, 1, d);
-        EXPECT_EQ(band.left, BandRect(CurrentGelGeometry(), 1, d).left) << d;
+        EXPECT_EQ(band.left, BandRect(CurrentGel().geometry, 1, d).left) << d;
         EXPECT_EQ(pixel(band.left, band.top + 5), QColor(Qt::black)) << d;
     }
 
@@ -126,7 +127,7 @@ TEST_F(PhotoTest, TakeRetrieveMeasureAndPutAwayAPhotograph) {
     Choose("Putawayphot1");
     ProcessEvents();
     EXPECT_EQ(PhotoWindow(), nullptr);
-    EXPECT_FALSE(Session().workbenchFlags.PhotoShown);
+    EXPECT_FALSE(Photos().OnScreen());
     EXPECT_TRUE(MenuEnabled(Session().WorkbenchGroup));
     ExpectMenus("photo put away",
         { { "Retrievephoto1", true }, { "Putawayphot1", false }, { "Takeaphoto1", false },
@@ -143,14 +144,14 @@ TEST_F(PhotoTest, ClosingThePhotoWindowPutsThePhotographAway) {
     PhotoWindow()->close();
     ProcessEvents();
     EXPECT_EQ(PhotoWindow(), nullptr);
-    EXPECT_FALSE(Session().workbenchFlags.PhotoShown);
+    EXPECT_FALSE(Photos().OnScreen());
     EXPECT_TRUE(Enabled("Retrievephoto1"));
 }
 
 TEST_F(PhotoTest, TwentyPhotographsFillTheStoreAndTheTwentiethCanStillBeRetrieved) {
     RunAGel();
     for (int32_t g = 1; g <= kMaxPhotos; ++g) {
-        CurrentBench().gelCount = g;
+        CurrentGel().gelCount = g;
         TakePhoto();
     }
     script.clearMessages();
@@ -173,7 +174,7 @@ TEST_F(PhotoTest, TwentyPhotographsFillTheStoreAndTheTwentiethCanStillBeRetrieve
 TEST_F(PhotoTest, ThrowingOutTheSecondOfThreeKeepsTheOthers) {
     RunAGel();
     for (int32_t g : { 4, 7, 9 }) {
-        CurrentBench().gelCount = g;
+        CurrentGel().gelCount = g;
         TakePhoto();
     }
     const Photo third = Photos().photos[2];
@@ -192,7 +193,7 @@ TEST_F(PhotoTest, PhotographItThenChuckItKeepsOneMorePhotograph) {
     Choose("Newgel1");
     EXPECT_EQ(Photos().Count(), 1);
     EXPECT_EQ(Photos().photos[0].gelNumber, 1);
-    EXPECT_TRUE(CurrentGelState().noGel);
+    EXPECT_TRUE(CurrentGel().noGel);
     EXPECT_TRUE(Enabled("Retrievephoto1"));
 }
 

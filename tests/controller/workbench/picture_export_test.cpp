@@ -5,6 +5,7 @@
 
 #include "../picture_checks.h"
 #include "controller/command_stages_apply.h"
+#include "controller/current_gel.h"
 #include "controller/photo_state.h"
 #include "core/files/write_failure_texts.h"
 #include "core/graphics/lane_numbers.h"
@@ -110,13 +111,13 @@ protected:
 };
 
 QColor DnaColour() {
-    const Rgb dna = RgbFromTriple(CurrentGelColours().dna);
+    const Rgb dna = RgbFromTriple(CurrentGel().colours.dna);
     return QColor(dna.red, dna.green, dna.blue);
 }
 
 // Where a lane number stands, generously: the digit's box left of the frame.
 QRect LaneNumberBox(int32_t rowTop, int32_t rowBottom) {
-    const PolyPoint pen = LaneNumberPen(CurrentGelGeometry().innerFrame.left - 1, rowTop, rowBottom);
+    const PolyPoint pen = LaneNumberPen(CurrentGel().geometry.innerFrame.left - 1, rowTop, rowBottom);
     return QRect(pen.x - 1, pen.y - 16, 9, 17);
 }
 
@@ -125,7 +126,7 @@ TEST_F(PictureExportTest, TheGelSavedAsPngAndSvgShowsTheBandsAndNumbersWhereTheS
     const std::optional<PicturePlan> plan = PlanPicture(window::kMain, control::main_window::kBenchPicture);
     ASSERT_TRUE(plan);
     const Placed screen = OnScreen(window::kMain, control::main_window::kBenchPicture);
-    const GelGeometry& gel = CurrentGelGeometry();
+    const GelGeometry& gel = CurrentGel().geometry;
     EXPECT_TRUE(plan->region.contains(gel.frame.left, gel.frame.top));
     EXPECT_TRUE(plan->region.contains(LaneNumberBox(gel.slotRects[1].top, gel.slotRects[1].bottom)));
 
@@ -176,7 +177,7 @@ TEST_F(PictureExportTest, LaneNumbersStandBesideEachSlotOutsideTheFrameInBlack) 
     EnterStage(Stage::BenchReset);
     Pour(7);
     const Placed screen = OnScreen(window::kMain, control::main_window::kBenchPicture);
-    const GelGeometry& gel = CurrentGelGeometry();
+    const GelGeometry& gel = CurrentGel().geometry;
     QRect previous;
     for (int32_t track = 1; track <= 7; ++track) {
         const Rect& slot = gel.slotRects[track];
@@ -422,9 +423,9 @@ TEST_F(PictureExportTest, TheContextMenuOnTheGelOffersTheCommandsAndSavesAtAHigh
     const QImage large(Path("large.png"));
     ASSERT_EQ(large.size(), PictureSize(*plan) * 2);
     const Placed screen = OnScreen(window::kMain, control::main_window::kBenchPicture);
-    const Rect& slot = CurrentGelGeometry().slotRects[1];
+    const Rect& slot = CurrentGel().geometry.slotRects[1];
     const int middle = (slot.top + slot.bottom) / 2;
-    for (int x : screen.ColumnsOf(DnaColour(), middle, slot.right, CurrentGelGeometry().frame.right)) {
+    for (int x : screen.ColumnsOf(DnaColour(), middle, slot.right, CurrentGel().geometry.frame.right)) {
         const QPoint at((x - plan->region.left()) * 2, (middle - plan->region.top()) * 2);
         EXPECT_EQ(large.pixelColor(at), DnaColour()) << x;
         EXPECT_EQ(large.pixelColor(at + QPoint(1, 1)), DnaColour()) << x;

@@ -6,7 +6,7 @@
 
 #include "controller/bench_state.h"
 #include "controller/commands.h"
-#include "controller/gel_state.h"
+#include "controller/current_gel.h"
 #include "core/bench/gel_run.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
@@ -45,7 +45,7 @@ protected:
     }
 
     void Pour(int32_t tracks) {
-        script.inWindow(CurrentGelState().firstPourOffered ? window::kLaterPour : window::kFirstPour)
+        script.inWindow(CurrentGel().firstPourOffered ? window::kLaterPour : window::kFirstPour)
             .choose(control::Radio(tracks - 3))
             .press(kOkButton);
         PourGelCommand();

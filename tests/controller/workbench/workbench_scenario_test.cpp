@@ -3,6 +3,7 @@
 // Enter keys. The picture of the run gel is left as workbench_run.png in
 // BANDEX_RENDER_DIR (or the working directory) to be looked at.
 
+#include "controller/current_gel.h"
 #include "core/bench/gel_run.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"
@@ -70,7 +71,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
         (std::vector<int32_t> { window::kWelcome, window::kOpening, window::kStudentNumber,
             window::kTrialOrUnknown, window::kFirstPour }));
     ASSERT_EQ(Session().StudentName, "Ada Lovelace");
-    ASSERT_EQ(Session().workbenchFlags.TrackCount, 5);
+    ASSERT_EQ(CurrentGel().trackCount, 5);
     ExpectMenus("gel poured",
         { { "PouraGel1", false }, { "CutDNA1", true }, { "Sizemarkers1", true }, { "Pickgelslot1", false },
             { "LoadDNA1", false }, { "ThrowoutDNA1", false }, { "Runthegel1", false },
@@ -86,13 +87,13 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     ASSERT_EQ(PipetteAt(), QPoint(80, 100));
 
     // Drag the pipette by its barrel until its tip is in slot 1.
-    const Rect slot1 = CurrentGelGeometry().slotRects[1];
+    const Rect slot1 = CurrentGel().geometry.slotRects[1];
     // The tip 20 pixels into the slot: the whole pipette stays on the bench picture.
     const QPoint target(slot1.left + 2, slot1.top + 20 - 81);
     const QPoint grip(100, 130);
     DragAt(Client(), grip, { grip + QPoint(-10, -10), grip + (target - QPoint(80, 100)) });
     EXPECT_EQ(PipetteAt(), target);
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 1);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 1);
     ExpectMenus("pipette dropped on slot 1",
         { { "Pickgelslot1", false }, { "LoadDNA1", true }, { "ThrowoutDNA1", false } });
     Choose("LoadDNA1");
@@ -109,7 +110,7 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     ExpectMenus("pipette keyed to slot 2",
         { { "Pickgelslot1", false }, { "LoadDNA1", true }, { "ThrowoutDNA1", false } });
     Enter();
-    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[2]);
+    EXPECT_TRUE(CurrentGel().lanes[2].loaded);
     ExpectMenus("marker loaded",
         { { "CutDNA1", true }, { "Sizemarkers1", true }, { "LoadDNA1", false }, { "Runthegel1", true } });
 
@@ -130,11 +131,11 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     Lane expected;
     DigestIntoLane(expected, eco, CurrentBench().samples, molecule);
     PrepareLaneForRun(expected, molecule);
-    const auto& lane1 = CurrentBench().lanes[1].fragments;
+    const auto& lane1 = CurrentGel().lanes[1].fragments;
     ASSERT_EQ(lane1.size(), expected.fragments.size());
     for (size_t j = 0; j < lane1.size(); ++j)
         EXPECT_EQ(lane1[j].bandDistance, BandDistance(expected.fragments[j].size, k, 6000)) << j;
-    const auto& lane2 = CurrentBench().lanes[2].fragments;
+    const auto& lane2 = CurrentGel().lanes[2].fragments;
     ASSERT_EQ(lane2.size(), 8u);
     for (size_t j = 0; j < lane2.size(); ++j)
         EXPECT_EQ(lane2[j].bandDistance, BandDistance(MarkerTable[2].sizes[j], k, 6000)) << j;
@@ -143,22 +144,22 @@ TEST_F(WorkbenchScenario, FromTheNameToARunGelWithItsBands) {
     auto* bench = qobject_cast<ImageControl*>(Control(window::kMain, control::main_window::kBenchPicture));
     ASSERT_NE(bench, nullptr);
     const QImage& image = bench->image();
-    const Rgb rgb = RgbFromTriple(CurrentGelColours().dna);
+    const Rgb rgb = RgbFromTriple(CurrentGel().colours.dna);
     const QColor dna(rgb.red, rgb.green, rgb.blue);
     const qreal ratio = image.devicePixelRatio();
     auto pixel = [&](int x, int y) { return image.pixelColor(QPoint(int((x - 4) * ratio), int(y * ratio))); };
     int drawn = 0;
     for (int32_t track : { 1, 2 })
-        for (const Fragment& f : CurrentBench().lanes[track].fragments) {
+        for (const Fragment& f : CurrentGel().lanes[track].fragments) {
             if (f.bandDistance >= kGelLength) continue;
-            const Rect band = BandRect(CurrentGelGeometry(), track, f.bandDistance);
+            const Rect band = BandRect(CurrentGel().geometry, track, f.bandDistance);
             EXPECT_EQ(pixel(band.left, band.top), dna) << "track " << track << " at " << f.bandDistance;
             EXPECT_EQ(pixel(band.right - 1, band.bottom - 1), dna)
                 << "track " << track << " at " << f.bandDistance;
             ++drawn;
         }
     EXPECT_GT(drawn, 8);
-    const Rect emptyTrack = BandRect(CurrentGelGeometry(), 3, 100);
+    const Rect emptyTrack = BandRect(CurrentGel().geometry, 3, 100);
     EXPECT_EQ(pixel(emptyTrack.left, emptyTrack.top), QColor(Qt::white)) << "track 3 holds nothing";
     EXPECT_EQ(Control(window::kMain, control::main_window::kFirstSlotMark), nullptr);
     EXPECT_FALSE(Control(window::kMain, control::main_window::kCutter)->isHidden());
@@ -191,9 +192,9 @@ TEST_F(WorkbenchScenario, MenuShortcutsWorkWhileThePipettesKeyFieldHoldsTheKeybo
 
     // The pipette keys: a digit puts it into slot 1, Enter loads it.
     Type(Qt::Key_1);
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 1);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 1);
     Type(Qt::Key_Return);
-    ASSERT_TRUE(Session().workbenchFlags.LaneLoaded[1]);
+    ASSERT_TRUE(CurrentGel().lanes[1].loaded);
     ASSERT_TRUE(Enabled("CutDNA1"));
     EXPECT_EQ(MainWindow().widget->focusWidget(), KeyField()) << "the key field still holds the keyboard";
 
@@ -205,7 +206,7 @@ TEST_F(WorkbenchScenario, MenuShortcutsWorkWhileThePipettesKeyFieldHoldsTheKeybo
     ASSERT_TRUE(PipetteShown());
     Type(Qt::Key_2);
     Type(Qt::Key_Return);
-    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[2]);
+    EXPECT_TRUE(CurrentGel().lanes[2].loaded);
 
     // While Cut DNA is disabled (a filled pipette on the bench), Ctrl+C does nothing.
     TakeMarker(1);
@@ -222,7 +223,7 @@ TEST_F(WorkbenchScenario, EnterAfterAMenuClosedWithEscapeLoadsThePipette) {
     Pour(5);
     CutWhole({ 5 });
     Type(Qt::Key_1);
-    ASSERT_EQ(Session().workbenchFlags.SlotUnderTip, 1);
+    ASSERT_EQ(CurrentGel().pipette.slotUnderTip, 1);
 
     // The student opens the Workbench menu, thinks better of it and presses Escape.
     auto* window = qobject_cast<QMainWindow*>(MainWindow().widget.data());
@@ -240,12 +241,12 @@ TEST_F(WorkbenchScenario, EnterAfterAMenuClosedWithEscapeLoadsThePipette) {
     // Enter now loads the DNA, as it does when no menu was opened.
     Type(Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Enter does not open the menu again";
-    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[1]);
+    EXPECT_TRUE(CurrentGel().lanes[1].loaded);
     // And the pipette keys work on for the next sample.
     TakeMarker(2);
     Type(Qt::Key_3);
     Type(Qt::Key_Return);
-    EXPECT_TRUE(Session().workbenchFlags.LaneLoaded[3]);
+    EXPECT_TRUE(CurrentGel().lanes[3].loaded);
 }
 
 TEST_F(WorkbenchScenario, APipetteDroppedBesideTheBenchIsKeptOnItAndCanBePickedUpAgain) {
@@ -264,12 +265,12 @@ TEST_F(WorkbenchScenario, APipetteDroppedBesideTheBenchIsKeptOnItAndCanBePickedU
     EXPECT_FALSE(Enabled("LoadDNA1"));
 
     // Picked up where it lies and dropped with its tip in slot 1.
-    const Rect slot1 = CurrentGelGeometry().slotRects[1];
+    const Rect slot1 = CurrentGel().geometry.slotRects[1];
     const QPoint target(slot1.left + 2, slot1.top + 20 - 81);
     const QPoint grab = PipetteAt() + QPoint(20, 30);
     DragAt(Client(), grab, { grab + QPoint(-10, -10), grab + (target - PipetteAt()) });
     EXPECT_EQ(PipetteAt(), target);
-    EXPECT_EQ(Session().workbenchFlags.SlotUnderTip, 1);
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 1);
     EXPECT_TRUE(Enabled("LoadDNA1"));
 }
 

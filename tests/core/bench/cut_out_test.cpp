@@ -75,7 +75,7 @@ TEST(CutOut, TwoBandsUnderTheCutterBecomeOneSampleOfTwoPieces) {
 TEST(CutOut, SixCoMigratingBandsGiveFivePiecesAndAllLoseTheirMarks) {
     TestGel gel { kCloseBands, 5 };
     Lane& lane = gel.lanes[2];
-    gel.loaded[2] = true;
+    gel.lanes[2].loaded = true;
     for (int32_t k = 0; k < 6; ++k) lane.fragments.push_back({ k, k + 1, 2000, 150, true });
     lane.fragments.push_back({ 0, 4, 12500, 40, true }); // elsewhere on the lane
     const Rect cutter = gel.CutterOn(2, 150);

@@ -95,7 +95,7 @@ protected:
         gel.LoadMarker(2, 1);
         gel.Load(3, { kEcoRI }, true);
         gel.Load(4, { kEcoRI });
-        gel.loaded[4] = false;
+        gel.lanes[4].loaded = false;
     }
     int32_t Distance(int32_t lane, int32_t size) const {
         for (const Fragment& f : gel.lanes[lane].fragments)
@@ -164,7 +164,7 @@ TEST_F(CheckCutterTest, BandsOffTheGelOrAlreadyCutAreNotCuttable) {
 }
 
 TEST_F(CheckCutterTest, OnlyTracksOfThisGelAreLookedAt) {
-    gel.loaded[4] = true;
+    gel.lanes[4].loaded = true;
     const Rect cutter = gel.CutterOn(4, Distance(4, 3500));
     EXPECT_TRUE(CheckCutter(cutter, gel.Lanes(), gel.geometry, 4).CutOutAvailable());
     EXPECT_EQ(CheckCutter(cutter, gel.Lanes(), gel.geometry, 3).selectedLane, 0);

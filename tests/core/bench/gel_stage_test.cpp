@@ -8,16 +8,16 @@
 namespace bandex {
 namespace {
 
-WorkbenchFlags Tracks(int32_t count, std::initializer_list<int32_t> loaded) {
-    WorkbenchFlags bench;
-    bench.TrackCount = count;
-    for (int32_t t : loaded) bench.LaneLoaded[t] = true;
-    return bench;
+GelState Tracks(int32_t count, std::initializer_list<int32_t> loaded) {
+    GelState gel;
+    gel.trackCount = count;
+    for (int32_t t : loaded) gel.lanes[static_cast<std::size_t>(t)].loaded = true;
+    return gel;
 }
 
 TEST(GelStage, RunTheGelWaitsForOneTrackOrWithFullGelsForEvery) {
     struct Case {
-        WorkbenchFlags bench;
+        GelState gel;
         bool fullGels;
         bool allowed;
     };
@@ -27,7 +27,7 @@ TEST(GelStage, RunTheGelWaitsForOneTrackOrWithFullGelsForEvery) {
         { Tracks(4, { 1, 2, 3, 4 }), true, true },
         { Tracks(4, { 5, 6, 7 }), false, false }, // loaded flags beyond the gel do not count
     };
-    for (const Case& c : cases) EXPECT_EQ(RunGelAllowed(c.bench, c.fullGels), c.allowed);
+    for (const Case& c : cases) EXPECT_EQ(RunGelAllowed(c.gel, c.fullGels), c.allowed);
 }
 
 TEST(GelStage, StatusRadioFollowsTheStage) {
@@ -63,7 +63,8 @@ TEST(GelRunStep, OnlyLoadedTracksRunAndCirclesRunShifted) {
     const Molecule m = Circle();
     SampleTable samples;
     samples.samples[0] = WholeDnaSample(m);
-    std::array<Lane, kLaneCount + 1> lanes {};
+    GelState gel = Tracks(5, { 1, 2 });
+    LaneTable& lanes = gel.lanes;
     PipetteLoad uncut;
     DigestIntoLane(lanes[1], uncut, samples, m);
     PipetteLoad partialEco;
@@ -76,7 +77,7 @@ TEST(GelRunStep, OnlyLoadedTracksRunAndCirclesRunShifted) {
     completeEco.partial = false;
     DigestIntoLane(lanes[4], completeEco, samples, m); // loaded flag not set: not run
 
-    const auto bands = RunLoadedLanes(lanes, Tracks(5, { 1, 2 }), m, 100, 6000);
+    const auto bands = RunLoadedLanes(gel, m, 100, 6000);
     ASSERT_EQ(bands.size(), 5u);
     EXPECT_TRUE(lanes[1].uncutCircular);
     EXPECT_EQ(bands[0], (TrackBands { BandDistance(13500, 100, 6000) }))

@@ -8,16 +8,16 @@ namespace {
 class PipetteSlot : public ::testing::Test {
 protected:
     PipetteSlot() {
-        LayOutGel(gel, 5);
-        bench.TrackCount = 5;
+        LayOutGel(gel.geometry, 5);
+        gel.trackCount = 5;
     }
     // The tip just inside slot `slot`'s left edge, halfway down.
     Point TipIn(int slot) const {
-        return { gel.slotRects[slot].left, (gel.slotRects[slot].top + gel.slotRects[slot].bottom) / 2 };
+        const Rect& rect = gel.geometry.slotRects[static_cast<std::size_t>(slot)];
+        return { rect.left, (rect.top + rect.bottom) / 2 };
     }
 
-    GelGeometry gel;
-    WorkbenchFlags bench;
+    GelState gel;
 };
 
 TEST_F(PipetteSlot, SlotsLieWhereTheGelIsDrawn) {
@@ -31,41 +31,41 @@ TEST_F(PipetteSlot, SlotsLieWhereTheGelIsDrawn) {
 }
 
 TEST_F(PipetteSlot, TipOverAnEmptySlotSelectsIt) {
-    SlotTestResult result = SlotUnderTipOf(TipIn(3), gel, bench);
+    SlotTestResult result = SlotUnderTipOf(TipIn(3), gel);
     EXPECT_EQ(result.slotUnderTip, 3);
     EXPECT_FALSE(result.offGel);
 }
 
 TEST_F(PipetteSlot, SlotsAreGrownByTwoPixelsEdgesIncluded) {
-    const Rect& slot = gel.slotRects[2];
-    EXPECT_EQ(SlotUnderTipOf({ slot.left - 2, slot.top - 2 }, gel, bench).slotUnderTip, 2);
-    EXPECT_EQ(SlotUnderTipOf({ slot.right + 2, slot.bottom + 2 }, gel, bench).slotUnderTip, 2);
-    EXPECT_EQ(SlotUnderTipOf({ slot.left - 3, slot.top }, gel, bench).slotUnderTip, 0);
+    const Rect& slot = gel.geometry.slotRects[2];
+    EXPECT_EQ(SlotUnderTipOf({ slot.left - 2, slot.top - 2 }, gel).slotUnderTip, 2);
+    EXPECT_EQ(SlotUnderTipOf({ slot.right + 2, slot.bottom + 2 }, gel).slotUnderTip, 2);
+    EXPECT_EQ(SlotUnderTipOf({ slot.left - 3, slot.top }, gel).slotUnderTip, 0);
 }
 
 TEST_F(PipetteSlot, ALoadedSlotIsNeverSelected) {
-    bench.LaneLoaded[3] = true;
-    EXPECT_EQ(SlotUnderTipOf(TipIn(3), gel, bench).slotUnderTip, 0);
+    gel.lanes[3].loaded = true;
+    EXPECT_EQ(SlotUnderTipOf(TipIn(3), gel).slotUnderTip, 0);
 }
 
 TEST_F(PipetteSlot, OfTwoSlotsUnderTheTipTheLaterWins) {
     // Two slotRects under one tip: put slot 3 where slot 2 is.
-    gel.slotRects[3] = gel.slotRects[2];
-    EXPECT_EQ(SlotUnderTipOf(TipIn(2), gel, bench).slotUnderTip, 3);
-    bench.LaneLoaded[3] = true;
-    EXPECT_EQ(SlotUnderTipOf(TipIn(2), gel, bench).slotUnderTip, 2);
+    gel.geometry.slotRects[3] = gel.geometry.slotRects[2];
+    EXPECT_EQ(SlotUnderTipOf(TipIn(2), gel).slotUnderTip, 3);
+    gel.lanes[3].loaded = true;
+    EXPECT_EQ(SlotUnderTipOf(TipIn(2), gel).slotUnderTip, 2);
 }
 
 TEST_F(PipetteSlot, TracksBeyondTheGelDoNotCount) {
-    bench.TrackCount = 2;
-    EXPECT_EQ(SlotUnderTipOf(TipIn(3), gel, bench).slotUnderTip, 0);
+    gel.trackCount = 2;
+    EXPECT_EQ(SlotUnderTipOf(TipIn(3), gel).slotUnderTip, 0);
 }
 
 TEST_F(PipetteSlot, OffTheGelMeansOutsideTheWholeGelEdgesIncluded) {
-    EXPECT_FALSE(SlotUnderTipOf({ 20, 52 }, gel, bench).offGel);
-    EXPECT_FALSE(SlotUnderTipOf({ 420, 242 }, gel, bench).offGel);
-    EXPECT_TRUE(SlotUnderTipOf({ 19, 100 }, gel, bench).offGel);
-    EXPECT_TRUE(SlotUnderTipOf({ 100, 243 }, gel, bench).offGel);
+    EXPECT_FALSE(SlotUnderTipOf({ 20, 52 }, gel).offGel);
+    EXPECT_FALSE(SlotUnderTipOf({ 420, 242 }, gel).offGel);
+    EXPECT_TRUE(SlotUnderTipOf({ 19, 100 }, gel).offGel);
+    EXPECT_TRUE(SlotUnderTipOf({ 100, 243 }, gel).offGel);
 }
 
 } // namespace

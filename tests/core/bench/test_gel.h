@@ -17,9 +17,8 @@ struct TestGel {
     Molecule molecule;
     SampleTable samples;
     GelGeometry geometry;
-    int32_t trackCount = 0; // as the session keeps it; the geometry keeps only the layout
-    std::array<Lane, kLaneCount + 1> lanes {};
-    std::array<bool, kLaneCount + 1> loaded {};
+    int32_t trackCount = 0; // as the gel's record keeps it; the geometry keeps only the layout
+    LaneTable lanes {};
 
     TestGel(const Molecule& m, int32_t tracks)
         : molecule(m)
@@ -28,7 +27,7 @@ struct TestGel {
         LayOutGel(geometry, tracks);
     }
 
-    GelLanes Lanes() const { return { lanes, loaded }; }
+    const LaneTable& Lanes() const { return lanes; }
     int32_t Tracks() const { return trackCount; }
 
     // Loads the lane with a digest of sample `sampleIndex` and runs it.
@@ -56,7 +55,7 @@ struct TestGel {
         DigestIntoLane(l, load, samples, molecule);
         PrepareLaneForRun(l, molecule);
         RunLane(l, 100, kReferenceTimeVoltage);
-        loaded[lane] = true;
+        l.loaded = true;
         return l;
     }
 

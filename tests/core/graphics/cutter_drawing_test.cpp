@@ -22,7 +22,7 @@ bool OnOutline(const DrawCall& call, int32_t x, int32_t y) {
 TEST(CutterDrawing, BlackOutlineAndAFrameInTheCuesColour) {
     for (CutterCue cue : { CutterCue::Waiting, CutterCue::Ready, CutterCue::Blocked }) {
         RecordingTarget target(kCutterAt);
-        DrawCutter(kCutterAt, cue);
+        DrawCutter(target.drawing, kCutterAt, cue);
         std::vector<DrawCall> rects = target.canvas->OfKind(DrawCall::Rectangle);
         ASSERT_EQ(rects.size(), 4u); // cleared, outline, two rings of the frame
         EXPECT_EQ(rects[0].settings.fillColour, (Rgb { 255, 255, 255 }));
@@ -61,7 +61,7 @@ TEST(CutterDrawing, TheThreeCuesDifferFromEachOtherAndFromTheOutline) {
 TEST(CutterDrawing, TheHoleIsAnOutlinedGapOfItsOwnSize) {
     const Rect hole { 63, 89, 93, 103 };
     RecordingTarget target(hole);
-    DrawHoleMark(hole);
+    DrawHoleMark(target.drawing, hole);
     std::vector<DrawCall> rects = target.canvas->OfKind(DrawCall::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0].settings.fillStyle, FillStyle::Solid);

@@ -21,9 +21,8 @@ Rect InWindow(const DrawCall& call, const Rect& at = kBenchAt) {
 class GelDrawing : public ::testing::Test {
 protected:
     void Draw(int32_t tracks, int32_t number = 1, int32_t mode = kNewGelColours) {
-        geometry.gelNumber = number;
         SeedGenerator(generator, 4242);
-        DrawGelOn(mode, tracks, geometry, colours, generator);
+        DrawGelOn(target.drawing, mode, tracks, number, geometry, colours, generator);
     }
     // Rectangles filled solid in white: the slots.
     std::vector<Rect> WhiteSlots() const {
@@ -134,10 +133,10 @@ TEST_F(GelDrawing, ModeTwoKeepsTheColoursAndModeOneDrawsNewOnes) {
     Draw(5, 1, kNewGelColours);
     const GelColours first = colours;
     const LaggedGenerator after = generator;
-    DrawGelOn(kSameGelColours, 5, geometry, colours, generator);
+    DrawGelOn(target.drawing, kSameGelColours, 5, 1, geometry, colours, generator);
     EXPECT_EQ(colours.gel, first.gel);
     EXPECT_EQ(generator.firstPosition, after.firstPosition); // no draw taken
-    DrawGelOn(kNewGelColours, 5, geometry, colours, generator);
+    DrawGelOn(target.drawing, kNewGelColours, 5, 1, geometry, colours, generator);
     EXPECT_NE(generator.firstPosition, after.firstPosition);
 }
 
@@ -146,7 +145,7 @@ TEST_F(GelDrawing, BandsOnTheGelAreSlotHighBarsAndThoseThatRanOffAreNotDrawn) {
     target.canvas->calls.clear();
     const std::vector<TrackBands> tracks { { 359, 360, 2 }, {}, { 100 }, {}, {},
         { 50 } }; // track 6 is not on a 5-track gel
-    DrawBandsOn(geometry, colours, tracks);
+    DrawBandsOn(target.drawing, geometry, colours, tracks);
     const std::vector<DrawCall> bands = target.canvas->OfKind(DrawCall::Rectangle);
     ASSERT_EQ(bands.size(), 3u);
     const Rect& slot1 = geometry.slotRects[1];
@@ -167,11 +166,9 @@ TEST_F(GelDrawing, BandDistancesSkipFragmentsWithoutASize) {
 
 TEST_F(GelDrawing, LoadedSlotIsFilledInTheDnaColour) {
     Draw(5);
-    CurrentGelGeometry() = geometry;
-    CurrentGelColours() = colours;
     target.canvas->calls.clear();
-    DrawLoadedSlot(3);
-    DrawLoadedSlot(6); // beyond the track count: nothing
+    DrawLoadedSlot(target.drawing, geometry, colours, 3);
+    DrawLoadedSlot(target.drawing, geometry, colours, 6); // beyond the track count: nothing
     ASSERT_EQ(target.canvas->calls.size(), 1u);
     EXPECT_EQ(InWindow(target.canvas->calls[0]), geometry.slotRects[3]);
     EXPECT_EQ(target.canvas->calls[0].settings.fillColour, RgbFromTriple(colours.dna));
@@ -179,15 +176,14 @@ TEST_F(GelDrawing, LoadedSlotIsFilledInTheDnaColour) {
     // A mark control of the slot's size fills its own rectangle.
     const Rect& slot = geometry.slotRects[3];
     target.rect = slot;
-    DrawLoadedSampleMark();
+    DrawLoadedSampleMark(target.drawing, colours);
     const DrawCall mark = target.canvas->calls.back();
     EXPECT_EQ((Rect { mark.y1, mark.x1, mark.y2, mark.x2 }), (Rect { 0, 0, slot.bottom - slot.top, 4 }));
 }
 
 TEST_F(GelDrawing, PipetteSelectsImage1AndFillsItsTip) {
-    CurrentGelColours().dna = { -1, 0, 32768 - 65536 };
     target.placeOnSelect = { 16, 392, 97, 446 };
-    DrawPipette();
+    DrawPipette(target.drawing, { -1, 0, 32768 - 65536 });
     ASSERT_EQ(target.selections.size(), 1u);
     EXPECT_EQ(target.selections[0],
         (std::pair<int32_t, int32_t> { window::kMain, control::main_window::kPipette }));
@@ -210,9 +206,9 @@ TEST_F(GelDrawing, PipetteSelectsImage1AndFillsItsTip) {
 TEST_F(GelDrawing, PipetteDraggedIsDrawnIntoTheDragImage) {
     target.placeOnSelect = { 100, 80, 181, 134 };
     test_support::RecordingCanvas dragImage;
-    SetCaptureCanvas(&dragImage);
-    DrawPipette();
-    SetCaptureCanvas(nullptr);
+    target.drawing.hooks.capture = &dragImage;
+    DrawPipette(target.drawing, colours.dna);
+    target.drawing.hooks.capture = nullptr;
     EXPECT_TRUE(target.canvas->calls.empty());
     ASSERT_EQ(dragImage.OfKind(DrawCall::Polygon).size(), 1u);
     EXPECT_EQ(dragImage.OfKind(DrawCall::Polygon)[0].points[2], (PolyPoint { 0, 78 }));
@@ -221,7 +217,7 @@ TEST_F(GelDrawing, PipetteDraggedIsDrawnIntoTheDragImage) {
 TEST_F(GelDrawing, EachTrackIsNumberedInBlackLeftOfTheFrameLevelWithItsSlot) {
     for (int32_t tracks : { 4, 7 }) {
         target.canvas->calls.clear();
-        SetTextSizeCode(12); // what an earlier picture left: 10 points
+        SetTextSizeCode(target.drawing, 12); // what an earlier picture left: 10 points
         Draw(tracks, 3);
         std::vector<DrawCall> numbers;
         for (const DrawCall& call : target.canvas->OfKind(DrawCall::Text))
@@ -246,7 +242,7 @@ TEST_F(GelDrawing, EachTrackIsNumberedInBlackLeftOfTheFrameLevelWithItsSlot) {
         const std::vector<DrawCall> texts = target.canvas->OfKind(DrawCall::Text);
         EXPECT_EQ(texts.back().text, GelNumberText(3));
         EXPECT_EQ(texts.back().settings.fontSize, 10);
-        EXPECT_EQ(Drawing().textSize, 10);
+        EXPECT_EQ(target.drawing.state.textSize, 10);
     }
 }
 

@@ -15,21 +15,22 @@ using test_support::RecordingTarget;
 
 constexpr Rect kMapPictureAt { 8, 8, 393, 601 }; // the map picture: 593 by 385 at 8, 8
 
-MapLayout LayOutWithTheCanvasFont(const Molecule& m) {
+MapLayout LayOutWithTheCanvasFont(Drawing& drawing, const Molecule& m) {
     MapSettings settings;
     settings.shownEnzymes[kBamHI - 1] = true;
     settings.shownEnzymes[kEcoRI - 1] = true;
     settings.defaultApex = kBamHI;
-    return LayOutMap(m, settings, { false, "Ann", 2309 }, TextWidthOf);
+    return LayOutMap(m, settings, { false, "Ann", 2309 },
+        [&drawing](std::string_view text) { return TextWidthOf(drawing, text); });
 }
 
 TEST(MapDrawing, PaintsEveryPartOfTheLayoutOnThePicture) {
     RecordingTarget target { kMapPictureAt };
     const MapLayout layout = LayOutWithTheCanvasFont(
-        MakeMolecule(12000, true, { { 1000, kEcoRI }, { 4000, kBamHI }, { 9000, kEcoRI } }));
-    BeginImage();
-    DrawMapLayout(layout);
-    EndImage();
+        target.drawing, MakeMolecule(12000, true, { { 1000, kEcoRI }, { 4000, kBamHI }, { 9000, kEcoRI } }));
+    BeginImage(target.drawing);
+    DrawMapLayout(target.drawing, layout);
+    EndImage(target.drawing);
 
     const std::vector<DrawCall> ovals = target.canvas->OfKind(DrawCall::Ellipse);
     ASSERT_EQ(ovals.size(), 1u);
@@ -62,14 +63,15 @@ TEST(MapDrawing, PaintsEveryPartOfTheLayoutOnThePicture) {
         EXPECT_EQ(texts[i].textColour, (Rgb { 0, 0, 0 }));
     }
     EXPECT_EQ(target.canvas->presented, 1);
-    EXPECT_EQ(Drawing().textSize, 0) << "the map's text size stays with the map";
+    EXPECT_EQ(target.drawing.state.textSize, 0) << "the map's text size stays with the map";
 }
 
 TEST(MapDrawing, ALinearMapIsALineWithItsTicks) {
     RecordingTarget target { kMapPictureAt };
-    const MapLayout layout = LayOutWithTheCanvasFont(MakeMolecule(12000, false, { { 6000, kBamHI } }));
-    BeginImage();
-    DrawMapLayout(layout);
+    const MapLayout layout
+        = LayOutWithTheCanvasFont(target.drawing, MakeMolecule(12000, false, { { 6000, kBamHI } }));
+    BeginImage(target.drawing);
+    DrawMapLayout(target.drawing, layout);
     EXPECT_TRUE(target.canvas->OfKind(DrawCall::Ellipse).empty());
     const std::vector<DrawCall> lines = target.canvas->OfKind(DrawCall::Line);
     ASSERT_EQ(lines.size(), 2u);

@@ -21,7 +21,12 @@ struct Gel {
     std::array<Lane, kLaneCount + 1> lanes {};
     std::array<bool, kLaneCount + 1> loaded {};
     Photo Photograph(int32_t tracks, int32_t number) const {
-        return PhotographGel(lanes, loaded, tracks, number);
+        GelState gel;
+        gel.lanes = lanes;
+        for (std::size_t t = 0; t < lanes.size(); ++t) gel.lanes[t].loaded = loaded[t];
+        gel.trackCount = tracks;
+        gel.gelCount = number;
+        return PhotographGel(gel);
     }
 };
 
@@ -103,7 +108,7 @@ TEST(PhotoDrawing, AFourTrackPhotoHasRows43ApartWithBandsAtTheLiveGelsX) {
     photo.bandCount[2] = 2;
     photo.positions = { 54, 360, 359, 2 };
     photo.bandTotal = 4;
-    DrawPhoto(photo);
+    DrawPhoto(target.drawing, photo);
     const std::vector<Rect> rects = Rectangles(target, kPhotoAt);
     // Frame, inner frame twice, four slot lines, then the bands on the gel.
     ASSERT_EQ(rects.size(), 3U + 4U + 3U);
@@ -120,7 +125,7 @@ TEST(PhotoDrawing, AFourTrackPhotoHasRows43ApartWithBandsAtTheLiveGelsX) {
 
 TEST(PhotoDrawing, RulerTicksAndLabelsLieWhereTheyMeasure) {
     RecordingTarget target { kRulerAt };
-    DrawRuler();
+    DrawRuler(target.drawing);
     EXPECT_EQ(RulerLabelX(5), 287); // "10"
     EXPECT_EQ(RulerLabelX(4), 233); // "8"
     std::vector<int32_t> longTicks, minorTicks;

@@ -74,30 +74,27 @@ public:
     int presented = 0;
 };
 
-// Makes a recording canvas the target, as if a control at `at` were selected;
-// SelectDrawTarget(window, control) moves it to the place given in `places`.
+// A drawing context whose target is a recording canvas, as if a control at
+// `at` were selected; SelectDrawTarget(window, control) moves it to
+// `placeOnSelect`.
 class RecordingTarget {
 public:
     explicit RecordingTarget(Rect at = { 0, 4, 425, 705 })
         : rect(at) {
-        ResetDrawing();
-        SetCaptureCanvas(nullptr);
-        SetCanvasProvider([this] { return CanvasTarget { canvas, rect }; });
-        SetTargetSelector([this](int32_t window, int32_t control) {
+        drawing.hooks.provider = [this] { return CanvasTarget { canvas, rect }; };
+        drawing.hooks.selector = [this](int32_t window, int32_t control) {
             selections.push_back({ window, control });
             rect = placeOnSelect;
-        });
+        };
     }
-    ~RecordingTarget() {
-        SetCanvasProvider(nullptr);
-        SetTargetSelector(nullptr);
-        SetCaptureCanvas(nullptr);
-    }
+    RecordingTarget(const RecordingTarget&) = delete;
+    RecordingTarget& operator=(const RecordingTarget&) = delete;
 
     std::shared_ptr<RecordingCanvas> canvas = std::make_shared<RecordingCanvas>();
     Rect rect;
     Rect placeOnSelect {};
     std::vector<std::pair<int32_t, int32_t>> selections;
+    Drawing drawing;
 };
 
 } // namespace bandex::test_support

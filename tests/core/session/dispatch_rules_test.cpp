@@ -169,5 +169,35 @@ TEST(DispatchRules, EventsNoRuleKnows) {
         Rule::None); // cutter items in the menu not in use
 }
 
+// The event and the modes come from the session; the pipette and the
+// cutter the Enter and pick-up rules look at come from the gel on the bench.
+TEST(DispatchRules, TheInputReadsTheSessionAndTheGel) {
+    SessionState session;
+    session.event.CurrentGroup = menu::kPhotoMenu;
+    session.event.EventControl = menu::kTakePhoto;
+    session.event.CurrentItem = 1;
+    session.TrialMode = true;
+    session.WorkbenchGroup = menu::kWorkbenchMenuWithoutCutter;
+    GelState gel;
+    gel.pipette.active = true;
+    gel.pipette.slotUnderTip = 3;
+    gel.cutter.ready = true;
+    const DispatchInput input = DispatchInputOf(session, gel, control::main_window::kHiddenOk);
+    EXPECT_EQ(input.group, menu::kPhotoMenu);
+    EXPECT_EQ(input.control, menu::kTakePhoto);
+    EXPECT_EQ(input.item, 1);
+    EXPECT_EQ(input.modalItem, control::main_window::kHiddenOk);
+    EXPECT_TRUE(input.trialMode);
+    EXPECT_EQ(input.workbenchGroup, menu::kWorkbenchMenuWithoutCutter);
+    EXPECT_TRUE(input.pipetteActive);
+    EXPECT_EQ(input.slotUnderTip, 3);
+    EXPECT_TRUE(input.cutterReady);
+    EXPECT_EQ(MatchRule(DispatchInputOf(SessionState {}, gel, control::main_window::kHiddenOk)),
+        Rule::LoadDnaByEnter);
+    gel.pipette.slotUnderTip = 0;
+    EXPECT_EQ(MatchRule(DispatchInputOf(SessionState {}, gel, control::main_window::kHiddenOk)),
+        Rule::CutOutByEnter);
+}
+
 } // namespace
 } // namespace bandex
