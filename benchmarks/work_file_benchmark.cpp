@@ -10,6 +10,7 @@
 #include "core/bench/used_samples.h"
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
+#include "facade/file_reading.h"
 #include "facade/file_writing.h"
 #include "files/work_file_examples.h"
 
@@ -79,7 +80,7 @@ void BM_OpenLargestWorkFileFromDisk(benchmark::State& state) {
     const MoleculeParameters parameters;
     LaggedGenerator generator;
     for (auto _ : state) {
-        const WorkFileLoad load = LoadWorkFile(path);
+        const WorkFileLoad load = WorkFileFromFile(ReadRegularFile(path, MaxWorkFileBytes()));
         if (!load.contents) {
             state.SkipWithError(load.problem.c_str());
             break;

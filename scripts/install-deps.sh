@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core
     desktop-file-utils appstream
     clang-format git
+    g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "core/files/work_file_texts.h"
 #include "core/strings/number_text.h"
 #include "facade/facade.h"
+#include "facade/file_reading.h"
 #include "facade/file_writing.h"
 
 namespace bandex {
@@ -147,7 +148,7 @@ void SaveWork() {
 }
 
 bool OpenWork(const std::string& fileName) {
-    WorkFileLoad load = LoadWorkFile(fileName);
+    WorkFileLoad load = WorkFileFromFile(ReadRegularFile(fileName, MaxWorkFileBytes()));
     std::optional<MoleculeDraw> draw;
     if (load.contents) draw = MoleculeOfFile(*load.contents, load.problem);
     if (!draw) {

@@ -1,5 +1,7 @@
 #include "facade/setup_store_file.h"
 
+#include "facade/file_reading.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +45,10 @@ std::string SetupStoreFileForWriting() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (folder.isEmpty()) return {};
     return QDir(folder).filePath(kSetupStoreFileName).toStdString();
+}
+
+SetupStoreRead ReadSetupStoreText(const std::string& path) {
+    return SetupStoreFromFile(ReadRegularFile(path, kSetupStoreMaxBytes));
 }
 
 SetupStoreText ReadSetupStoreFile() {

@@ -1,10 +1,9 @@
 #include "core/files/work_file_reading.h"
 
-#include "core/files/regular_file.h"
 #include "core/files/work_file_codec.h"
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace bandex {
 namespace {
@@ -28,40 +27,33 @@ std::size_t MaxWorkFileBytes() {
     return ints * kIntBytes;
 }
 
-WorkFileLoad LoadWorkFile(const std::string& path) {
-    using Opened = OpenedForReading::Status;
-    const OpenedForReading opened = OpenRegularFile(path);
-    switch (opened.status) {
-    case Opened::Missing:
-        return Refused("The file does not exist.");
-    case Opened::Unreadable:
-        return Refused("The file cannot be read (no permission).");
-    case Opened::Folder:
-        return Refused("It is a folder, not a work file.");
-    case Opened::NotRegular:
-        return Refused("It is not a regular file.");
-    case Opened::Open:
-        break;
-    }
+WorkFileLoad WorkFileFromFile(const FileRead& file) {
+    using Found = FileRead::Status;
     const std::size_t limit = MaxWorkFileBytes();
     const auto tooLong = [&] {
         return Refused(
             "The file is longer than the largest work file (" + std::to_string(limit) + " bytes).");
     };
-    if (opened.size < 0 || static_cast<std::uint64_t>(opened.size) > limit) return tooLong();
-
-    // One byte more than the limit is asked for, so a file that grew since it was measured is caught.
-    std::vector<std::uint8_t> bytes(limit + 1);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t n = ReadSome(
-            opened.file.get(), reinterpret_cast<char*>(bytes.data() + filled), bytes.size() - filled);
-        if (n < 0) return Refused("The file cannot be read.");
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
+    switch (file.status) {
+    case Found::Missing:
+        return Refused("The file does not exist.");
+    case Found::Unreadable:
+        return Refused("The file cannot be read (no permission).");
+    case Found::Folder:
+        return Refused("It is a folder, not a work file.");
+    case Found::NotRegular:
+        return Refused("It is not a regular file.");
+    case Found::TooLarge:
+        return tooLong();
+    case Found::ReadFailed:
+        return Refused("The file cannot be read.");
+    case Found::Read:
+        break;
     }
-    if (filled > limit) return tooLong();
-    bytes.resize(filled);
+    // The cap holds whoever read the file.
+    if (file.bytes.size() > limit) return tooLong();
+    const std::span<const std::uint8_t> bytes(
+        reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
 
     DecodedWorkFile decoded = DecodeWorkFile(bytes);
     if (!decoded.contents) return Refused(WorkFileProblemText(decoded.problem));

@@ -1,9 +1,12 @@
 #pragma once
 
-// Reading a work file from disk, whole, before anything of the session is
-// touched: a path that is not a regular file, a file longer than the largest
-// work file, and bytes the codec refuses all come back as a problem to show.
+// Checking a work file read from disk, whole, before anything of the session
+// is touched: a path that is not a regular file, a file longer than the
+// largest work file, and bytes the codec refuses all come back as a problem to
+// show. The file is read by the platform's reader (facade/file_reading.h, at
+// most MaxWorkFileBytes()); this checks and decodes what it found.
 
+#include "core/files/file_read.h"
 #include "core/files/work_file.h"
 
 #include <cstddef>
@@ -22,8 +25,8 @@ struct WorkFileLoad {
     std::string problem; // why, as a sentence, e.g. "The file ends before sample 0, uses (byte 88)."
 };
 
-// Opens, reads and decodes the file at path; never waits on a pipe.
-WorkFileLoad LoadWorkFile(const std::string& path);
+// Decodes what the reading of a work file found, and checks its identity.
+WorkFileLoad WorkFileFromFile(const FileRead& file);
 
 // The identity a file restores must be one the program can rebuild a
 // molecule from: a student number of 1000..9999, and in a trial a trial

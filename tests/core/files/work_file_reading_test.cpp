@@ -1,98 +1,64 @@
-// Reading a work file from disk: what stands at the path, the file's size
-// and the identity it names are checked before the contents are handed on.
+// Checking a work file read from disk: what stood at the path, the file's
+// size and the identity it names are checked before the contents are handed
+// on. Reading real paths (pipes, folders, permissions) is the facade's
+// reader's, tested with it.
 
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
 #include "files/work_file_examples.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace bandex {
 namespace {
 
-namespace fs = std::filesystem;
+using Found = FileRead::Status;
+using test_support::FullestContents;
 
-class WorkFileReading : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path()
-            / ("bandex-work-file-reading-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return path.string();
-    }
-
-    fs::path folder;
-};
-
-// The largest example, with a name of 20 characters even on the whole
-// molecule's entry, which the file has room for too.
-WorkFileContents FullestContents() {
-    WorkFileContents contents = test_support::LargestContents();
-    contents.samples.samples[0].name = std::string(kMaxSampleNameCharacters, 'w');
-    return contents;
+FileRead ReadBytes(const std::vector<std::uint8_t>& bytes) {
+    return { Found::Read, std::string(bytes.begin(), bytes.end()) };
 }
 
-TEST_F(WorkFileReading, TheLargestFileIsExactlyTheSizeLimitAndIsRead) {
+TEST(WorkFileCheck, TheLargestFileIsExactlyTheSizeLimitAndIsTaken) {
     const EncodedWorkFile largest = EncodeWorkFile(FullestContents());
     ASSERT_FALSE(largest.problem);
     EXPECT_EQ(largest.bytes.size(), MaxWorkFileBytes());
-    const WorkFileLoad load = LoadWorkFile(Write("largest", largest.bytes));
+    const WorkFileLoad load = WorkFileFromFile(ReadBytes(largest.bytes));
     ASSERT_TRUE(load.contents) << load.problem;
     EXPECT_EQ(*load.contents, FullestContents());
 }
 
-TEST_F(WorkFileReading, WhatIsNoWorkFileIsRefusedWithItsReason) {
+TEST(WorkFileCheck, WhatIsNoWorkFileIsRefusedWithItsReason) {
     std::vector<std::uint8_t> ann = EncodeWorkFile(test_support::AnnContents()).bytes;
     std::vector<std::uint8_t> longer = EncodeWorkFile(FullestContents()).bytes;
     longer.insert(longer.end(), { 0, 0, 0, 0 });
     std::vector<std::uint8_t> annTruncated(ann.begin(), ann.end() - 6);
     std::vector<std::uint8_t> annTrailing = ann;
     annTrailing.push_back(7);
-
-    const fs::path pipe = folder / "pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    fs::create_directory(folder / "a folder");
+    const std::string tooLong
+        = "The file is longer than the largest work file (" + std::to_string(MaxWorkFileBytes()) + " bytes).";
 
     const struct {
-        std::string path;
+        FileRead file;
         std::string problem;
     } cases[] = {
-        { (folder / "missing").string(), "The file does not exist." },
-        { (folder / "a folder").string(), "It is a folder, not a work file." },
-        { pipe.string(), "It is not a regular file." },
-        { Write("empty", {}), "The file ends before gel number (byte 0)." },
-        { Write("cut", annTruncated), "The file ends inside sample 0, uses (byte 168)." },
-        { Write("trailing", annTrailing), "The file goes on for 1 byte after the last sample (byte 176)." },
-        { Write("longer", longer),
-            "The file is longer than the largest work file (" + std::to_string(MaxWorkFileBytes())
-                + " bytes)." },
+        { { Found::Missing, {} }, "The file does not exist." },
+        { { Found::Unreadable, {} }, "The file cannot be read (no permission)." },
+        { { Found::ReadFailed, {} }, "The file cannot be read." },
+        { { Found::Folder, {} }, "It is a folder, not a work file." },
+        { { Found::NotRegular, {} }, "It is not a regular file." },
+        { { Found::TooLarge, {} }, tooLong },
+        // A reader that allowed more than the limit is held to it all the same.
+        { ReadBytes(longer), tooLong },
+        { ReadBytes({}), "The file ends before gel number (byte 0)." },
+        { ReadBytes(annTruncated), "The file ends inside sample 0, uses (byte 168)." },
+        { ReadBytes(annTrailing), "The file goes on for 1 byte after the last sample (byte 176)." },
     };
     for (const auto& c : cases) {
-        const WorkFileLoad load = LoadWorkFile(c.path);
-        EXPECT_FALSE(load.contents) << c.path;
-        EXPECT_EQ(load.problem, c.problem) << c.path;
+        const WorkFileLoad load = WorkFileFromFile(c.file);
+        EXPECT_FALSE(load.contents) << c.problem;
+        EXPECT_EQ(load.problem, c.problem);
     }
-}
-
-TEST_F(WorkFileReading, AnUnreadableFileIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-    const std::string path = Write("locked", EncodeWorkFile(test_support::AnnContents()).bytes);
-    fs::permissions(path, fs::perms::none);
-    const WorkFileLoad load = LoadWorkFile(path);
-    EXPECT_FALSE(load.contents);
-    EXPECT_EQ(load.problem, "The file cannot be read (no permission).");
 }
 
 TEST(WorkFileIdentity, OnlyNumbersAMoleculeCanBeRebuiltFromAreAccepted) {
