@@ -90,7 +90,7 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
         return { Status::TooLarge, {} };
     FileRead read { Status::Read, {} };
     read.bytes.reserve(static_cast<std::size_t>(opened.size));
-    // Up to one byte more than the cap is read, so a file that grew since it was measured is caught.
+    // Reading stops once past the cap, so a file that grew since it was measured is caught.
     const auto keep = [&](std::string_view piece) {
         read.bytes.append(piece);
         return read.bytes.size() <= maxBytes;
