@@ -2,13 +2,14 @@
 # missing first. `make run` builds with the default CMake preset; `make test`
 # is everything CI checks: the formatting, then the whole suite built with
 # warnings as errors, once as released and once under the address and
-# undefined-behaviour sanitizers. `make test-default` and `make test-asan`
-# run one of the two.
+# undefined-behaviour sanitizers, then the Qt-free core and its unit tests
+# built for Windows with MinGW-w64 and run under Wine. `make test-default`,
+# `make test-asan` and `make test-windows-core` run one of the three.
 PRESET ?= default
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test test-default test-asan format-check gallery bench fuzz soak format clean
+.PHONY: deps configure build run test test-default test-asan test-windows-core format-check gallery bench fuzz soak format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,8 +26,9 @@ run: build
 test: format-check
 	@$(MAKE) --no-print-directory test-default
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-windows-core
 
-test-default test-asan: test-%: deps
+test-default test-asan test-windows-core: test-%: deps
 	@cmake --preset $* >/dev/null
 	@cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
@@ -72,7 +74,7 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan build-windows-core
 
 # A Debian package of what `cmake --install` installs, in build/.
 .PHONY: package

@@ -1,10 +1,10 @@
 #include "cli_password.h"
 
 #include "core/bench/lagged_generator.h"
-#include "core/files/regular_file.h"
 #include "core/identity/password_entry.h"
 #include "core/identity/password_hash.h"
 #include "core/strings/setup_store_codec.h"
+#include "facade/file_reading.h"
 
 namespace bandex {
 namespace {
@@ -26,34 +26,30 @@ bool IsClassPassword(const std::string& password, int32_t storedHash) {
 
 std::optional<std::string> ReadPasswordFile(const std::string& path, std::string& error) {
     const std::string file = "the password file " + path;
-    const OpenedForReading opened = OpenRegularFile(path);
-    using Opened = OpenedForReading::Status;
-    switch (opened.status) {
-    case Opened::Missing:
+    std::string text;
+    // Only as far as the first line's end, and never past the cap.
+    const auto take = [&](std::string_view piece) {
+        text.append(piece);
+        return text.size() < kPasswordFileReadMax && text.find('\n') == std::string::npos;
+    };
+    using Found = FileRead::Status;
+    switch (ReadRegularFileInPieces(path, take)) {
+    case Found::Missing:
         error = file + " does not exist";
         return std::nullopt;
-    case Opened::Unreadable:
+    case Found::Unreadable:
+    case Found::ReadFailed:
+    case Found::TooLarge:
         error = "cannot read " + file;
         return std::nullopt;
-    case Opened::Folder:
+    case Found::Folder:
         error = file + " is a folder, not a file";
         return std::nullopt;
-    case Opened::NotRegular:
+    case Found::NotRegular:
         error = file + " is not a regular file";
         return std::nullopt;
-    case Opened::Open:
+    case Found::Read:
         break;
-    }
-    std::string text;
-    char buffer[1024];
-    while (text.size() < kPasswordFileReadMax && text.find('\n') == std::string::npos) {
-        const ssize_t n = ReadSome(opened.file.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            error = "cannot read " + file;
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
     }
     std::string_view line = WithoutByteOrderMark(text);
     line = line.substr(0, line.find('\n'));

@@ -5,6 +5,7 @@
 #include "core/strings/indexed_strings.h"
 #include "core/strings/number_text.h"
 #include "core/strings/setup_store_codec.h"
+#include "core/strings/setup_store_reader.h"
 #include "facade/setup_store_file.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "cli_students.h"
 
-#include "core/files/regular_file.h"
 #include "core/strings/number_text.h"
 #include "core/strings/short_text.h"
+#include "facade/file_reading.h"
 
 #include <algorithm>
 
@@ -47,25 +47,11 @@ bool IsBlank(std::string_view line) {
 
 bool TakeStudentsOfFile(const std::string& path, const Take& take, std::string& error) {
     const std::string list = "the student list " + path;
-    const OpenedForReading opened = OpenRegularFile(path);
-    using Opened = OpenedForReading::Status;
-    if (opened.status == Opened::Missing || opened.status == Opened::Unreadable) {
-        error = "cannot read " + list;
-        return false;
-    }
-    // A list is read twice (checked whole before the first block is written),
-    // which only a regular file allows; devices such as /dev/zero never end.
-    if (opened.status != Opened::Open) {
-        error = list + " is not a regular file";
-        return false;
-    }
-    const FileDescriptor& file = opened.file;
-
-    char buffer[65536];
     std::string line; // the line being read: at most kStudentLineMax characters
     long lineNumber = 0;
     long students = 0;
     bool first = true;
+    bool stopped = false; // error is set
     const auto endLine = [&]() {
         ++lineNumber;
         std::string_view text = WithoutLineEnd(line);
@@ -75,27 +61,44 @@ bool TakeStudentsOfFile(const std::string& path, const Take& take, std::string& 
         ++students;
         return TakeStudent(text, take, error);
     };
-    while (true) {
-        const ssize_t n = ReadSome(file.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            error = "cannot read " + list;
-            return false;
-        }
-        if (n == 0) break;
-        for (std::string_view rest(buffer, static_cast<std::size_t>(n)); !rest.empty();) {
+    const auto takePiece = [&](std::string_view piece) {
+        for (std::string_view rest = piece; !rest.empty();) {
             const std::size_t end = rest.find('\n');
             line.append(rest.substr(0, end));
             if (line.size() > kStudentLineMax) {
                 error = "line " + std::to_string(lineNumber + 1) + " of " + list + " is longer than "
                     + std::to_string(kStudentLineMax) + " characters";
+                stopped = true;
                 return false;
             }
             if (end == std::string_view::npos) break;
             rest.remove_prefix(end + 1);
-            if (!endLine()) return false;
+            if (!endLine()) {
+                stopped = true;
+                return false;
+            }
             line.clear();
         }
+        return true;
+    };
+    // A list is read twice (checked whole before the first block is written),
+    // which only a regular file allows; devices such as /dev/zero never end.
+    using Found = FileRead::Status;
+    switch (ReadRegularFileInPieces(path, takePiece)) {
+    case Found::Read:
+        break;
+    case Found::Missing:
+    case Found::Unreadable:
+    case Found::ReadFailed:
+    case Found::TooLarge:
+        error = "cannot read " + list;
+        return false;
+    case Found::Folder:
+    case Found::NotRegular:
+        error = list + " is not a regular file";
+        return false;
     }
+    if (stopped) return false;
     if (!line.empty() && !endLine()) return false;
     if (students == 0) {
         error = list + " holds no student";

@@ -12,6 +12,7 @@
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
 #include "core/files/work_file_trailer.h"
+#include "facade/file_reading.h"
 #include "facade/file_writing.h"
 #include "files/work_file_examples.h"
 
@@ -96,7 +97,7 @@ void BM_OpenLargestWorkFileFromDisk(benchmark::State& state) {
     const MoleculeParameters parameters;
     LaggedGenerator generator;
     for (auto _ : state) {
-        const WorkFileLoad load = LoadWorkFile(path, kSeedOffset);
+        const WorkFileLoad load = WorkFileFromFile(ReadRegularFile(path, MaxWorkFileBytes()), kSeedOffset);
         if (!load.contents) {
             state.SkipWithError(load.problem.c_str());
             break;

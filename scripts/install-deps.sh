@@ -11,6 +11,9 @@ packages=(
     fonts-dejavu-core
     desktop-file-utils appstream
     clang-format git
+    # make test-windows-core: the core built for Windows, its tests run under
+    # Wine, with GoogleTest built from its sources
+    g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include "core/graphics/picture_caption.h"
 #include "core/numbers/controls.h"
 #include "core/numbers/windows.h"
+#include "facade/facade.h"
 #include "facade/picture_export.h"
 #include "facade/program_drawing.h"
 
@@ -32,7 +33,11 @@ constexpr int32_t kGelMarginLeft = 14;
 constexpr int32_t kGelMargin = 8;
 
 std::string Caption(CaptionFacts facts) {
-    return PictureCaption(WithToday(std::move(facts)));
+    const LocalDate today = Today();
+    facts.year = today.year;
+    facts.month = today.month;
+    facts.day = today.day;
+    return PictureCaption(facts);
 }
 
 CaptionFacts StudentFacts() {

@@ -19,6 +19,7 @@
 #include "core/files/work_file_trailer.h"
 #include "core/strings/number_text.h"
 #include "facade/facade.h"
+#include "facade/file_reading.h"
 #include "facade/file_writing.h"
 
 namespace bandex {
@@ -151,7 +152,7 @@ void SaveWork() {
 }
 
 bool OpenWork(const std::string& fileName) {
-    WorkFileLoad load = LoadWorkFile(fileName, StoredPasswordHash());
+    WorkFileLoad load = WorkFileFromFile(ReadRegularFile(fileName, MaxWorkFileBytes()), StoredPasswordHash());
     std::optional<MoleculeDraw> draw;
     if (load.contents) draw = MoleculeOfFile(*load.contents, load.problem);
     if (!draw) {

@@ -277,6 +277,11 @@ inline void ShowMenuItemCaptioned(int32_t item) {
 
 // Helpers called directly by the logic.
 int32_t Ticks();
+// Today's date in local time (month 1..12, day 1..31).
+struct LocalDate {
+    int32_t year = 0, month = 0, day = 0;
+};
+LocalDate Today();
 Point MouseInWindow();
 bool FileMissing(std::string_view fileName);
 // Ends the program with this exit status (non-zero when it refuses to run).

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
 #include <chrono>
@@ -28,6 +29,11 @@ int32_t Ticks() {
         std::chrono::steady_clock::now().time_since_epoch());
     uint64_t wrapped = static_cast<uint32_t>(ms.count());
     return static_cast<int32_t>(wrapped * 60 / 1000);
+}
+
+LocalDate Today() {
+    const QDate today = QDate::currentDate();
+    return { today.year(), today.month(), today.day() };
 }
 
 Point MouseInWindow() {

@@ -1,5 +1,7 @@
 #include "facade/setup_store_file.h"
 
+#include "facade/file_reading.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -60,6 +62,10 @@ std::string SetupStoreFileForWriting() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (folder.isEmpty()) return {};
     return InConfigFolder(folder).toStdString();
+}
+
+SetupStoreRead ReadSetupStoreText(const std::string& path) {
+    return SetupStoreFromFile(ReadRegularFile(path, kSetupStoreMaxBytes));
 }
 
 SetupStoreText ReadSetupStoreFile() {

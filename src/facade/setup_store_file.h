@@ -39,8 +39,12 @@ struct SetupStoreText {
     Status status = Status::Missing;
     std::string path; // the file found (empty when missing)
     std::string text; // its whole content when read
-    std::string problem; // when refused: what is wrong with it (see ReadSetupStoreText)
+    std::string problem; // when refused: what is wrong with it (see SetupStoreFromFile)
 };
+
+// Reads the set-up file at path (at most kSetupStoreMaxBytes, never waiting
+// on a pipe) and checks it, as the workbench and the command line both do.
+SetupStoreRead ReadSetupStoreText(const std::string& path);
 
 // Finds and reads the whole set-up store with ReadSetupStoreText: the named
 // file alone when one is named, else the first of the search order. A named

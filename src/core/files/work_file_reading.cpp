@@ -1,13 +1,12 @@
 #include "core/files/work_file_reading.h"
 
 #include "core/files/file_error_text.h"
-#include "core/files/regular_file.h"
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_trailer.h"
 
 #include <cerrno>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace bandex {
 namespace {
@@ -35,41 +34,36 @@ std::size_t MaxWorkFileBytes() {
     return MaxWorkFileLayoutBytes() + kWorkFileTrailerBytes;
 }
 
-WorkFileLoad LoadWorkFile(const std::string& path, int32_t seedOffset) {
-    using Opened = OpenedForReading::Status;
-    const OpenedForReading opened = OpenRegularFile(path);
-    switch (opened.status) {
-    case Opened::Missing:
-        return Refused("The file does not exist.");
-    case Opened::Unreadable:
-        return Refused("The file cannot be read (" + FileErrorText(opened.error) + ").");
-    case Opened::Folder:
-        return Refused("It is a folder, not a work file.");
-    case Opened::NotRegular:
-        return Refused("It is not a regular file.");
-    case Opened::Open:
-        break;
-    }
+WorkFileLoad WorkFileFromFile(const FileRead& file, int32_t seedOffset) {
+    using Found = FileRead::Status;
     const std::size_t limit = MaxWorkFileBytes();
     const auto tooLong = [&] {
         return Refused(
             "The file is longer than the largest work file (" + std::to_string(limit) + " bytes).");
     };
-    if (opened.size < 0 || static_cast<std::uint64_t>(opened.size) > limit) return tooLong();
-
-    // One byte more than the limit is asked for, so a file that grew since it was measured is caught.
-    std::vector<std::uint8_t> bytes(limit + 1);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t n = ReadSome(
-            opened.file.get(), reinterpret_cast<char*>(bytes.data() + filled), bytes.size() - filled);
-        if (n < 0) return Refused("The file cannot be read (" + FileErrorText(errno) + ").");
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
+    switch (file.status) {
+    case Found::Missing:
+        return Refused("The file does not exist.");
+    case Found::Unreadable:
+        // Without the system's reason, opening failed for want of permission.
+        return Refused(
+            "The file cannot be read (" + FileErrorText(file.error != 0 ? file.error : EACCES) + ").");
+    case Found::Folder:
+        return Refused("It is a folder, not a work file.");
+    case Found::NotRegular:
+        return Refused("It is not a regular file.");
+    case Found::TooLarge:
+        return tooLong();
+    case Found::ReadFailed:
+        if (file.error == 0) return Refused("The file cannot be read.");
+        return Refused("The file cannot be read (" + FileErrorText(file.error) + ").");
+    case Found::Read:
+        break;
     }
-    if (filled > limit) return tooLong();
-    bytes.resize(filled);
-    return ReadWorkFileBytes(bytes, seedOffset);
+    // The cap holds whoever read the file.
+    if (file.bytes.size() > limit) return tooLong();
+    return ReadWorkFileBytes(
+        std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()), seedOffset);
 }
 
 WorkFileLoad ReadWorkFileBytes(std::span<const std::uint8_t> bytes, int32_t seedOffset) {

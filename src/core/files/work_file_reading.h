@@ -1,9 +1,12 @@
 #pragma once
 
-// Reading a work file from disk, whole, before anything of the session is
-// touched: a path that is not a regular file, a file longer than the largest
-// work file, and bytes the codec refuses all come back as a problem to show.
+// Checking a work file read from disk, whole, before anything of the session
+// is touched: a path that is not a regular file, a file longer than the
+// largest work file, and bytes the codec refuses all come back as a problem to
+// show. The file is read by the platform's reader (facade/file_reading.h, at
+// most MaxWorkFileBytes()); this checks and decodes what it found.
 
+#include "core/files/file_read.h"
 #include "core/files/work_file.h"
 
 #include <cstddef>
@@ -27,9 +30,9 @@ struct WorkFileLoad {
     std::string problem; // why, as a sentence, e.g. "The file ends before sample 0, uses (byte 88)."
 };
 
-// Opens, reads and checks the file at path (see ReadWorkFileBytes); never
-// waits on a pipe.
-WorkFileLoad LoadWorkFile(const std::string& path, int32_t seedOffset);
+// Decodes what the reading of a work file found (see ReadWorkFileBytes); a
+// file that could not be read is refused with the reason the reader gave.
+WorkFileLoad WorkFileFromFile(const FileRead& file, int32_t seedOffset);
 
 // The contents of a whole file's bytes: a trailer whose check fails, a layout
 // the codec refuses, an identity no molecule is made from, and a trailer that

@@ -1,7 +1,6 @@
 #include "core/graphics/picture_caption.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace bandex {
 
@@ -26,17 +25,6 @@ std::string PictureCaption(const CaptionFacts& facts) {
         add(date);
     }
     return caption;
-}
-
-CaptionFacts WithToday(CaptionFacts facts) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    if (localtime_r(&now, &local)) {
-        facts.year = local.tm_year + 1900;
-        facts.month = local.tm_mon + 1;
-        facts.day = local.tm_mday;
-    }
-    return facts;
 }
 
 } // namespace bandex

@@ -13,14 +13,11 @@ struct CaptionFacts {
     int32_t studentNumber = 0; // 0: none (a trial sequence)
     int32_t gelNumber = 0; // 0: the picture shows no gel (a map)
     std::string what; // a few words for the picture, e.g. "Photo of gel" (may be empty)
-    int32_t year = 0, month = 0, day = 0;
+    int32_t year = 0, month = 0, day = 0; // the date the picture is made; year 0: none
 };
 
 // "Ada (2309)   Gel 3   2026-12-12"; without a name "Student 2309   ...",
 // without a gel number the gel part is left out.
 std::string PictureCaption(const CaptionFacts& facts);
-
-// Today's date in local time, for the caption.
-CaptionFacts WithToday(CaptionFacts facts);
 
 } // namespace bandex

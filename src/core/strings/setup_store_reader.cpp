@@ -1,9 +1,6 @@
 #include "core/strings/setup_store_reader.h"
 
-#include "core/files/regular_file.h"
 #include "core/strings/setup_store_codec.h"
-
-#include <cstdint>
 
 namespace bandex {
 namespace {
@@ -18,19 +15,6 @@ SetupStoreRead Refused(SetupStoreRead::Status status, std::string problem) {
     return result;
 }
 
-// Reads at most limit + 1 bytes, so that a file grown past the cap since it
-// was measured is noticed; false on a read error.
-bool ReadUpTo(int fd, std::size_t limit, std::string& text) {
-    char buffer[65536];
-    while (text.size() <= limit) {
-        const ssize_t n = ReadSome(fd, buffer, sizeof buffer);
-        if (n < 0) return false;
-        if (n == 0) return true;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 std::string QuotedLine(std::string line) {
     if (line.size() > kQuotedLineMax) line = line.substr(0, kQuotedLineMax) + "...";
     return "\"" + line + "\"";
@@ -38,32 +22,31 @@ std::string QuotedLine(std::string line) {
 
 } // namespace
 
-SetupStoreRead ReadSetupStoreText(const std::string& path) {
+SetupStoreRead SetupStoreFromFile(FileRead file) {
     using Status = SetupStoreRead::Status;
-    using Opened = OpenedForReading::Status;
-    const OpenedForReading opened = OpenRegularFile(path);
-    switch (opened.status) {
-    case Opened::Missing:
-        return Refused(Status::Missing, "does not exist");
-    case Opened::Unreadable:
-        return Refused(Status::Unreadable, "cannot be read");
-    case Opened::Folder:
-        return Refused(Status::NotAFile, "is a folder, not a set-up file");
-    case Opened::NotRegular:
-        return Refused(Status::NotAFile, "is not a regular file");
-    case Opened::Open:
-        break;
-    }
-    const FileDescriptor& file = opened.file;
+    using Found = FileRead::Status;
     const std::string tooLarge
         = "is larger than " + std::to_string(kSetupStoreMaxBytes) + " bytes, too large for a set-up file";
-    if (opened.size < 0 || static_cast<std::uint64_t>(opened.size) > kSetupStoreMaxBytes)
+    switch (file.status) {
+    case Found::Missing:
+        return Refused(Status::Missing, "does not exist");
+    case Found::Unreadable:
+    case Found::ReadFailed:
+        return Refused(Status::Unreadable, "cannot be read");
+    case Found::Folder:
+        return Refused(Status::NotAFile, "is a folder, not a set-up file");
+    case Found::NotRegular:
+        return Refused(Status::NotAFile, "is not a regular file");
+    case Found::TooLarge:
         return Refused(Status::TooLarge, tooLarge);
+    case Found::Read:
+        break;
+    }
+    // The cap holds whoever read the file.
+    if (file.bytes.size() > kSetupStoreMaxBytes) return Refused(Status::TooLarge, tooLarge);
 
     SetupStoreRead result;
-    if (!ReadUpTo(file.get(), kSetupStoreMaxBytes, result.text))
-        return Refused(Status::Unreadable, "cannot be read");
-    if (result.text.size() > kSetupStoreMaxBytes) return Refused(Status::TooLarge, tooLarge);
+    result.text = std::move(file.bytes);
     const SetupStoreCheck check = CheckSetupStoreText(result.text);
     if (const std::optional<SetupStoreBadLine>& bad = check.damaged) {
         return Refused(Status::NotRecords,

@@ -1,11 +1,15 @@
 #pragma once
 
-// Reading a set-up store file, for the workbench and the command line alike:
+// Checking a set-up store file, for the workbench and the command line alike:
 // it must be a regular file (a folder, a device or a pipe could stand where it
 // belongs), no larger than a store the program writes, and holding at least
 // one set-up record and no damaged one (lines that do not begin with "S" or
 // "T" are notes and are ignored). Anything else is refused whole, so a class
-// never runs on a set-up that is not the one the instructor meant.
+// never runs on a set-up that is not the one the instructor meant. The file
+// is read by the platform's reader (facade/file_reading.h, at most
+// kSetupStoreMaxBytes); this checks what it found.
+
+#include "core/files/file_read.h"
 
 #include <cstddef>
 #include <string>
@@ -23,8 +27,8 @@ struct SetupStoreRead {
     std::string problem; // when refused: what is wrong, to follow the file's name in a message
 };
 
-// Reads the file at path without ever waiting on it (a pipe with no writer is
-// refused, not waited for) and without reading more than the size cap.
-SetupStoreRead ReadSetupStoreText(const std::string& path);
+// What the reading of a set-up file found, checked: its text when it is a
+// set-up store, otherwise why not.
+SetupStoreRead SetupStoreFromFile(FileRead file);
 
 } // namespace bandex

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegion>
@@ -147,6 +148,7 @@ TEST_F(PictureExportTest, TheGelSavedAsPngAndSvgShowsTheBandsAndNumbersWhereTheS
     ASSERT_TRUE(svg.startsWith("<?xml")) << svg.left(60).toStdString();
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains("Gel 1")) << "the caption is text in the drawing";
+    EXPECT_TRUE(svg.contains(QDate::currentDate().toString("yyyy-MM-dd").toUtf8())) << "dated today";
     const Placed drawn = PlacedExport(RenderSvg(Path("gel.svg"), PictureSize(*plan)), *plan);
     ASSERT_FALSE(drawn.image.isNull());
     const std::vector<test_support::SvgText> texts = test_support::SvgTexts(svg);

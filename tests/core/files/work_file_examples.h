@@ -62,4 +62,12 @@ inline WorkFileContents LargestContents() {
     return c;
 }
 
+// The largest example with a name of 20 characters even on the whole
+// molecule's entry, which the file has room for too: exactly the size limit.
+inline WorkFileContents FullestContents() {
+    WorkFileContents c = LargestContents();
+    c.samples.samples[0].name = std::string(kMaxSampleNameCharacters, 'w');
+    return c;
+}
+
 } // namespace bandex::test_support

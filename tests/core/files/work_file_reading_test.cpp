@@ -1,154 +1,111 @@
-// Reading a work file from disk: what stands at the path, the file's size
-// and the identity it names are checked before the contents are handed on.
+// Checking a work file read from disk: what stood at the path, the file's
+// size and the identity it names are checked before the contents are handed
+// on. Reading real paths (pipes, folders, permissions) is the facade's
+// reader's, tested with it.
 
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
 #include "core/files/work_file_trailer.h"
 #include "files/work_file_examples.h"
-#include "support/unprivileged.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace bandex {
 namespace {
 
-namespace fs = std::filesystem;
+using Found = FileRead::Status;
+using test_support::FullestContents;
 
-class WorkFileReading : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path()
-            / ("bandex-work-file-reading-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+FileRead ReadBytes(const std::vector<std::uint8_t>& bytes) {
+    return { Found::Read, std::string(bytes.begin(), bytes.end()) };
+}
 
-    std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return path.string();
-    }
-
-    fs::path folder;
-};
-
-// The largest example, with a name of 20 characters even on the whole
-// molecule's entry, which the file has room for too.
-WorkFileContents FullestContents() {
-    WorkFileContents contents = test_support::LargestContents();
-    contents.samples.samples[0].name = std::string(kMaxSampleNameCharacters, 'w');
-    return contents;
+FileRead Failed(Found status, int error) {
+    FileRead file;
+    file.status = status;
+    file.error = error;
+    return file;
 }
 
 constexpr int32_t kSeedOffset = 583907;
 
-TEST_F(WorkFileReading, TheLargestFileIsExactlyTheSizeLimitAndIsRead) {
+TEST(WorkFileCheck, TheLargestFileIsExactlyTheSizeLimitAndIsTaken) {
     const EncodedWorkFile largest = EncodeWorkFile(FullestContents());
     ASSERT_FALSE(largest.problem);
     EXPECT_EQ(largest.bytes.size(), MaxWorkFileLayoutBytes());
     const std::vector<std::uint8_t> written = WithWorkFileTrailer(largest.bytes, kSeedOffset);
     EXPECT_EQ(written.size(), MaxWorkFileBytes());
-    const WorkFileLoad load = LoadWorkFile(Write("largest", written), kSeedOffset);
+    const WorkFileLoad load = WorkFileFromFile(ReadBytes(written), kSeedOffset);
     ASSERT_TRUE(load.contents) << load.problem;
     EXPECT_EQ(*load.contents, FullestContents());
 }
 
-TEST_F(WorkFileReading, WhatIsNoWorkFileIsRefusedWithItsReason) {
+TEST(WorkFileCheck, WhatIsNoWorkFileIsRefusedWithItsReason) {
     std::vector<std::uint8_t> ann = EncodeWorkFile(test_support::AnnContents()).bytes;
     std::vector<std::uint8_t> longer = WithWorkFileTrailer(EncodeWorkFile(FullestContents()).bytes, 1);
     longer.insert(longer.end(), { 0, 0, 0, 0 });
     std::vector<std::uint8_t> annTruncated(ann.begin(), ann.end() - 6);
     std::vector<std::uint8_t> annTrailing = ann;
     annTrailing.push_back(7);
-
-    const fs::path pipe = folder / "pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    fs::create_directory(folder / "a folder");
+    const std::string tooLong
+        = "The file is longer than the largest work file (" + std::to_string(MaxWorkFileBytes()) + " bytes).";
 
     const struct {
-        std::string path;
+        FileRead file;
         std::string problem;
     } cases[] = {
-        { (folder / "missing").string(), "The file does not exist." },
-        { (folder / "a folder").string(), "It is a folder, not a work file." },
-        { pipe.string(), "It is not a regular file." },
-        { Write("empty", {}), "The file ends before gel number (byte 0)." },
-        { Write("cut", annTruncated), "The file ends inside sample 0, uses (byte 168)." },
-        { Write("trailing", annTrailing), "The file goes on for 1 byte after the last sample (byte 176)." },
-        { Write("longer", longer),
-            "The file is longer than the largest work file (" + std::to_string(MaxWorkFileBytes())
-                + " bytes)." },
+        { { Found::Missing, {} }, "The file does not exist." },
+        { { Found::Unreadable, {} }, "The file cannot be read (no permission)." },
+        { Failed(Found::Unreadable, EACCES), "The file cannot be read (no permission)." },
+        { Failed(Found::Unreadable, ENOTDIR),
+            "The file cannot be read (a part of the path is a file, not a folder)." },
+        { { Found::ReadFailed, {} }, "The file cannot be read." },
+        { Failed(Found::ReadFailed, EIO), "The file cannot be read (the disk reported an error)." },
+        { { Found::Folder, {} }, "It is a folder, not a work file." },
+        { { Found::NotRegular, {} }, "It is not a regular file." },
+        { { Found::TooLarge, {} }, tooLong },
+        // A reader that allowed more than the limit is held to it all the same.
+        { ReadBytes(longer), tooLong },
+        { ReadBytes({}), "The file ends before gel number (byte 0)." },
+        { ReadBytes(annTruncated), "The file ends inside sample 0, uses (byte 168)." },
+        { ReadBytes(annTrailing), "The file goes on for 1 byte after the last sample (byte 176)." },
     };
     for (const auto& c : cases) {
-        const WorkFileLoad load = LoadWorkFile(c.path, kSeedOffset);
-        EXPECT_FALSE(load.contents) << c.path;
-        EXPECT_EQ(load.problem, c.problem) << c.path;
+        const WorkFileLoad load = WorkFileFromFile(c.file, kSeedOffset);
+        EXPECT_FALSE(load.contents) << c.problem;
+        EXPECT_EQ(load.problem, c.problem);
     }
 }
 
-TEST_F(WorkFileReading, APathThatCannotBeFollowedIsReportedAsWhatItIs) {
-    const std::string file = Write("a file", EncodeWorkFile(test_support::AnnContents()).bytes);
-    fs::create_symlink(folder / "loop-b", folder / "loop-a");
-    fs::create_symlink(folder / "loop-a", folder / "loop-b");
-    const struct {
-        std::string path;
-        std::string problem;
-    } cases[] = {
-        { (folder / "loop-a").string(),
-            "The file cannot be read (the path goes round a loop of symbolic links)." },
-        { file + "/inside", "The file cannot be read (a part of the path is a file, not a folder)." },
-    };
-    for (const auto& c : cases) {
-        const WorkFileLoad load = LoadWorkFile(c.path, kSeedOffset);
-        EXPECT_FALSE(load.contents) << c.path;
-        EXPECT_EQ(load.problem, c.problem) << c.path;
-    }
-}
-
-TEST_F(WorkFileReading, AnUnreadableFileIsRefused) {
-    test_support::AsUnprivilegedUser({ folder.string() }, [&] {
-        const std::string path = Write("locked", EncodeWorkFile(test_support::AnnContents()).bytes);
-        fs::permissions(path, fs::perms::none);
-        const WorkFileLoad load = LoadWorkFile(path, kSeedOffset);
-        EXPECT_FALSE(load.contents);
-        EXPECT_EQ(load.problem, "The file cannot be read (no permission).");
-    });
-}
-
-TEST_F(WorkFileReading, AFileWithItsTrailerOpensUnderItsOwnSetUpOnly) {
+TEST(WorkFileCheck, AFileWithItsTrailerOpensUnderItsOwnSetUpOnly) {
     const std::vector<std::uint8_t> layout = EncodeWorkFile(test_support::AnnContents()).bytes;
     const std::vector<std::uint8_t> saved = WithWorkFileTrailer(layout, kSeedOffset);
     ASSERT_EQ(saved.size(), layout.size() + kWorkFileTrailerBytes);
     EXPECT_TRUE(std::equal(layout.begin(), layout.end(), saved.begin()))
         << "the layout is kept byte for byte";
 
-    const WorkFileLoad own = LoadWorkFile(Write("own", saved), kSeedOffset);
+    const WorkFileLoad own = ReadWorkFileBytes(saved, kSeedOffset);
     ASSERT_TRUE(own.contents) << own.problem;
     EXPECT_EQ(*own.contents, test_support::AnnContents());
 
-    const WorkFileLoad other = LoadWorkFile(Write("other", saved), 12345);
+    const WorkFileLoad other = ReadWorkFileBytes(saved, 12345);
     EXPECT_FALSE(other.contents);
     EXPECT_EQ(other.problem,
         "It was saved under another class set-up, which gives every student another molecule.");
 
     // Written by another implementation of the layout: no trailer, no set-up to compare.
     for (const int32_t seedOffset : { kSeedOffset, 12345 }) {
-        const WorkFileLoad bare = LoadWorkFile(Write("bare", layout), seedOffset);
+        const WorkFileLoad bare = WorkFileFromFile(ReadBytes(layout), seedOffset);
         ASSERT_TRUE(bare.contents) << bare.problem;
         EXPECT_EQ(*bare.contents, test_support::AnnContents());
     }
 }
 
 // Every single bit of a saved file flipped in turn: not one of them opens.
-TEST_F(WorkFileReading, EveryFlippedBitOfASavedFileIsRefused) {
+TEST(WorkFileCheck, EveryFlippedBitOfASavedFileIsRefused) {
     WorkFileContents contents = test_support::AnnContents();
     contents.samples.sampleCount = 1;
     contents.samples.samples[1] = { "1.1", 1, 1, { Piece { 0, 1, false } } };
