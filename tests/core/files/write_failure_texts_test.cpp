@@ -7,13 +7,17 @@
 
 #include <cctype>
 #include <cerrno>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace bandex {
 namespace {
 
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
+// Plain GoogleTest, without the mocking library's matchers, so that the
+// core's tests build wherever GoogleTest alone is.
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 // The reasons the writers meet are checked where they meet them (a full
 // disk, a file-size limit, a loop of links, a path through a file); the
@@ -54,9 +58,9 @@ TEST(WriteFailureTexts, TheSetUpMessageKeepsItsReasonWhateverThePath) {
         const std::string path = "/home/" + folder + "/bandex-setup.txt";
         const std::string message = SetupNotSavedMessage(path, "the disk is full");
         EXPECT_LE(message.size(), 255u);
-        EXPECT_THAT(message, HasSubstr("/home/"));
-        EXPECT_THAT(message, HasSubstr(".../bandex-setup.txt\": the disk is full."));
-        EXPECT_THAT(message, EndsWith("Bandex will close now."));
+        EXPECT_NE(message.find("/home/"), std::string::npos) << message;
+        EXPECT_NE(message.find(".../bandex-setup.txt\": the disk is full."), std::string::npos) << message;
+        EXPECT_TRUE(EndsWith(message, "Bandex will close now.")) << message;
     }
 }
 
@@ -65,7 +69,7 @@ TEST(WriteFailureTexts, APathLosesItsMiddleNeverHalfALetter) {
     EXPECT_EQ(PathForMessage("/" + std::string(40, 'x') + "/file", 20), "/xxxxxxxxxxx.../file");
     const std::string cut = PathForMessage("/ééééééééééééééééé/file", 20);
     EXPECT_LE(cut.size(), 20u);
-    EXPECT_THAT(cut, EndsWith(".../file"));
+    EXPECT_TRUE(EndsWith(cut, ".../file")) << cut;
     EXPECT_EQ((cut.size() - std::string(".../file").size()) % 2, 1u) << "the slash and whole letters";
 }
 
