@@ -3,6 +3,7 @@
 #include "controller/commands.h"
 #include "controller/main_window_events.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -150,6 +151,9 @@ void Act(Rule rule) {
         break;
     case Rule::GeneralHelp:
         ShowHelp(window::kHelp);
+        break;
+    case Rule::SizesWindow:
+        OpenSizesWindow();
         break;
     }
 }

@@ -8,6 +8,7 @@
 #include "controller/password_fields.h"
 #include "controller/picture_exports.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "controller/workbench.h"
 #include "core/bench/pipette_slot.h"
 #include "core/graphics/gel_drawing.h"
@@ -111,6 +112,7 @@ void InstallMainWindowHandlers() {
         return false;
     };
     hooks.dragMoved = CutterDragMoved;
+    AddSizesWindowHandlers(hooks);
     SetProgramHooks(std::move(hooks));
     InstallPictureExports();
 }

@@ -10,6 +10,7 @@
 #include "controller/photo_state.h"
 #include "controller/picture_descriptions.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/numbers/codes.h"
@@ -83,6 +84,7 @@ void RetrievePhoto() {
     Photos().shown = s;
     ShowCutterIfRun(false);
     OpenWindow(window::kPhotograph, kOpenStayOnTop);
+    OfferSizesOnPhotograph();
     Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
     SetWindowTitle();
 
@@ -107,6 +109,7 @@ void RetrievePhoto() {
 
 void PutAwayPhoto() {
     if (!Session().workbenchFlags.PhotoShown) return;
+    CloseSizesWindow();
     CloseWindow(window::kPhotograph);
     UpdateWindow();
     Session().workbenchFlags.PhotoShown = false;

@@ -6,10 +6,12 @@
 #include "controller/dispatcher.h"
 #include "controller/gel_state.h"
 #include "controller/map_state.h"
+#include "controller/next_step_hint.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
 #include "controller/setup_state.h"
+#include "controller/sizes_state.h"
 #include "core/graphics/canvas.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_colours.h"
@@ -28,6 +30,8 @@ void ResetProgramState() {
     CurrentGelState() = GelState {};
     Photos() = PhotoStore {};
     CurrentMap() = MapState {};
+    CurrentSizes() = SizesState {};
+    CurrentNextStepLine() = NextStepLineState {};
     CurrentAnswersFile() = AnswersFile {};
     ResetDialogRunner();
     ResetOpeningTexts();
