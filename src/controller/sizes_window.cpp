@@ -11,6 +11,7 @@
 #include "core/numbers/windows.h"
 #include "core/sizes/ruler_reading.h"
 #include "core/sizes/sizes_texts.h"
+#include "core/sizes/window_places.h"
 #include "core/strings/aid_texts.h"
 
 #include <string>
@@ -142,6 +143,19 @@ void ShowResults(const SizesSheet& sheet) {
     SetControlDescription(window::kSizes, controls::kPlot, DescribeStandardCurve(sheet, result));
 }
 
+// Beside the photograph, so that its ruler can still be laid on the bands.
+void PlaceBesideThePhotograph() {
+    GetWindowRect(window::kPhotograph);
+    const Rect photo = Shared().ControlRect;
+    GetWindowRect(window::kSizes);
+    const Rect sizes = Shared().ControlRect;
+    const SizesWindowPlaces places = PlaceBesidePhotograph(
+        photo, sizes.right - sizes.left, sizes.bottom - sizes.top, ScreenWidth(), ScreenHeight());
+    if (places.photograph != Point { photo.left, photo.top })
+        MoveWindowTo(window::kPhotograph, places.photograph.v, places.photograph.h);
+    MoveWindowTo(window::kSizes, places.sizes.v, places.sizes.h);
+}
+
 const Photo* PhotoOnShow() {
     const PhotoStore& store = Photos();
     if (!Session().workbenchFlags.PhotoShown || store.shown < 1 || store.shown > store.Count())
@@ -254,6 +268,7 @@ void OpenSizesWindow() {
     SizesSheet& sheet = ShownSizesPage()->sheet;
     WriteSheet(sheet);
     ShowResults(sheet);
+    if (opening) PlaceBesideThePhotograph();
     ShowWindow(window::kSizes);
     if (opening) SelectControlFocus(window::kSizes, RowForReading(sheet));
 }

@@ -225,6 +225,8 @@ void RunModal(int32_t window);
 void EndModalRun(int32_t window, int32_t result);
 void SetWindowSize(int32_t window, int32_t height, int32_t width);
 void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule);
+// Moves the window's top-left corner to (left, top) of the screen.
+void MoveWindowTo(int32_t window, int32_t top, int32_t left);
 void ShowWindow(int32_t window);
 void HideWindow(int32_t window);
 void GetWindowRect(int32_t window);

@@ -32,6 +32,10 @@ constexpr int32_t kNoCurveYet = 19;
 constexpr int32_t kDistanceWord = 20;
 constexpr int32_t kKindAndFit = 27;
 constexpr int32_t kBeyondFootnote = 12;
+constexpr int32_t kMarkerBandsTitle = 28;
+constexpr int32_t kUnknownBandsTitle = 29;
+constexpr int32_t kSizeWord = 30;
+constexpr int32_t kBandWord = 31;
 
 int32_t Round(double value) {
     return static_cast<int32_t>(std::lround(std::clamp(value, -1e6, 1e6)));
@@ -233,7 +237,8 @@ void DrawStandardCurve(const Rect& picture, const SizesResult& result) {
 void DrawSizesTable(const Rect& place, const SizesSheet& sheet, const SizesResult& result) {
     constexpr int32_t kRowPitch = 18;
     const int32_t left = place.left;
-    const std::array<int32_t, 5> column { left + 8, left + 92, left + 170, left + 256, left + 320 };
+    // The columns of the window's fields: size, distance; band, distance, size read.
+    const std::array<int32_t, 5> column { left + 8, left + 88, left + 176, left + 216, left + 294 };
     SetDrawColour(kBlack);
     int32_t baseline = place.top + 16;
     TextAt(column[0], baseline, MarkerName(sheet));
@@ -247,10 +252,13 @@ void DrawSizesTable(const Rect& place, const SizesSheet& sheet, const SizesResul
                 : kind);
     }
     baseline += kRowPitch + 8;
+    TextAt(column[0], baseline, AidText(kSizesTexts, kMarkerBandsTitle));
+    TextAt(column[2], baseline, AidText(kSizesTexts, kUnknownBandsTitle));
+    baseline += kRowPitch;
     const std::string distance = AidText(kSizesTexts, kDistanceWord);
-    TextAt(column[0], baseline, AidText(kSizesTexts, kMarkerBandWord));
+    TextAt(column[0], baseline, AidText(kSizesTexts, kSizeWord));
     TextAt(column[1], baseline, distance);
-    TextAt(column[2], baseline, AidText(kSizesTexts, kUnknownBandWord));
+    TextAt(column[2], baseline, AidText(kSizesTexts, kBandWord));
     TextAt(column[3], baseline, distance);
     TextAt(column[4], baseline, AidText(kSizesTexts, kSizeAxis));
     Line(left + 4, baseline + 4, place.right - 4, baseline + 4);

@@ -1,6 +1,7 @@
 #include "core/sizes/sizes_texts.h"
 
 #include "core/strings/aid_texts.h"
+#include "core/strings/short_text.h"
 
 #include <cstdio>
 
@@ -30,15 +31,23 @@ std::string Text(int32_t index) {
     return AidText(kSizesTexts, index);
 }
 
+// What was typed, as the note quotes it: a long slip is shortened so the
+// note stays two lines.
+std::string Quoted(const std::string& typed) {
+    constexpr std::size_t kQuoted = 12;
+    const std::string shown = FirstCharacters(typed, kQuoted);
+    return shown.size() < typed.size() ? shown + "..." : shown;
+}
+
 std::string ProblemText(const SizesSheet& sheet, const EntryProblem& problem) {
     const bool notANumber = problem.state == DistanceState::NotANumber;
     if (problem.markerRow) {
         const int32_t size = SheetMarker(sheet).sizes[static_cast<std::size_t>(problem.row - 1)];
         return FillIn(Text(notANumber ? kMarkerNotANumber : kMarkerBeyondRuler),
-            { problem.text, std::to_string(size) });
+            { Quoted(problem.text), std::to_string(size) });
     }
     return FillIn(Text(notANumber ? kUnknownNotANumber : kUnknownBeyondRuler),
-        { problem.text, std::to_string(problem.row) });
+        { Quoted(problem.text), std::to_string(problem.row) });
 }
 
 bool AnyBeyond(const SizesResult& result) {

@@ -162,6 +162,7 @@ protected:
 };
 
 TEST_F(SizesWindowTest, TheSpp1MarkerAsTheGelRanItGivesTheDigestsSizesWithinThreePercent) {
+    SetScreenSizeOverride(std::pair { 1280, 1024 });
     PhotographAGel();
     auto* sizesButton = qobject_cast<QPushButton*>(Control(window::kPhotograph, control::photograph::kSizes));
     ASSERT_NE(sizesButton, nullptr);
@@ -171,6 +172,8 @@ TEST_F(SizesWindowTest, TheSpp1MarkerAsTheGelRanItGivesTheDigestsSizesWithinThre
     ASSERT_NE(SizesWindow(), nullptr) << "Sizes... opens the window";
     EXPECT_TRUE(SizesWindow()->widget->isVisible());
     EXPECT_EQ(SizesWindow()->widget->windowTitle(), "Sizes from a marker: photo of gel 1");
+    EXPECT_FALSE(SizesWindow()->widget->frameGeometry().intersects(PhotoWindow()->frameGeometry()))
+        << "the photograph's ruler stays within reach";
     // The marker's bands are listed with their sizes; the program measures nothing itself.
     EXPECT_EQ(Shown(sizes::kFirstMarkerSize), "8510 bp");
     EXPECT_EQ(Shown(sizes::kFirstMarkerSize + 14), "360 bp");

@@ -123,6 +123,8 @@ TEST(SizesSheet, TheFirstDistanceThatIsNoneIsNamed) {
         { 1, 0, "", 4, "4..1", "Unknown band 4: \"4..1\" is not a number of ruler units." },
         { 1, 0, "", 10, "-2", "Unknown band 10: -2 lies beyond the ruler (0 to 14 units)." },
         { 1, 3, "?", 1, "?", "The 6110 bp marker band: \"?\" is not a number of ruler units." },
+        { 1, 0, "", 2, "about four and a half",
+            "Unknown band 2: \"about four a...\" is not a number of ruler units." },
     };
     for (const Case& c : cases) {
         SizesSheet sheet;
