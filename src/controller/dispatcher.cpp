@@ -4,6 +4,7 @@
 #include "controller/current_gel.h"
 #include "controller/main_window_events.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -151,6 +152,9 @@ void Act(Rule rule) {
         break;
     case Rule::GeneralHelp:
         ShowHelp(window::kHelp);
+        break;
+    case Rule::SizesWindow:
+        OpenSizesWindow();
         break;
     }
 }

@@ -10,6 +10,7 @@
 #include "controller/photo_state.h"
 #include "controller/picture_exports.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "controller/workbench.h"
 #include "core/bench/pipette_slot.h"
 #include "core/graphics/gel_geometry.h"
@@ -111,6 +112,7 @@ void InstallMainWindowHandlers() {
         return false;
     };
     hooks.dragMoved = CutterDragMoved;
+    AddSizesWindowHandlers(hooks);
     SetProgramHooks(std::move(hooks));
     InstallPictureExports();
 }

@@ -9,6 +9,7 @@
 #include "controller/photo_state.h"
 #include "controller/picture_descriptions.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/numbers/codes.h"
@@ -82,6 +83,7 @@ void RetrievePhoto() {
     Photos().shown = s;
     ShowCutterIfRun(false);
     OpenWindow(window::kPhotograph, kOpenStayOnTop);
+    OfferSizesOnPhotograph();
     Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
     SetWindowTitle();
 
@@ -107,6 +109,7 @@ void RetrievePhoto() {
 
 void PutAwayPhoto() {
     if (!Photos().OnScreen()) return;
+    CloseSizesWindow();
     CloseWindow(window::kPhotograph);
     UpdateWindow();
     Photos().shown = 0;

@@ -8,6 +8,7 @@
 #include "controller/map_state.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "core/bench/gel_run_step.h"
 #include "core/graphics/cutter_drawing.h"
 #include "core/graphics/drawing_primitives.h"
@@ -147,6 +148,7 @@ void InstallPictureExports() {
         { window::kPhotograph, control::photograph::kPhoto, [] { return ShownPhoto() != nullptr; },
             PhotoContent },
         { window::kMap, control::map::kPicture, MapShown, MapContent },
+        SizesPictureExport(),
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/numbers/controls.h"
 #include "core/numbers/menus.h"
+#include "core/numbers/windows.h"
 
 #include <array>
 
@@ -30,7 +31,7 @@ bool Photo(In e, int32_t control) {
 }
 
 // Read top to bottom: the first rule whose condition holds acts.
-constexpr std::array<DispatchRule, 39> kRules { {
+constexpr std::array<DispatchRule, 40> kRules { {
     // Any action asks for the next student when one is due, except Exit,
     // which ends teacher mode whatever is due.
     { Rule::TeacherAnswersStep, "teacher answers step",
@@ -87,6 +88,8 @@ constexpr std::array<DispatchRule, 39> kRules { {
     { Rule::ThrowOutPhoto, "Throw out photo", [](In e) { return Photo(e, kThrowOutPhoto); } },
     { Rule::NewGel, "New gel", [](In e) { return Workbench(e, kNewGel); } },
     { Rule::GeneralHelp, "General help", [](In e) { return e.control == kGeneralHelp; } },
+    { Rule::SizesWindow, "Sizes from a marker",
+        [](In e) { return e.group == window::kPhotograph && e.control == control::photograph::kSizes; } },
 } };
 
 } // namespace

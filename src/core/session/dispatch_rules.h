@@ -52,6 +52,7 @@ enum class Rule : int32_t {
     ThrowOutPhoto = 37,
     NewGel = 38,
     GeneralHelp = 39,
+    SizesWindow = 40, // "Sizes..." on the photograph window
 };
 
 // What the rules look at.

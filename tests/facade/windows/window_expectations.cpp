@@ -137,11 +137,14 @@ std::vector<ExpectedWindow> Build() {
             description.resId = 330;
             controls.push_back(description);
         }
-        for (auto control : { Radio(14, " Can use fragments"), Radio(15, " No fragments"),
-                 Radio(17, " Run full gels only"), Radio(18, " Run one or more track"),
-                 Radio(20, " Save to disk"), Radio(21, " No save"), Disabled(Radio(23, " Tutorial")),
-                 Disabled(Radio(24, " No tutorial")), Radio(26, " Trial"), Radio(27, " No trial"),
-                 Text("Students may save and reopen their work"), Radio(29, "Yes"), Radio(30, "No") })
+        for (auto control :
+            { Radio(14, " Can use fragments"), Radio(15, " No fragments"), Radio(17, " Run full gels only"),
+                Radio(18, " Run one or more track"), Radio(20, " Save to disk"), Radio(21, " No save"),
+                Disabled(Radio(23, " Tutorial")), Disabled(Radio(24, " No tutorial")), Radio(26, " Trial"),
+                Radio(27, " No trial"), Text("Students may save and reopen their work"), Radio(29, "Yes"),
+                Radio(30, "No"), Text("Sizes window on photographs"),
+                Radio(control::parameters::kSizesOffered, "Sizes window offered"),
+                Radio(control::parameters::kSizesOffered + 1, "Not offered") })
             controls.push_back(control);
         controls.push_back(kOk);
         controls.push_back(kCancel);
@@ -265,9 +268,28 @@ std::vector<ExpectedWindow> Build() {
         { kOkButton, kFourthButton, kCancelButton }));
     add(Window(window::kPhotograph,
         { Control(control::photograph::kPhoto, K::Picture), Control(control::photograph::kRuler, K::Picture),
-            Control(control::photograph::kKeyEntry, K::Edit), kOk,
-            Hidden(Control(control::kMoveFrame, K::Panel)) },
+            Control(control::photograph::kKeyEntry, K::Edit), Button(control::photograph::kSizes, "Sizes..."),
+            kOk, Hidden(Control(control::kMoveFrame, K::Panel)) },
         {}));
+    {
+        namespace sizes = control::sizes;
+        std::vector<ExpectedControl> controls { Radio(sizes::kFirstMarker, " Phage SPP1 cut with EcoRI"),
+            Radio(sizes::kFirstMarker + 1, " Lambda phage cut with EcoRI"),
+            Radio(sizes::kFirstMarker + 2, " Lambda phage cut with HindIII"),
+            Radio(sizes::kStraightLine, " Straight line"), Radio(sizes::kPointToPoint, " Point to point"),
+            Control(sizes::kPlot, K::Picture), Control(sizes::kTable, K::Panel),
+            Button(sizes::kFromRuler, "&From ruler"), Button(sizes::kClose, "Close"),
+            Control(sizes::kNote, K::ValueLabel) };
+        for (int32_t band = 0; band < 15; ++band) {
+            controls.push_back(Control(sizes::kFirstMarkerSize + band, K::ValueLabel));
+            controls.push_back(Control(sizes::kFirstMarkerDistance + band, K::Edit));
+        }
+        for (int32_t row = 0; row < 10; ++row) {
+            controls.push_back(Control(sizes::kFirstUnknownDistance + row, K::Edit));
+            controls.push_back(Control(sizes::kFirstUnknownSize + row, K::ValueLabel));
+        }
+        add(Window(window::kSizes, controls, {}));
+    }
     add(Window(window::kAnswersStudent,
         { Text("Enter student name:"), Text("or number:"), Control(11, K::Edit), Control(12, K::Edit),
             Control(13, K::Edit), kOk, Button(kCancelButton, "&Quit") },
