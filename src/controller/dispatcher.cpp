@@ -1,6 +1,7 @@
 #include "controller/dispatcher.h"
 
 #include "controller/commands.h"
+#include "controller/leaving.h"
 #include "controller/main_window_events.h"
 #include "controller/session.h"
 #include "facade/facade.h"
@@ -17,19 +18,6 @@ void AboutBox() {
     OpenWindow(window::kAbout, kOpenHidden);
     RunModal(window::kAbout);
     CloseWindow(window::kAbout);
-}
-
-void ExitProgram() {
-    auto& session = Session();
-    if (session.UnsavedWork) {
-        OpenWindow(window::kQuitConfirm, kOpenHidden);
-        RunModal(window::kQuitConfirm);
-    }
-    if (Shared().ModalItem == kOkButton || !session.UnsavedWork) {
-        if (session.AnswersFileOpen) CloseAnswersFile();
-        Quit();
-    }
-    CloseWindow(window::kQuitConfirm);
 }
 
 void RulerDrag() {
@@ -49,7 +37,7 @@ void Act(Rule rule) {
         AboutBox();
         break;
     case Rule::Exit:
-        ExitProgram();
+        LeaveProgram();
         break;
     case Rule::PipettePickUp:
         PipettePickUp();

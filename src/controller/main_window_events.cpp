@@ -5,6 +5,7 @@
 #include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
+#include "controller/leaving.h"
 #include "controller/password_fields.h"
 #include "controller/picture_exports.h"
 #include "controller/session.h"
@@ -31,7 +32,7 @@ void OnMenuCommand(const EventSender& sender) {
         return;
     }
     if (std::strcmp(sender.name, "Exit1") == 0) {
-        Quit();
+        LeaveProgram();
         return;
     }
     CaptureEvent(sender);
@@ -111,6 +112,7 @@ void InstallMainWindowHandlers() {
         return false;
     };
     hooks.dragMoved = CutterDragMoved;
+    hooks.mainWindowClosing = LeaveProgram;
     SetProgramHooks(std::move(hooks));
     InstallPictureExports();
 }

@@ -127,7 +127,11 @@ void ThrowOutPhoto() {
     WritePhotoNames();
     RunDialog({ .window = window::kThrowOutPhoto, .checks = kListOnly });
     const int32_t s = Dialog().DialogListChoice;
-    if (Dialog().DialogConfirmed == 1 && s >= 1 && RemovePhoto(store, s)) WritePhotoNames();
+    if (Dialog().DialogConfirmed == 1 && s >= 1 && RemovePhoto(store, s)) {
+        WritePhotoNames();
+        // The photograph on the screen was the one thrown out: it goes too.
+        if (Session().workbenchFlags.PhotoShown && store.shown == 0) PutAwayPhoto();
+    }
     // The line after the last photograph is blanked in every case.
     Shared().TextBuffer.clear();
     SetIndexedString(kPhotoListGroup, store.Count() + 1, 0);

@@ -318,6 +318,10 @@ struct ProgramHooks {
     // mouse is still held; true when the control's picture was redrawn, so
     // the image that follows the mouse shows the new picture.
     std::function<bool(int32_t window, int32_t control, const Rect& at)> dragMoved;
+    // The main window is being closed by the window manager (its close box,
+    // a key of the desktop, logging out): the logic ends the program, or
+    // returns and the window stays open.
+    std::function<void()> mainWindowClosing;
 };
 void SetProgramHooks(ProgramHooks hooks);
 

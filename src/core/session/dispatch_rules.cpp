@@ -55,7 +55,9 @@ constexpr std::array<DispatchRule, 39> kRules { {
     { Rule::LoadDnaFromMenu, "Load DNA", [](In e) { return Workbench(e, kLoadDna); } },
     { Rule::ThrowOutDna, "Throw out DNA", [](In e) { return Workbench(e, kThrowOutDna); } },
     { Rule::LoadDnaByEnter, "Load DNA by Enter",
-        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.slotUnderTip > 0; } },
+        [](In e) {
+            return e.modalItem == bench_controls::kHiddenOk && e.slotUnderTip > 0 && !e.photoShown;
+        } },
     { Rule::TakePhoto, "Take a photo", [](In e) { return Photo(e, kTakePhoto); } },
     { Rule::SizeMarkers, "Size markers", [](In e) { return Workbench(e, kSizeMarkers); } },
     { Rule::StartTrial, "Start trial",
@@ -80,7 +82,7 @@ constexpr std::array<DispatchRule, 39> kRules { {
     { Rule::SetSizeUnit, "Fragment sizes", [](In e) { return e.group == kFragmentSizesMenu; } },
     { Rule::CutOutFromMenu, "Cut out fragment", [](In e) { return Workbench(e, kCutOutFragment); } },
     { Rule::CutOutByEnter, "Cut out by Enter",
-        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.cutterReady; } },
+        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.cutterReady && !e.photoShown; } },
     { Rule::RunGel, "Run the gel", [](In e) { return Workbench(e, kRunGel); } },
     { Rule::RetrievePhoto, "Retrieve photo", [](In e) { return Photo(e, kRetrievePhoto); } },
     { Rule::PutAwayPhoto, "Put away photo", [](In e) { return Photo(e, kPutAwayPhoto); } },
@@ -103,6 +105,7 @@ DispatchInput DispatchInputOf(const SessionState& session, int32_t modalItem) {
     input.pipetteActive = session.workbenchFlags.PipetteActive;
     input.slotUnderTip = session.workbenchFlags.SlotUnderTip;
     input.cutterReady = session.workbenchFlags.CutterReady;
+    input.photoShown = session.workbenchFlags.PhotoShown;
     input.workbenchGroup = session.WorkbenchGroup;
     input.fileGroup = session.FileGroup;
     return input;
