@@ -6,6 +6,7 @@
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
+#include "controller/leaving.h"
 #include "controller/password_fields.h"
 #include "controller/photo_state.h"
 #include "controller/picture_exports.h"
@@ -33,7 +34,7 @@ void OnMenuCommand(const EventSender& sender) {
         return;
     }
     if (std::strcmp(sender.name, "Exit1") == 0) {
-        Quit();
+        LeaveProgram();
         return;
     }
     CaptureEvent(sender);
@@ -113,6 +114,7 @@ void InstallMainWindowHandlers() {
     };
     hooks.dragMoved = CutterDragMoved;
     AddSizesWindowHandlers(hooks);
+    hooks.mainWindowClosing = LeaveProgram;
     SetProgramHooks(std::move(hooks));
     InstallPictureExports();
 }

@@ -329,6 +329,10 @@ struct ProgramHooks {
     // The user changed the text of an edit field that reports its edits
     // (entered false), or pressed Enter in it (entered true).
     std::function<void(int32_t window, int32_t control, bool entered)> fieldEdited;
+    // The main window is being closed by the window manager (its close box,
+    // a key of the desktop, logging out): the logic ends the program, or
+    // returns and the window stays open.
+    std::function<void()> mainWindowClosing;
 };
 void SetProgramHooks(ProgramHooks hooks);
 

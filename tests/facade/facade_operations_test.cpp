@@ -67,7 +67,7 @@ TEST_F(FacadeOperations, PositionZeroReportsIndex999) {
     EXPECT_TRUE(Selection().found);
     EXPECT_EQ(Selection().selectedIndex, 999);
     FacadeCall(kSelectControl, window::kQuitConfirm, kCancelButton);
-    EXPECT_EQ(Selection().selectedIndex, 2);
+    EXPECT_EQ(Selection().selectedIndex, 3); // after the question, what is lost and "Yes, quit"
     CloseWindow(221);
 }
 

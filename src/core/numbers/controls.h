@@ -86,6 +86,11 @@ inline constexpr int32_t kNumber = 12;
 inline constexpr int32_t kPassword = 13; // 758: the third edit field
 } // namespace identity
 
+// The question about a number typed into the name field, 412.
+namespace number_as_name {
+inline constexpr int32_t kQuestion = 41;
+} // namespace number_as_name
+
 // The student's number window, 785.
 namespace student_number {
 inline constexpr int32_t kNumber = 7;

@@ -12,6 +12,7 @@ inline constexpr int32_t kMain = 753; // the workbench, open for the whole run
 
 inline constexpr int32_t kAbout = 200;
 inline constexpr int32_t kQuitConfirm = 221;
+inline constexpr int32_t kSaveBeforeLeaving = 223; // Save, Don't save, Cancel
 inline constexpr int32_t kMarkerChoice = 232;
 
 // The instructor's set-up.
@@ -32,6 +33,7 @@ inline constexpr int32_t kWelcomeVariant = 401;
 inline constexpr int32_t kOpenSavedNotice = 405;
 inline constexpr int32_t kOpening = 410; // name or number entry
 inline constexpr int32_t kStart = 411;
+inline constexpr int32_t kNumberAsName = 412; // a number typed into the name field
 inline constexpr int32_t kSavedFileOpened = 420;
 inline constexpr int32_t kConfirmRestart = 422;
 

@@ -56,7 +56,9 @@ constexpr std::array<DispatchRule, 40> kRules { {
     { Rule::LoadDnaFromMenu, "Load DNA", [](In e) { return Workbench(e, kLoadDna); } },
     { Rule::ThrowOutDna, "Throw out DNA", [](In e) { return Workbench(e, kThrowOutDna); } },
     { Rule::LoadDnaByEnter, "Load DNA by Enter",
-        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.slotUnderTip > 0; } },
+        [](In e) {
+            return e.modalItem == bench_controls::kHiddenOk && e.slotUnderTip > 0 && !e.photoShown;
+        } },
     { Rule::TakePhoto, "Take a photo", [](In e) { return Photo(e, kTakePhoto); } },
     { Rule::SizeMarkers, "Size markers", [](In e) { return Workbench(e, kSizeMarkers); } },
     { Rule::StartTrial, "Start trial",
@@ -81,7 +83,7 @@ constexpr std::array<DispatchRule, 40> kRules { {
     { Rule::SetSizeUnit, "Fragment sizes", [](In e) { return e.group == kFragmentSizesMenu; } },
     { Rule::CutOutFromMenu, "Cut out fragment", [](In e) { return Workbench(e, kCutOutFragment); } },
     { Rule::CutOutByEnter, "Cut out by Enter",
-        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.cutterReady; } },
+        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.cutterReady && !e.photoShown; } },
     { Rule::RunGel, "Run the gel", [](In e) { return Workbench(e, kRunGel); } },
     { Rule::RetrievePhoto, "Retrieve photo", [](In e) { return Photo(e, kRetrievePhoto); } },
     { Rule::PutAwayPhoto, "Put away photo", [](In e) { return Photo(e, kPutAwayPhoto); } },

@@ -87,12 +87,18 @@ std::vector<ExpectedWindow> Build() {
     add(Window(window::kAbout, { Control(0, K::Picture), Text("Bandex"), kOk }, { kOkButton }));
     {
         auto window = Window(window::kQuitConfirm,
-            { Text("Are you sure that you want to quit?"), Button(kOkButton, "Yes, quit"),
-                Button(kCancelButton, "No, don't quit") },
+            { Text("Are you sure that you want to quit?"),
+                Text("Your photographs and the fragments you cut out will be lost."),
+                Button(kOkButton, "Yes, quit"), Button(kCancelButton, "No, don't quit") },
             { kOkButton, kCancelButton });
         window.className = "TW221";
         add(window);
     }
+    add(Window(window::kSaveBeforeLeaving,
+        { Text("You have cut fragments out of a gel since your work was last saved.  Do you want to save "
+               "your work before you quit?"),
+            Button(kOkButton, "&Save"), Button(kThirdButton, "&Don't save"), kCancel },
+        { kOkButton, kThirdButton, kCancelButton }));
     add(Window(window::kMarkerChoice,
         { Text("Choose one of the three markers:"), Radio(41, " Phage SPP1 cut with EcoRI"),
             Radio(42, " Lambda phage cut with EcoRI"), Radio(43, " Lambda phage cut with HindIII"),
@@ -174,6 +180,9 @@ std::vector<ExpectedWindow> Build() {
             Control(11, K::Edit), Control(12, K::Edit), Control(13, K::Edit),
             Button(kFourthButton, "Open..."), kOk, kCancel },
         { kOkButton, kCancelButton, kFourthButton }));
+    add(Window(window::kNumberAsName,
+        { Control(41, K::Label), Button(kOkButton, "&Yes"), Button(kCancelButton, "&No") },
+        { kOkButton, kCancelButton }));
     add(Window(window::kSavedFileOpened,
         { Hidden(Captioned(1, K::Label, "No name")), Captioned(2, K::Label, "Name:"), Control(3, K::Label),
             Control(4, K::Label), kOk },
