@@ -38,7 +38,8 @@ std::string Caption(CaptionFacts facts) {
 
 CaptionFacts StudentFacts() {
     CaptionFacts facts;
-    if (Session().NameEntered) facts.studentName = Session().StudentName;
+    // A name typed now or brought back by an opened work file; empty when a number was typed.
+    facts.studentName = Session().StudentName;
     facts.studentNumber = Session().StudentNumber;
     return facts;
 }

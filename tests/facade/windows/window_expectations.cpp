@@ -187,9 +187,14 @@ std::vector<ExpectedWindow> Build() {
         { Hidden(Captioned(1, K::Label, "No name")), Captioned(2, K::Label, "Name:"), Control(3, K::Label),
             Control(4, K::Label), kOk },
         { kOkButton }));
-    for (int32_t number : { window::kConfirmRestart, window::kConfirmTrial })
-        add(Window(
-            number, { Captioned(41, K::Label, trialWarning), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kConfirmRestart,
+        { Captioned(41, K::Label,
+              "A new exercise clears the bench: the gel, the photographs and the fragments you cut out will "
+              "be gone.  Are you sure that you want to start a new exercise?"),
+            kOk, kCancel },
+        { kOkButton, kCancelButton }));
+    add(Window(window::kConfirmTrial, { Captioned(41, K::Label, trialWarning), kOk, kCancel },
+        { kOkButton, kCancelButton }));
     add(Window(
         window::kNewSequenceNotice, { Control(41, K::Memo), kOk, kCancel }, { kOkButton, kCancelButton }));
     add(Window(window::kConfirmNewTrial,
