@@ -37,7 +37,7 @@ format-check: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 gallery: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/windows/window_gallery $(BUILD_DIR)/gallery
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/facade/window_gallery $(BUILD_DIR)/gallery
 
 bench: build
 	./$(BUILD_DIR)/benchmarks/bandex_benchmarks

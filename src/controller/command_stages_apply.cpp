@@ -3,6 +3,7 @@
 #include "controller/command_stages_apply.h"
 
 #include "controller/current_gel.h"
+#include "controller/next_step_hint.h"
 #include "controller/session.h"
 #include "core/bench/gel_stage.h"
 #include "core/numbers/menus.h"
@@ -102,6 +103,7 @@ void Apply(const MenuChange& change) {
 void EnterStage(Stage stage) {
     for (const MenuChange& change : ChangesOf(stage))
         if (Holds(change.when)) Apply(change);
+    ShowNextStepHint(stage);
 }
 
 } // namespace bandex

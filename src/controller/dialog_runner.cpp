@@ -145,10 +145,17 @@ void RunDialog(const DialogSpec& dialog) {
     if (c > 0 && k == 0) Switch(w, control::Radio(c), true);
     for (int32_t i = 1; i <= k; ++i) Switch(w, control::Check(i), false); // with a list, 33 too
 
-    do {
-        RunModal(w);
-        ApplyRadioCheckRule();
-    } while (Shared().ModalItem <= kHighestRerunControl);
+    for (;;) {
+        do {
+            RunModal(w);
+            ApplyRadioCheckRule();
+        } while (Shared().ModalItem <= kHighestRerunControl);
+        if (Shared().ModalItem != kOkButton || !dialog.refusesChecks) break;
+        int32_t ticked = 0;
+        for (int32_t i = 1; i <= std::min(k, kEnzymeChecks); ++i)
+            if (IsOn(w, control::Check(i))) ++ticked;
+        if (!dialog.refusesChecks(ticked)) break;
+    }
 
     if (Shared().ModalItem == kOkButton) {
         results.DialogConfirmed = 1;

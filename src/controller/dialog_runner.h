@@ -38,6 +38,10 @@ struct DialogSpec {
     int32_t checks = 0; // how many check boxes, or kEnzymeChecksAndList, kListOnly
     int32_t initialRadio = 0; // 1..radios, switched on at the start; 0: none
     bool bindList = true; // false: control 33 is read by the caller itself
+    // Checks the check boxes ticked when OK is pressed: true when it refused
+    // them (after telling the user why), and the dialog goes on running with
+    // everything as the user left it.
+    bool (*refusesChecks)(int32_t ticked) = nullptr;
 };
 
 void RunDialog(const DialogSpec& dialog);

@@ -2,8 +2,11 @@
 
 #include "controller/commands.h"
 #include "controller/current_gel.h"
+#include "controller/leaving.h"
 #include "controller/main_window_events.h"
+#include "controller/photo_state.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -18,19 +21,6 @@ void AboutBox() {
     OpenWindow(window::kAbout, kOpenHidden);
     RunModal(window::kAbout);
     CloseWindow(window::kAbout);
-}
-
-void ExitProgram() {
-    auto& session = Session();
-    if (session.UnsavedWork) {
-        OpenWindow(window::kQuitConfirm, kOpenHidden);
-        RunModal(window::kQuitConfirm);
-    }
-    if (Shared().ModalItem == kOkButton || !session.UnsavedWork) {
-        if (session.AnswersFileOpen) CloseAnswersFile();
-        Quit();
-    }
-    CloseWindow(window::kQuitConfirm);
 }
 
 void RulerDrag() {
@@ -50,7 +40,7 @@ void Act(Rule rule) {
         AboutBox();
         break;
     case Rule::Exit:
-        ExitProgram();
+        LeaveProgram();
         break;
     case Rule::PipettePickUp:
         PipettePickUp();
@@ -152,6 +142,9 @@ void Act(Rule rule) {
     case Rule::GeneralHelp:
         ShowHelp(window::kHelp);
         break;
+    case Rule::SizesWindow:
+        OpenSizesWindow();
+        break;
     }
 }
 
@@ -197,7 +190,9 @@ void DialogButtonEvent(const EventSender& sender) {
 
 void HandleEvent() {
     EndEvent();
-    Rule rule = MatchRule(DispatchInputOf(Session(), CurrentGel(), Shared().ModalItem));
+    DispatchInput input = DispatchInputOf(Session(), CurrentGel(), Shared().ModalItem);
+    input.photoShown = Photos().OnScreen();
+    Rule rule = MatchRule(input);
     if (Observer()) Observer()(rule, false);
     if (rule == Rule::None)
         SetCursorKind(kNoRuleCursor);

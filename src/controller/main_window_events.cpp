@@ -6,10 +6,12 @@
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
+#include "controller/leaving.h"
 #include "controller/password_fields.h"
 #include "controller/photo_state.h"
 #include "controller/picture_exports.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "controller/workbench.h"
 #include "core/bench/pipette_slot.h"
 #include "core/graphics/gel_geometry.h"
@@ -32,7 +34,7 @@ void OnMenuCommand(const EventSender& sender) {
         return;
     }
     if (std::strcmp(sender.name, "Exit1") == 0) {
-        Quit();
+        LeaveProgram();
         return;
     }
     CaptureEvent(sender);
@@ -111,6 +113,8 @@ void InstallMainWindowHandlers() {
         return false;
     };
     hooks.dragMoved = CutterDragMoved;
+    AddSizesWindowHandlers(hooks);
+    hooks.mainWindowClosing = LeaveProgram;
     SetProgramHooks(std::move(hooks));
     InstallPictureExports();
 }

@@ -14,7 +14,8 @@ MapTextHeader MapOwnerOfSession() {
     const SessionState& session = Session();
     MapTextHeader owner;
     owner.trial = session.TrialMode;
-    if (session.NameEntered) owner.studentName = session.StudentName;
+    // A name typed now or brought back by an opened work file; empty when a number was typed.
+    owner.studentName = session.StudentName;
     owner.studentNumber = session.StudentNumber;
     owner.captions = MapTextCaptionsOf(Strings());
     return owner;

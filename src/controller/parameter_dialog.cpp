@@ -1,6 +1,7 @@
 // The parameter dialog, window 330: four scroll bars with value labels that
 // follow them, five radio pairs for the switches of the exercise, and the
-// pair that lets students save and reopen their work.
+// pairs that let students save and reopen their work and offer them the
+// sizes window.
 
 #include "controller/commands.h"
 #include "controller/parameters.h"
@@ -84,6 +85,9 @@ void PrepareDialog() {
     // Nor may they save their work.
     SwitchRadio(params::kStudentsMaySave, false);
     SwitchRadio(params::kStudentsMaySave + 1, true);
+    // The sizes window is offered.
+    SwitchRadio(params::kSizesOffered, true);
+    SwitchRadio(params::kSizesOffered + 1, false);
 
     for (int32_t i = 0; i < 4; ++i) ShowIndexedText(kParameterTexts, 1 + i, w, params::kFirstCaption + i);
     int32_t caption = 5;
@@ -106,6 +110,7 @@ void StoreChoices() {
     for (int32_t first : kSwitchPairs) StoreParameter(parameter++, RadioOn(first + 1) ? "1" : "0");
     // Outside the checksummed values: a store without it still means "No".
     StoreParameter(kStudentsMaySaveIndex, RadioOn(params::kStudentsMaySave) ? "1" : "0");
+    StoreParameter(kSizesWindowIndex, RadioOn(params::kSizesOffered) ? "1" : "0");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "controller/indexed_number.h"
 #include "controller/session.h"
 #include "core/session/session_state.h"
+#include "core/sizes/sizes_offered.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -32,6 +33,8 @@ void ReadParametersAtStart() {
     } else {
         ShowMenu(menu::kFileMenu);
     }
+    GetIndexedString(kParameterGroup, kSizesWindowIndex);
+    session.SizesWindowOffered = SizesWindowOfferedBy(Shared().TextBuffer);
 }
 
 } // namespace bandex

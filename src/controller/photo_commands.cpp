@@ -9,6 +9,7 @@
 #include "controller/photo_state.h"
 #include "controller/picture_descriptions.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/numbers/codes.h"
@@ -82,6 +83,7 @@ void RetrievePhoto() {
     Photos().shown = s;
     ShowCutterIfRun(false);
     OpenWindow(window::kPhotograph, kOpenStayOnTop);
+    OfferSizesOnPhotograph();
     Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
     SetWindowTitle();
 
@@ -105,8 +107,10 @@ void RetrievePhoto() {
     SetKeyCapture(1);
 }
 
-void PutAwayPhoto() {
-    if (!Photos().OnScreen()) return;
+// Closes the photograph window and gives the bench back its commands; also
+// when the photograph it showed has just been thrown out of the store.
+static void ClosePhotoWindow() {
+    CloseSizesWindow();
     CloseWindow(window::kPhotograph);
     UpdateWindow();
     Photos().shown = 0;
@@ -121,12 +125,21 @@ void PutAwayPhoto() {
     }
 }
 
+void PutAwayPhoto() {
+    if (Photos().OnScreen()) ClosePhotoWindow();
+}
+
 void ThrowOutPhoto() {
     PhotoStore& store = Photos();
     WritePhotoNames();
     RunDialog({ .window = window::kThrowOutPhoto, .checks = kListOnly });
     const int32_t s = Dialog().DialogListChoice;
-    if (Dialog().DialogConfirmed == 1 && s >= 1 && RemovePhoto(store, s)) WritePhotoNames();
+    const bool photoOnScreen = store.OnScreen();
+    if (Dialog().DialogConfirmed == 1 && s >= 1 && RemovePhoto(store, s)) {
+        WritePhotoNames();
+        // The photograph on the screen was the one thrown out: it goes too.
+        if (photoOnScreen && !store.OnScreen()) ClosePhotoWindow();
+    }
     // The line after the last photograph is blanked in every case.
     Shared().TextBuffer.clear();
     SetIndexedString(kPhotoListGroup, store.Count() + 1, 0);

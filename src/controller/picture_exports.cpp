@@ -8,6 +8,7 @@
 #include "controller/map_state.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
+#include "controller/sizes_window.h"
 #include "core/bench/gel_run_step.h"
 #include "core/graphics/cutter_drawing.h"
 #include "core/graphics/drawing_primitives.h"
@@ -42,7 +43,8 @@ std::string Caption(CaptionFacts facts) {
 
 CaptionFacts StudentFacts() {
     CaptionFacts facts;
-    if (Session().NameEntered) facts.studentName = Session().StudentName;
+    // A name typed now or brought back by an opened work file; empty when a number was typed.
+    facts.studentName = Session().StudentName;
     facts.studentNumber = Session().StudentNumber;
     return facts;
 }
@@ -152,6 +154,7 @@ void InstallPictureExports() {
         { window::kPhotograph, control::photograph::kPhoto, [] { return ShownPhoto() != nullptr; },
             PhotoContent },
         { window::kMap, control::map::kPicture, MapShown, MapContent },
+        SizesPictureExport(),
     });
 }
 

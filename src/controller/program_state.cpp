@@ -6,10 +6,12 @@
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/map_state.h"
+#include "controller/next_step_hint.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
 #include "controller/setup_state.h"
+#include "controller/sizes_state.h"
 #include "facade/facade.h"
 #include "facade/file_writing.h"
 #include "facade/interaction.h"
@@ -26,6 +28,8 @@ void ResetProgramState() {
     CurrentGel() = GelState {};
     Photos() = PhotoStore {};
     CurrentMap() = MapState {};
+    CurrentSizes() = SizesState {};
+    CurrentNextStepLine() = NextStepLineState {};
     CurrentAnswersFile() = AnswersFile {};
     ResetDialogRunner();
     ResetOpeningTexts();

@@ -44,6 +44,12 @@
 //   AnswersFile                     CurrentAnswersFile()      controller/answers_file.cpp
 //     where the teacher's answers go while the file is in use
 //     (Session().AnswersFileOpen)
+//   SizesState                      CurrentSizes()            controller/sizes_state.cpp
+//     what was typed into the sizes window for each photograph, and the
+//     photograph's page on show
+//   NextStepLineState               CurrentNextStepLine()     controller/next_step_hint.cpp
+//     the bench's last stage (said again when a photograph or map goes),
+//     whether teacher answers mode is on
 //
 // Settings installed at launch: main or a test fixture sets them; the reset
 // takes every one back to "none installed".

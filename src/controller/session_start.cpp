@@ -9,12 +9,15 @@
 #include "controller/password_fields.h"
 #include "controller/session.h"
 #include "core/identity/name_to_number.h"
+#include "core/identity/number_typed_as_name.h"
 #include "core/identity/password_entry.h"
 #include "core/identity/password_hash.h"
 #include "core/strings/number_text.h"
 #include "facade/facade.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace bandex {
 namespace {
@@ -72,7 +75,28 @@ void BindIdentityFields(int32_t window) {
     }
 }
 
+namespace {
+
+// Digits alone in the name field, with the number field empty, are most
+// likely a returning student's number: Yes takes them as the number, No
+// keeps them as the name they were typed as.
+void AskWhetherNameIsANumber() {
+    OpeningTexts& texts = Texts();
+    const std::optional<int32_t> number = NumberTypedAsName(texts.name, texts.number);
+    if (!number) return;
+    OpenWindow(window::kNumberAsName, kOpenHidden);
+    SelectControl(window::kNumberAsName, control::number_as_name::kQuestion);
+    SetCtlTitle(NumberTypedAsNameQuestion(*number));
+    RunModal(window::kNumberAsName);
+    const bool isNumber = Shared().ModalItem == kOkButton;
+    CloseWindow(window::kNumberAsName);
+    if (isNumber) texts.number = std::exchange(texts.name, std::string());
+}
+
+} // namespace
+
 bool IdentityEntryComplete() {
+    AskWhetherNameIsANumber();
     const StudentEntry entry = NameToNumber(Texts().name, Texts().number);
     if (entry.warning != kBothEntriesWarning) {
         auto& session = Session();

@@ -6,6 +6,7 @@
 #include "controller/command_stages_apply.h"
 #include "controller/commands.h"
 #include "controller/dispatcher.h"
+#include "controller/leaving.h"
 #include "controller/map_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
@@ -42,6 +43,8 @@ void AskForStudent() {
         RunModal(window::kAnswersStudent);
         for (int32_t field : kIdentityFields) ReadControl(window::kAnswersStudent, field);
         if (Shared().ModalItem == kCancelButton) {
+            // "&Quit" asks as every way out does; staying asks for the student again.
+            if (!ConfirmLeaving()) continue;
             CloseWindow(window::kAnswersStudent);
             Quit(); // closes the answers file first
             return;

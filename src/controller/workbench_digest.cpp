@@ -56,6 +56,13 @@ bool TakeFromSample(PipetteLoad& load) {
     return true;
 }
 
+// More than two enzymes: the message, and the dialog stays open with its ticks.
+bool TooManyEnzymes(int32_t ticked) {
+    if (ticked <= kMaxEnzymes) return false;
+    ShowIndexedMessage(600, 18, MessageIcon::Error);
+    return true;
+}
+
 } // namespace
 
 void CutDnaCommand() {
@@ -70,13 +77,17 @@ void CutDnaCommand() {
     const int32_t sampleCount = std::clamp(CurrentBench().samples.sampleCount, 0, kMaxStoredSamples);
     int32_t sampleIndex = 0;
     if (sampleCount == 0) {
-        RunDialog(
-            { .window = window::kCutWholeDna, .radios = 2, .checks = kEnzymeChecks, .initialRadio = 1 });
+        RunDialog({ .window = window::kCutWholeDna,
+            .radios = 2,
+            .checks = kEnzymeChecks,
+            .initialRadio = 1,
+            .refusesChecks = TooManyEnzymes });
     } else {
         RunDialog({ .window = window::kCutWithList,
             .radios = 2,
             .checks = kEnzymeChecksAndList,
-            .initialRadio = 1 });
+            .initialRadio = 1,
+            .refusesChecks = TooManyEnzymes });
         sampleIndex = Dialog().DialogListChoice - 1;
         if (sampleIndex < 0 || sampleIndex > sampleCount) sampleIndex = 0;
     }

@@ -204,8 +204,14 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event) {
         SetDragInProgress(false);
         return true;
     case QEvent::KeyPress: {
-        if (!component->keyEvents) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        // Enter in a field that reports its edits is the field's own event,
+        // not the window's default button.
+        if (component->editEvents && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            CallHook(Hooks().fieldEdited, owner->number, component->number, true);
+            return true;
+        }
+        if (!component->keyEvents) return false;
         if (owner->isMain) {
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 // Enter presses the window's OK button, which stands outside the visible area.
@@ -303,8 +309,8 @@ void RouteComponent(FacadeWindow& window, Component& component) {
     // so that the menu shortcuts reach the menu whichever of them holds it.
     const bool takesKeys = window.isMain && widget->focusPolicy() != Qt::NoFocus;
     if (router
-        && (component.mousePress || component.mouseRelease || component.keyEvents || window.clickEnds
-            || takesKeys))
+        && (component.mousePress || component.mouseRelease || component.keyEvents || component.editEvents
+            || window.clickEnds || takesKeys))
         widget->installEventFilter(router);
     // Check boxes and radio buttons report their clicks (after the state
     // changed) so that a dialog can tie its radio group to its check boxes.
@@ -320,17 +326,27 @@ void RouteComponent(FacadeWindow& window, Component& component) {
         });
     if (auto* box = qobject_cast<QCheckBox*>(widget))
         QObject::connect(box, &QCheckBox::clicked, box, reportClick);
+    if (auto* field = qobject_cast<QLineEdit*>(widget); field && component.editEvents)
+        QObject::connect(field, &QLineEdit::textEdited, field, [number, field] {
+            FacadeWindow* owner = WindowRegistry::instance().find(number);
+            Component* c = owner ? owner->findByWidget(field) : nullptr;
+            if (c) CallHook(Hooks().fieldEdited, owner->number, c->number, false);
+        });
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QObject::connect(button, &QPushButton::clicked, button, [number, button] {
             FacadeWindow* owner = WindowRegistry::instance().find(number);
             Component* c = owner ? owner->findByWidget(button) : nullptr;
             if (!c) return;
-            if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data())) {
+            // A dialog's button ends its run by its role; one without a role
+            // (a window used beside the workbench) reports its click as the
+            // workbench's buttons do.
+            if (auto* dialog = qobject_cast<DialogWindow*>(owner->widget.data());
+                dialog && c->role != EndRole::None) {
                 if (c->role == EndRole::Ok)
                     dialog->endRun(kRunEndedOk);
                 else if (c->role == EndRole::Cancel)
                     dialog->endRun(kRunEndedCancel);
-                else if (c->role == EndRole::EndsDialog) {
+                else {
                     Shared().ModalItem = c->number;
                     dialog->endRun(kRunEndedByControl);
                 }

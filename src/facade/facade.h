@@ -75,6 +75,7 @@ enum FacadeOp : int32_t {
     kAskOpenFile = 201,
     kAskSaveFile = 202,
     kSetWindowTitle = 252,
+    kSetStatusLine = 253,
     kShowInfoMessage = 261,
     kShowErrorMessage = 262,
     kShowNoticeMessage = 263,
@@ -130,6 +131,8 @@ void DispatchEvent(int32_t window);
 void AskOpenFile();
 void AskSaveFile();
 void SetWindowTitle();
+// The main window's next-step line := the text buffer (announced to screen readers).
+void SetStatusLine();
 void ShowInfoMessage();
 void ShowErrorMessage();
 void ShowNoticeMessage();
@@ -199,6 +202,9 @@ void ShowIndexedText(int32_t group, int32_t index, int32_t window, int32_t contr
 void SetControlDescription(int32_t window, int32_t control, std::string_view text);
 // Shows value with the given decimals in control c of window w.
 void ShowRealInControl(int32_t window, int32_t control, int32_t decimals, bool show, double value);
+// The number of the control of window w that holds the keyboard focus (or
+// held it last, while another window is active); 0 for none.
+int32_t FocusedControl(int32_t window);
 // Makes the window nearly as large as the screen.
 void FitMainWindow(int32_t window);
 
@@ -219,6 +225,8 @@ void RunModal(int32_t window);
 void EndModalRun(int32_t window, int32_t result);
 void SetWindowSize(int32_t window, int32_t height, int32_t width);
 void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule);
+// Moves the window's top-left corner to (left, top) of the screen.
+void MoveWindowTo(int32_t window, int32_t top, int32_t left);
 void ShowWindow(int32_t window);
 void HideWindow(int32_t window);
 void GetWindowRect(int32_t window);
@@ -323,6 +331,13 @@ struct ProgramHooks {
     // mouse is still held; true when the control's picture was redrawn, so
     // the image that follows the mouse shows the new picture.
     std::function<bool(int32_t window, int32_t control, const Rect& at)> dragMoved;
+    // The user changed the text of an edit field that reports its edits
+    // (entered false), or pressed Enter in it (entered true).
+    std::function<void(int32_t window, int32_t control, bool entered)> fieldEdited;
+    // The main window is being closed by the window manager (its close box,
+    // a key of the desktop, logging out): the logic ends the program, or
+    // returns and the window stays open.
+    std::function<void()> mainWindowClosing;
 };
 void SetProgramHooks(ProgramHooks hooks);
 

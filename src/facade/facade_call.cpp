@@ -32,6 +32,9 @@ void FacadeCall(int32_t op, int32_t p1, int32_t p2, int32_t p3, int32_t p4) {
     case kSetWindowTitle:
         SetWindowTitle();
         break;
+    case kSetStatusLine:
+        SetStatusLine();
+        break;
     case kShowInfoMessage:
         ShowInfoMessage();
         break;

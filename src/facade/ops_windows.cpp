@@ -102,6 +102,11 @@ void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule) {
     widget->move(left, top);
 }
 
+void MoveWindowTo(int32_t window, int32_t top, int32_t left) {
+    BeginFacadeCall();
+    if (FacadeWindow* found = FindOrWarn(window)) found->widget->move(left, top);
+}
+
 void ShowWindow(int32_t window) {
     BeginFacadeCall();
     if (FacadeWindow* found = WindowRegistry::instance().find(window)) {

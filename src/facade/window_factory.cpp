@@ -7,6 +7,7 @@
 #include "facade/facade_internal.h"
 #include "facade/named_pictures.h"
 #include "facade/picture_export_internal.h"
+#include "facade/status_line.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
 
@@ -136,6 +137,7 @@ Component MakeComponent(const ControlSpec& design, QObject* object) {
     component.mousePress = design.mousePress;
     component.mouseRelease = design.mouseRelease;
     component.keyEvents = design.keyEvents;
+    component.editEvents = design.editEvents;
     return component;
 }
 
@@ -210,7 +212,9 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         window->isMain = true;
         mainWindow->menuBar()->setAccessibleName(QStringLiteral("Menus"));
         BuildMenus(*design, mainWindow, *window);
-        mainWindow->resize(design->width, design->height + mainWindow->menuBar()->sizeHint().height());
+        const int statusLine = design->statusLine ? AddStatusLine(*mainWindow) : 0;
+        mainWindow->resize(
+            design->width, design->height + mainWindow->menuBar()->sizeHint().height() + statusLine);
     } else {
         auto* dialog = new DialogWindow(number);
         dialog->setFixedSize(design->width, design->height);
@@ -246,6 +250,11 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
             widget->setFont(font);
         }
         if (control.disabled) widget->setEnabled(false);
+        if (!control.toolTip.empty()) widget->setToolTip(Text(control.toolTip));
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (!control.shortcut.empty()) button->setShortcut(QKeySequence(Text(control.shortcut)));
+            if (control.noFocus) button->setFocusPolicy(Qt::NoFocus);
+        }
         // A disabled picture lets clicks through to what lies beneath it, so
         // the pipette image over the bench leaves the bench its clicks.
         if (control.kind == ControlKind::Picture)

@@ -25,6 +25,7 @@ struct Component {
     bool mousePress = false;
     bool mouseRelease = false;
     bool keyEvents = false;
+    bool editEvents = false;
     bool showHint = false;
 
     bool isMenuItem() const {

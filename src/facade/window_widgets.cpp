@@ -82,7 +82,18 @@ MainWindowWidget::MainWindowWidget(int number)
     , m_number(number) { }
 
 void MainWindowWidget::closeEvent(QCloseEvent* event) {
-    // Closing the workbench ends the program, as Exit does.
+    // Closing the workbench ends the program as Exit does, asking first as
+    // Exit does; when the logic returns, the student chose to stay.
+    if (Hooks().mainWindowClosing) {
+        try {
+            Hooks().mainWindowClosing();
+            event->ignore();
+            return;
+        } catch (const ProgramQuit&) {
+            event->accept();
+            return;
+        }
+    }
     event->accept();
     QApplication::quit();
 }

@@ -29,8 +29,8 @@ TEST_F(FacadeOperations, MainWindowIsTitledAndHasItsMenuBar) {
     QStringList menus;
     for (QAction* action : main->menuBar()->actions()) menus << action->text();
     EXPECT_EQ(menus,
-        (QStringList {
-            "&File", "&File", "&Edit", "&Workbench", "&Workbench", "Photo", "Trial", "Help", "Answers" }));
+        (QStringList { "&File", "&File", "&Edit", "&Workbench", "&Workbench", "&Photo", "&Trial", "&Help",
+            "&Answers" }));
 }
 
 TEST_F(FacadeOperations, FileChosenIsClearedByEveryCall) {
@@ -67,7 +67,7 @@ TEST_F(FacadeOperations, PositionZeroReportsIndex999) {
     EXPECT_TRUE(Selection().found);
     EXPECT_EQ(Selection().selectedIndex, 999);
     FacadeCall(kSelectControl, window::kQuitConfirm, kCancelButton);
-    EXPECT_EQ(Selection().selectedIndex, 2);
+    EXPECT_EQ(Selection().selectedIndex, 3); // after the question, what is lost and "Yes, quit"
     CloseWindow(221);
 }
 

@@ -131,6 +131,10 @@ void ApplyFlag(ControlSpec& control, std::string_view flag) {
         control.clearWhite = true;
     else if (flag == "keys")
         control.keyEvents = true;
+    else if (flag == "edits")
+        control.editEvents = true;
+    else if (flag == "nofocus")
+        control.noFocus = true;
     else
         throw ParseError("unknown flag '" + std::string(flag) + "'");
 }
@@ -170,6 +174,8 @@ void ApplyKey(ControlSpec& control, std::string_view key, std::string_view value
         control.picture = value;
     else if (key == "shortcut")
         control.shortcut = value;
+    else if (key == "tip")
+        control.toolTip = value;
     else if (key == "font")
         control.fontSize = ToInt(value);
     else if (key == "shows")
@@ -194,6 +200,8 @@ WindowSpec ParseWindowLine(const std::vector<std::string>& tokens) {
         if (eq == std::string_view::npos) {
             if (token == "clickends")
                 window.clickEnds = true;
+            else if (token == "statusline")
+                window.statusLine = true;
             else
                 throw ParseError("unknown window flag '" + std::string(token) + "'");
             continue;

@@ -35,6 +35,12 @@ bool AddPhoto(PhotoStore& store, Photo photo) {
 bool RemovePhoto(PhotoStore& store, int32_t number) {
     if (number < 1 || number > store.Count()) return false;
     store.photos.erase(store.photos.begin() + (number - 1));
+    // The photograph on the screen stays the one shown: a later one moves
+    // down with it; the shown one itself is no longer in the store.
+    if (store.shown == number)
+        store.shown = 0;
+    else if (store.shown > number)
+        --store.shown;
     return true;
 }
 

@@ -44,8 +44,9 @@ Photo PhotographGel(const GelState& gel);
 // store is full.
 bool AddPhoto(PhotoStore& store, Photo photo);
 
-// Removes photograph `number` (1-based); the later ones move down in order.
-// False when there is no such photograph.
+// Removes photograph `number` (1-based); the later ones move down in order,
+// and `shown` follows the photograph on the screen (0 when it was the one
+// removed). False when there is no such photograph.
 bool RemovePhoto(PhotoStore& store, int32_t number);
 
 // The name a photograph is listed under in the photo dialogs: its gel number.

@@ -69,5 +69,8 @@ inline constexpr int32_t kSetupChecksumIndex = 3;
 // checksummed values and the string table, so a store written before the
 // choice existed stays valid and means no.
 inline constexpr int32_t kStudentsMaySaveIndex = 11;
+// The instructor's choice whether the sizes window is offered, kept the same
+// way: "0" switches it off; no record (or any other text) leaves it on.
+inline constexpr int32_t kSizesWindowIndex = 12;
 
 } // namespace bandex

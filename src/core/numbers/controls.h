@@ -47,7 +47,24 @@ namespace photograph {
 inline constexpr int32_t kPhoto = 2;
 inline constexpr int32_t kKeyEntry = 52; // hidden edit field that takes the arrow keys
 inline constexpr int32_t kRuler = 78; // a press starts dragging it
+inline constexpr int32_t kSizes = 79; // "Sizes...": opens the sizes window (Ctrl+M)
 } // namespace photograph
+
+// The sizes window, 757: a standard curve from the marker of a photograph.
+namespace sizes {
+inline constexpr int32_t kFirstMarker = 41; // radios 41..43: the markers of the Size markers dialog
+inline constexpr int32_t kStraightLine = 44; // radios 44 and 45: the kind of curve
+inline constexpr int32_t kPointToPoint = 45;
+inline constexpr int32_t kPlot = 50; // the standard curve
+inline constexpr int32_t kTable = 51; // the panel that holds the rows (drawn again for export)
+inline constexpr int32_t kFromRuler = 60; // the ruler's reading into the row being filled in
+inline constexpr int32_t kClose = 61;
+inline constexpr int32_t kNote = 70; // how the curve was drawn, or what is wrong
+inline constexpr int32_t kFirstMarkerSize = 101; // band i's size is 100 + i
+inline constexpr int32_t kFirstMarkerDistance = 121; // band i's distance is 120 + i
+inline constexpr int32_t kFirstUnknownDistance = 161; // unknown band i's distance is 160 + i
+inline constexpr int32_t kFirstUnknownSize = 181; // unknown band i's size is 180 + i
+} // namespace sizes
 
 // The map window, 766.
 namespace map {
@@ -68,6 +85,11 @@ inline constexpr int32_t kName = 11;
 inline constexpr int32_t kNumber = 12;
 inline constexpr int32_t kPassword = 13; // 758: the third edit field
 } // namespace identity
+
+// The question about a number typed into the name field, 412.
+namespace number_as_name {
+inline constexpr int32_t kQuestion = 41;
+} // namespace number_as_name
 
 // The student's number window, 785.
 namespace student_number {
@@ -168,6 +190,7 @@ inline constexpr int32_t kHideAnswers = 20;
 inline constexpr int32_t kTutorial = 23;
 inline constexpr int32_t kTrial = 26;
 inline constexpr int32_t kStudentsMaySave = 29; // "Yes"; "No" is 30
+inline constexpr int32_t kSizesOffered = 32; // "Sizes window offered"; "Not offered" is 33
 } // namespace parameters
 
 } // namespace bandex::control

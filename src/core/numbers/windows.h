@@ -12,6 +12,7 @@ inline constexpr int32_t kMain = 753; // the workbench, open for the whole run
 
 inline constexpr int32_t kAbout = 200;
 inline constexpr int32_t kQuitConfirm = 221;
+inline constexpr int32_t kSaveBeforeLeaving = 223; // Save, Don't save, Cancel
 inline constexpr int32_t kMarkerChoice = 232;
 
 // The instructor's set-up.
@@ -32,6 +33,7 @@ inline constexpr int32_t kWelcomeVariant = 401;
 inline constexpr int32_t kOpenSavedNotice = 405;
 inline constexpr int32_t kOpening = 410; // name or number entry
 inline constexpr int32_t kStart = 411;
+inline constexpr int32_t kNumberAsName = 412; // a number typed into the name field
 inline constexpr int32_t kSavedFileOpened = 420;
 inline constexpr int32_t kConfirmRestart = 422;
 
@@ -64,6 +66,7 @@ inline constexpr int32_t kThrowOutUnphotographed = 743;
 inline constexpr int32_t kRetrievePhoto = 750;
 inline constexpr int32_t kCutBeforePhoto = 751;
 inline constexpr int32_t kPhotograph = 756; // stays open while a photograph is shown
+inline constexpr int32_t kSizes = 757; // sizes from a marker, opened from the photograph; no modal run
 inline constexpr int32_t kAnswersStudent = 758;
 inline constexpr int32_t kThrowOutPhoto = 760;
 inline constexpr int32_t kMap = 766; // shown and hidden without a modal run

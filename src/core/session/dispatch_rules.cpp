@@ -2,6 +2,7 @@
 
 #include "core/numbers/controls.h"
 #include "core/numbers/menus.h"
+#include "core/numbers/windows.h"
 
 #include <array>
 
@@ -30,7 +31,7 @@ bool Photo(In e, int32_t control) {
 }
 
 // Read top to bottom: the first rule whose condition holds acts.
-constexpr std::array<DispatchRule, 39> kRules { {
+constexpr std::array<DispatchRule, 40> kRules { {
     // Any action asks for the next student when one is due, except Exit,
     // which ends teacher mode whatever is due.
     { Rule::TeacherAnswersStep, "teacher answers step",
@@ -55,7 +56,9 @@ constexpr std::array<DispatchRule, 39> kRules { {
     { Rule::LoadDnaFromMenu, "Load DNA", [](In e) { return Workbench(e, kLoadDna); } },
     { Rule::ThrowOutDna, "Throw out DNA", [](In e) { return Workbench(e, kThrowOutDna); } },
     { Rule::LoadDnaByEnter, "Load DNA by Enter",
-        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.slotUnderTip > 0; } },
+        [](In e) {
+            return e.modalItem == bench_controls::kHiddenOk && e.slotUnderTip > 0 && !e.photoShown;
+        } },
     { Rule::TakePhoto, "Take a photo", [](In e) { return Photo(e, kTakePhoto); } },
     { Rule::SizeMarkers, "Size markers", [](In e) { return Workbench(e, kSizeMarkers); } },
     { Rule::StartTrial, "Start trial",
@@ -80,13 +83,15 @@ constexpr std::array<DispatchRule, 39> kRules { {
     { Rule::SetSizeUnit, "Fragment sizes", [](In e) { return e.group == kFragmentSizesMenu; } },
     { Rule::CutOutFromMenu, "Cut out fragment", [](In e) { return Workbench(e, kCutOutFragment); } },
     { Rule::CutOutByEnter, "Cut out by Enter",
-        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.cutterReady; } },
+        [](In e) { return e.modalItem == bench_controls::kHiddenOk && e.cutterReady && !e.photoShown; } },
     { Rule::RunGel, "Run the gel", [](In e) { return Workbench(e, kRunGel); } },
     { Rule::RetrievePhoto, "Retrieve photo", [](In e) { return Photo(e, kRetrievePhoto); } },
     { Rule::PutAwayPhoto, "Put away photo", [](In e) { return Photo(e, kPutAwayPhoto); } },
     { Rule::ThrowOutPhoto, "Throw out photo", [](In e) { return Photo(e, kThrowOutPhoto); } },
     { Rule::NewGel, "New gel", [](In e) { return Workbench(e, kNewGel); } },
     { Rule::GeneralHelp, "General help", [](In e) { return e.control == kGeneralHelp; } },
+    { Rule::SizesWindow, "Sizes from a marker",
+        [](In e) { return e.group == window::kPhotograph && e.control == control::photograph::kSizes; } },
 } };
 
 } // namespace

@@ -52,6 +52,7 @@ enum class Rule : int32_t {
     ThrowOutPhoto = 37,
     NewGel = 38,
     GeneralHelp = 39,
+    SizesWindow = 40, // "Sizes..." on the photograph window
 };
 
 // What the rules look at.
@@ -66,6 +67,9 @@ struct DispatchInput {
     bool pipetteActive = false; // the gel's
     int32_t slotUnderTip = 0; // the gel's
     bool cutterReady = false; // the gel's
+    // Enter on the bench neither loads nor cuts while a photograph is shown:
+    // the workbench's commands wait until it is put away.
+    bool photoShown = false;
     int32_t workbenchGroup = menu::kWorkbenchMenu;
     int32_t fileGroup = menu::kFileMenu;
 };

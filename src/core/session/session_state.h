@@ -62,6 +62,8 @@ struct SessionState {
     bool TrialAllowed = true;
     int32_t WorkbenchGroup = menu::kWorkbenchMenu;
     int32_t FileGroup = menu::kFileMenu;
+    // The instructor's set-up offers the sizes window on photographs.
+    bool SizesWindowOffered = true;
 
     EventRecord event;
     PasswordBuffer password;

@@ -4,6 +4,7 @@
 // it was.
 
 #include "controller/current_gel.h"
+#include "controller/map_state.h"
 #include "controller/session_start.h"
 #include "core/files/work_file_examples.h"
 #include "core/files/work_file_reading.h"
@@ -218,6 +219,9 @@ TEST_F(WorkFileCommands, TheOpenedWindowShowsTheNameOrNoName) {
             })
             .press(kOkButton);
         OpenWorkFileCommand();
+        // The name came back with the work: the map's heading names the student as Gel Info does.
+        EXPECT_EQ(MapOwnerOfSession().studentName, name);
+        EXPECT_EQ(MapOwnerOfSession().studentNumber, 1402);
     }
 }
 

@@ -65,10 +65,11 @@ TEST_F(SetupTest, AcceptingTheDefaultsStoresThemWithAChecksumThatTheNextStartAcc
     for (int32_t i = 1; i <= 9; ++i) EXPECT_EQ((records[{ 1041, i }]), expected[i - 1]) << i;
     EXPECT_EQ((records[{ 1041, 10 }]), std::to_string(HashOf("secret")));
     EXPECT_EQ((records[{ 1041, kStudentsMaySaveIndex }]), "0");
+    EXPECT_EQ((records[{ 1041, kSizesWindowIndex }]), "1");
     // Written whole: every line a record, the last one ended too.
     EXPECT_FALSE(CheckSetupStoreText(*stored).damaged);
-    EXPECT_EQ(CheckSetupStoreText(*stored).records, 12);
-    EXPECT_EQ(records.size(), 12u);
+    EXPECT_EQ(CheckSetupStoreText(*stored).records, 13);
+    EXPECT_EQ(records.size(), 13u);
     EXPECT_EQ(stored->back(), '\n');
 
     // The next start takes it: the class's seed, no tutorial, and it goes on.
@@ -233,6 +234,39 @@ TEST_F(SetupTest, StudentsMaySaveTheirWorkAtTheNextStartWhenTheInstructorSaysYes
     }
     EXPECT_TRUE(fileShown);
     EXPECT_FALSE(shortFileShown);
+}
+
+TEST_F(SetupTest, TheSizesWindowIsOfferedUnlessTheInstructorSaysNot) {
+    bool offeredAtFirst = false;
+    script.inWindow(window::kControlMode).press(kOkButton);
+    TypePasswordTwice(script, "secret", "secret");
+    script.inWindow(window::kDefaultsOrChange).press(kCancelButton); // "Change"
+    script.inWindow(window::kParameters)
+        .act([&](FacadeWindow&) {
+            offeredAtFirst = qobject_cast<QRadioButton*>(Control(window::kParameters, params::kSizesOffered))
+                                 ->isChecked();
+        })
+        .choose(params::kSizesOffered + 1) // "Not offered"
+        .press(kOkButton);
+    script.inWindow(window::kConfirmSetupChanges).press(kOkButton);
+    script.inWindow(window::kSetupFinished).press(kOkButton);
+    StartAsFarAsTheWelcomeWindow();
+    EXPECT_TRUE(RunsToQuit([] { SetupFlow(); }));
+    EXPECT_TRUE(offeredAtFirst);
+
+    const std::string stored = FileText(FindSetupStoreFile().value()).value();
+    auto records = Records(stored);
+    EXPECT_EQ((records[{ 1041, kSizesWindowIndex }]), "0");
+    // Outside the checksum, like the choice to save: the values 1..10 alone give it.
+    std::array<int32_t, kSetupValueCount> values { 12, 50, 50, 0, 0, 0, 0, 1, 0, HashOf("secret") };
+    EXPECT_EQ((records[{ 1038, 3 }]), std::to_string(SetupChecksum(values)));
+
+    StartAgain();
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(control::identity::kNumber, "4321").press(kOkButton);
+    script.inWindow(window::kFirstPour).press(kCancelButton);
+    EXPECT_FALSE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_FALSE(Session().SizesWindowOffered);
 }
 
 TEST_F(SetupTest, CancelInTheParameterDialogAsksToRepeatTheSetUp) {

@@ -8,6 +8,7 @@
 #include "startup_fixture.h"
 #include "support/student_names.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace bandex {
@@ -44,6 +45,53 @@ TEST_F(OpeningWindowTest, OnlyFourDigitNumbersAreAccepted) {
             EXPECT_EQ(script.messages()[0].icon, MessageIcon::Warning);
             EXPECT_EQ(script.messages()[0].text, kNoEntryWarning);
         }
+    }
+}
+
+// A returning student types the number into the name field, which has the
+// focus: asked whether it is the number, Yes takes it as the number, No
+// keeps it as the name. Digits that make no student number are a name.
+TEST_F(OpeningWindowTest, DigitsInTheNameFieldAskWhetherTheyAreTheNumber) {
+    const struct {
+        const char* typed;
+        bool asked;
+        bool yes;
+        int32_t number;
+    } cases[] = {
+        { "9680", true, true, 9680 },
+        { "9680", true, false, NumberOfName("9680") },
+        { "0999", false, false, NumberOfName("0999") },
+        { "10000", false, false, NumberOfName("10000") },
+        { "12ab", false, false, NumberOfName("12ab") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.yes ? " Yes" : " No"));
+        script.inWindow(window::kOpening).type(control::identity::kName, c.typed).press(kOkButton);
+        std::string question;
+        if (c.asked)
+            script.inWindow(window::kNumberAsName)
+                .act([&](FacadeWindow& window) {
+                    auto* label = qobject_cast<QLabel*>(
+                        window.findControl(control::number_as_name::kQuestion)->widget());
+                    question = label->text().toStdString();
+                })
+                .press(c.yes ? kOkButton : kCancelButton);
+        const std::size_t runsBefore = script.modalRuns().size();
+        OpeningWindow();
+        const std::vector<int32_t> runs = script.modalRuns();
+        const std::vector<int32_t> expectedRuns = c.asked
+            ? std::vector<int32_t> { window::kOpening, window::kNumberAsName }
+            : std::vector<int32_t> { window::kOpening };
+        EXPECT_EQ(std::vector<int32_t>(runs.begin() + static_cast<std::ptrdiff_t>(runsBefore), runs.end()),
+            expectedRuns);
+        EXPECT_EQ(question, c.asked ? "You typed a number where your name goes. Is 9680 your number?" : "");
+        EXPECT_EQ(Session().StudentNumber, c.number);
+        EXPECT_EQ(Session().NumberEntered, c.yes);
+        EXPECT_EQ(Session().NameEntered, !c.yes);
+        EXPECT_EQ(Session().StudentName, c.yes ? "" : c.typed);
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_FALSE(WindowExists(window::kNumberAsName));
+        script.clearMessages();
     }
 }
 

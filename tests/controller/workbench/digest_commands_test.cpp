@@ -7,6 +7,7 @@
 #include "workbench_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPaintEvent>
 
@@ -43,7 +44,9 @@ protected:
     }
 };
 
-TEST_F(DigestCommands, ThreeEnzymesAreRefusedAndNothingIsLoadedOrCounted) {
+// Three enzymes are refused with a message, and the dialog stays open with
+// the ticks and the sample as the student left them; Cancel then loads nothing.
+TEST_F(DigestCommands, ThreeEnzymesAreRefusedAndTheDialogKeepsTheTicks) {
     StoreSample("1.1", 0);
     script.inWindow(window::kCutWithList)
         .selectLine(control::kList, 1)
@@ -51,10 +54,23 @@ TEST_F(DigestCommands, ThreeEnzymesAreRefusedAndNothingIsLoadedOrCounted) {
         .tick(control::Check(5))
         .tick(control::Check(6))
         .press(kOkButton);
+    std::vector<int32_t> ticked;
+    script.inWindow(window::kCutWithList)
+        .act([&](FacadeWindow& window) {
+            for (int32_t e = 1; e <= kEnzymeCount; ++e) {
+                auto* box = qobject_cast<QCheckBox*>(window.findControl(control::Check(e))->widget());
+                if (box && box->isChecked()) ticked.push_back(e);
+            }
+        })
+        .press(kCancelButton);
     CutDnaCommand();
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
     EXPECT_EQ(script.messages()[0].text, "No more than 2 enzymes");
+    EXPECT_EQ(ticked, (std::vector<int32_t> { 1, 5, 6 }));
+    EXPECT_EQ(script.modalRuns(),
+        (std::vector<int32_t> { window::kFirstPour, window::kCutWithList, window::kCutWithList }))
+        << "one dialog, run on after the message";
     EXPECT_FALSE(CurrentGel().pipette.active);
     EXPECT_FALSE(PipetteShown());
     EXPECT_EQ(CurrentBench().samples.samples[1].uses, 0);

@@ -171,6 +171,52 @@ TEST_F(PhotoTest, TwentyPhotographsFillTheStoreAndTheTwentiethCanStillBeRetrieve
     ProcessEvents();
 }
 
+// The photograph on the screen stays the one acted on: throwing out an
+// earlier one while it is shown keeps it pointing at the same gel, and
+// throwing out the one on the screen puts it away. Enter on the bench does
+// nothing while a photograph is shown, not even with the cutter ready.
+TEST_F(PhotoTest, ThePhotographOnTheScreenStaysTheOneActedOn) {
+    RunAGel();
+    for (int32_t g = 1; g <= kMaxPhotos; ++g) {
+        CurrentBench().gelCount = g;
+        TakePhoto();
+    }
+    TakePhoto(); // the store is full: Throw out photo is offered
+    ASSERT_TRUE(Enabled("Throwoutphoto1"));
+    script.inWindow(window::kRetrievePhoto).selectLine(control::kList, kMaxPhotos - 1).press(kOkButton);
+    Choose("Retrievephoto1");
+    ASSERT_NE(PhotoWindow(), nullptr);
+
+    script.inWindow(window::kThrowOutPhoto).selectLine(control::throw_out_photo::kList, 0).press(kOkButton);
+    Choose("Throwoutphoto1");
+    ASSERT_EQ(Photos().Count(), kMaxPhotos - 1);
+    ASSERT_TRUE(Photos().OnScreen());
+    ASSERT_EQ(Photos().shown, kMaxPhotos - 1);
+    EXPECT_EQ(Photos().photos[static_cast<std::size_t>(Photos().shown - 1)].gelNumber, kMaxPhotos);
+    EXPECT_EQ(PhotoWindow()->windowTitle(), "Photo of gel 20");
+
+    // Enter in the main window with the cutter ready: no fragment is cut.
+    CurrentGel().cutter.ready = true;
+    const int32_t samples = CurrentBench().samples.sampleCount;
+    dispatchTrace.clear();
+    KeyToWindow(MainWindow().widget, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_EQ(CurrentBench().samples.sampleCount, samples);
+    for (const auto& entry : dispatchTrace) EXPECT_NE(entry.rule, Rule::CutOutByEnter);
+    CurrentGel().cutter.ready = false;
+
+    // The photograph on the screen thrown out: it is put away with it.
+    script.inWindow(window::kThrowOutPhoto)
+        .selectLine(control::throw_out_photo::kList, kMaxPhotos - 2)
+        .press(kOkButton);
+    Choose("Throwoutphoto1");
+    ProcessEvents();
+    EXPECT_EQ(Photos().Count(), kMaxPhotos - 2);
+    EXPECT_FALSE(Photos().OnScreen());
+    EXPECT_EQ(Photos().shown, 0);
+    EXPECT_EQ(PhotoWindow(), nullptr);
+}
+
 TEST_F(PhotoTest, ThrowingOutTheSecondOfThreeKeepsTheOthers) {
     RunAGel();
     for (int32_t g : { 4, 7, 9 }) {

@@ -1,4 +1,5 @@
 #include "core/numbers/controls.h"
+#include "core/numbers/windows.h"
 #include "core/session/dispatch_rules.h"
 
 #include <functional>
@@ -114,6 +115,8 @@ std::vector<RuleCase> Cases() {
         { Rule::ThrowOutPhoto, Menu(menu::kPhotoMenu, menu::kThrowOutPhoto), { kOtherControl, kOtherGroup } },
         { Rule::NewGel, wb(menu::kNewGel), { kOtherControl, kOtherGroup } },
         { Rule::GeneralHelp, Menu(menu::kHelpMenu, menu::kGeneralHelp, 3), { kOtherControl } },
+        { Rule::SizesWindow, Menu(window::kPhotograph, control::photograph::kSizes),
+            { kOtherControl, kOtherGroup } },
     };
 }
 

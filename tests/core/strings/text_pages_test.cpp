@@ -1,6 +1,7 @@
 // Finding and assembling text pages from the set-up's records and the
 // string table's page directory.
 
+#include "core/catalogue/window_catalogue.h"
 #include "core/strings/text_pages.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,22 @@ TEST_F(TextPagesTest, TheGeneralHelpPageComesFromTheDirectoryWithItsMissingLines
     // Line 2 (index 3) is missing: the title's break is followed at once by its own.
     EXPECT_EQ(text.rfind("THE BANDEX PROGRAM\r\n\r\nBandex is a workbench", 0), 0u);
     EXPECT_GE(Count(text, " "), spaces);
+}
+
+TEST_F(TextPagesTest, TheGeneralHelpPageListsEveryKeyOfTheMenusAndButtons) {
+    const std::string help = Page(300);
+    int keys = 0;
+    for (const WindowSpec& window : ProgramCatalogue().windows)
+        for (const ControlSpec& control : window.controls) {
+            if (control.shortcut.empty()) continue;
+            ++keys;
+            EXPECT_NE(help.find(control.shortcut), std::string::npos)
+                << control.shortcut << " (" << control.name << ")";
+        }
+    EXPECT_GT(keys, 0);
+    // And the keys of the pictures, the pipette and the ruler.
+    for (const char* key : { "Ctrl+Shift+C", "Ctrl+Shift+S", "Ctrl+P", "1 to 7", "arrow keys", "Enter" })
+        EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 
 TEST_F(TextPagesTest, ASetUpPageReplacesTheStringTablePageOfTheSameNumber) {

@@ -57,6 +57,11 @@ constexpr RuntimeText kRuntimeTexts[] = {
     { window::kGelInfo, 54, 0, 0, "9999" },
     { window::kGelInfo, 81, 0, 0, "99" },
     { window::kStudentNumber, 7, 0, 0, "9999" },
+    { window::kSizes, control::sizes::kNote, 0, 0,
+        "Straight line through 15 marker bands, r² = 0.999.  * Beyond the marker bands: extrapolated, less "
+        "reliable." },
+    { window::kSizes, control::sizes::kFirstMarkerSize, 0, 0, "14130 bp" },
+    { window::kSizes, control::sizes::kFirstUnknownSize, 0, 0, "1000000000 *" },
 };
 
 QString SampleText(const RuntimeText& sample) {

@@ -87,12 +87,18 @@ std::vector<ExpectedWindow> Build() {
     add(Window(window::kAbout, { Control(0, K::Picture), Text("Bandex"), kOk }, { kOkButton }));
     {
         auto window = Window(window::kQuitConfirm,
-            { Text("Are you sure that you want to quit?"), Button(kOkButton, "Yes, quit"),
-                Button(kCancelButton, "No, don't quit") },
+            { Text("Are you sure that you want to quit?"),
+                Text("Your photographs and the fragments you cut out will be lost."),
+                Button(kOkButton, "Yes, quit"), Button(kCancelButton, "No, don't quit") },
             { kOkButton, kCancelButton });
         window.className = "TW221";
         add(window);
     }
+    add(Window(window::kSaveBeforeLeaving,
+        { Text("You have cut fragments out of a gel since your work was last saved.  Do you want to save "
+               "your work before you quit?"),
+            Button(kOkButton, "&Save"), Button(kThirdButton, "&Don't save"), kCancel },
+        { kOkButton, kThirdButton, kCancelButton }));
     add(Window(window::kMarkerChoice,
         { Text("Choose one of the three markers:"), Radio(41, " Phage SPP1 cut with EcoRI"),
             Radio(42, " Lambda phage cut with EcoRI"), Radio(43, " Lambda phage cut with HindIII"),
@@ -137,11 +143,14 @@ std::vector<ExpectedWindow> Build() {
             description.resId = 330;
             controls.push_back(description);
         }
-        for (auto control : { Radio(14, " Can use fragments"), Radio(15, " No fragments"),
-                 Radio(17, " Run full gels only"), Radio(18, " Run one or more track"),
-                 Radio(20, " Save to disk"), Radio(21, " No save"), Disabled(Radio(23, " Tutorial")),
-                 Disabled(Radio(24, " No tutorial")), Radio(26, " Trial"), Radio(27, " No trial"),
-                 Text("Students may save and reopen their work"), Radio(29, "Yes"), Radio(30, "No") })
+        for (auto control :
+            { Radio(14, " Can use fragments"), Radio(15, " No fragments"), Radio(17, " Run full gels only"),
+                Radio(18, " Run one or more track"), Radio(20, " Save to disk"), Radio(21, " No save"),
+                Disabled(Radio(23, " Tutorial")), Disabled(Radio(24, " No tutorial")), Radio(26, " Trial"),
+                Radio(27, " No trial"), Text("Students may save and reopen their work"), Radio(29, "Yes"),
+                Radio(30, "No"), Text("Sizes window on photographs"),
+                Radio(control::parameters::kSizesOffered, "Sizes window offered"),
+                Radio(control::parameters::kSizesOffered + 1, "Not offered") })
             controls.push_back(control);
         controls.push_back(kOk);
         controls.push_back(kCancel);
@@ -171,13 +180,21 @@ std::vector<ExpectedWindow> Build() {
             Control(11, K::Edit), Control(12, K::Edit), Control(13, K::Edit),
             Button(kFourthButton, "Open..."), kOk, kCancel },
         { kOkButton, kCancelButton, kFourthButton }));
+    add(Window(window::kNumberAsName,
+        { Control(41, K::Label), Button(kOkButton, "&Yes"), Button(kCancelButton, "&No") },
+        { kOkButton, kCancelButton }));
     add(Window(window::kSavedFileOpened,
         { Hidden(Captioned(1, K::Label, "No name")), Captioned(2, K::Label, "Name:"), Control(3, K::Label),
             Control(4, K::Label), kOk },
         { kOkButton }));
-    for (int32_t number : { window::kConfirmRestart, window::kConfirmTrial })
-        add(Window(
-            number, { Captioned(41, K::Label, trialWarning), kOk, kCancel }, { kOkButton, kCancelButton }));
+    add(Window(window::kConfirmRestart,
+        { Captioned(41, K::Label,
+              "A new exercise clears the bench: the gel, the photographs and the fragments you cut out will "
+              "be gone.  Are you sure that you want to start a new exercise?"),
+            kOk, kCancel },
+        { kOkButton, kCancelButton }));
+    add(Window(window::kConfirmTrial, { Captioned(41, K::Label, trialWarning), kOk, kCancel },
+        { kOkButton, kCancelButton }));
     add(Window(
         window::kNewSequenceNotice, { Control(41, K::Memo), kOk, kCancel }, { kOkButton, kCancelButton }));
     add(Window(window::kConfirmNewTrial,
@@ -265,9 +282,28 @@ std::vector<ExpectedWindow> Build() {
         { kOkButton, kFourthButton, kCancelButton }));
     add(Window(window::kPhotograph,
         { Control(control::photograph::kPhoto, K::Picture), Control(control::photograph::kRuler, K::Picture),
-            Control(control::photograph::kKeyEntry, K::Edit), kOk,
-            Hidden(Control(control::kMoveFrame, K::Panel)) },
+            Control(control::photograph::kKeyEntry, K::Edit), Button(control::photograph::kSizes, "Sizes..."),
+            kOk, Hidden(Control(control::kMoveFrame, K::Panel)) },
         {}));
+    {
+        namespace sizes = control::sizes;
+        std::vector<ExpectedControl> controls { Radio(sizes::kFirstMarker, " Phage SPP1 cut with EcoRI"),
+            Radio(sizes::kFirstMarker + 1, " Lambda phage cut with EcoRI"),
+            Radio(sizes::kFirstMarker + 2, " Lambda phage cut with HindIII"),
+            Radio(sizes::kStraightLine, " Straight line"), Radio(sizes::kPointToPoint, " Point to point"),
+            Control(sizes::kPlot, K::Picture), Control(sizes::kTable, K::Panel),
+            Button(sizes::kFromRuler, "&From ruler"), Button(sizes::kClose, "Close"),
+            Control(sizes::kNote, K::ValueLabel) };
+        for (int32_t band = 0; band < 15; ++band) {
+            controls.push_back(Control(sizes::kFirstMarkerSize + band, K::ValueLabel));
+            controls.push_back(Control(sizes::kFirstMarkerDistance + band, K::Edit));
+        }
+        for (int32_t row = 0; row < 10; ++row) {
+            controls.push_back(Control(sizes::kFirstUnknownDistance + row, K::Edit));
+            controls.push_back(Control(sizes::kFirstUnknownSize + row, K::ValueLabel));
+        }
+        add(Window(window::kSizes, controls, {}));
+    }
     add(Window(window::kAnswersStudent,
         { Text("Enter student name:"), Text("or number:"), Control(11, K::Edit), Control(12, K::Edit),
             Control(13, K::Edit), kOk, Button(kCancelButton, "&Quit") },
