@@ -4,7 +4,9 @@
 #include "controller/bench_state.h"
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
+#include "controller/next_step_hint.h"
 #include "controller/program_state.h"
+#include "controller/sizes_state.h"
 #include "core/graphics/gel_colours.h"
 #include "core/graphics/gel_geometry.h"
 #include "facade/file_writing.h"
@@ -31,6 +33,10 @@ TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
     SetWindowTitleEntry(1, 299, "Password");
     SetKeyCapture(1);
     SetDragInProgress(true);
+    CurrentSizes().pages.push_back({});
+    CurrentSizes().shown = 0;
+    CurrentNextStepLine().teacherMode = true;
+    CurrentNextStepLine().benchStage = Stage::GelRun;
 
     ResetProgramState();
     SetInteractionDriver(&script);
@@ -47,6 +53,10 @@ TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
     EXPECT_FALSE(WindowTitleFor(299));
     EXPECT_FALSE(KeyCaptureOn());
     EXPECT_FALSE(DragInProgress());
+    EXPECT_TRUE(CurrentSizes().pages.empty());
+    EXPECT_FALSE(CurrentSizes().shown);
+    EXPECT_FALSE(CurrentNextStepLine().teacherMode);
+    EXPECT_FALSE(CurrentNextStepLine().benchStage);
 }
 
 TEST_F(ProgramState, TheResetTakesBackWhatWasInstalledAtLaunch) {

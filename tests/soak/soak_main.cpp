@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
               << f.withPipetteFilled << ", a track was loaded " << f.withLoadedTrack << ", a gel had run "
               << f.withRunGel << ", a photograph was shown " << f.withPhotographShown
               << ", the map was shown " << f.withMapShown << ", a trial was on " << f.inTrial
-              << ", a fragment was stored " << f.withStoredSample << "\n"
+              << ", a fragment was stored " << f.withStoredSample << ", the sizes window was open "
+              << f.withSizesShown << "\n"
               << "files: " << f.writes.workFilesSaved << " work files saved, " << f.opens << " opened, "
               << f.writes.completed << " writes completed, " << f.writes.failuresInjected
               << " writes made to fail, " << f.writes.readBacks << " files read back\n";

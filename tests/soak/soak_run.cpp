@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <set>
@@ -253,11 +254,59 @@ void SoakRun::loadASlot() {
     }
 }
 
+// The sizes window beside the photograph: opened with "Sizes...", then
+// distances typed (numbers, slips and nonsense), the ruler's reading taken,
+// the marker or the curve changed, Enter, and closing it.
+void SoakRun::useSizesWindow() {
+    FacadeWindow* sizes = Find(window::kSizes);
+    if (!sizes) {
+        m_lastAction = "Sizes... on the photograph";
+        QWidget* button = ControlOf(window::kPhotograph, control::photograph::kSizes);
+        if (button && button->isVisible()) ClickWidget(button);
+        return;
+    }
+    namespace fields = control::sizes;
+    static const char* const kTyped[] = { "1.5", "2,75", "0", "13.9", "14.5", "-1", "abc", "", "4..2", "7" };
+    const int32_t field
+        = pick(2) == 0 ? fields::kFirstMarkerDistance + pick(15) : fields::kFirstUnknownDistance + pick(10);
+    QWidget* edit = ControlOf(window::kSizes, field);
+    switch (pick(5)) {
+    case 0:
+    case 1: {
+        const char* typed = kTyped[pick(static_cast<int>(std::size(kTyped)))];
+        m_lastAction = std::string("type \"") + typed + "\" in sizes field " + std::to_string(field);
+        if (edit && edit->isVisible()) {
+            qobject_cast<QLineEdit*>(edit)->selectAll();
+            TypeText(edit, typed);
+            if (pick(2) == 0) PressKey(edit, Qt::Key_Return);
+        }
+        return;
+    }
+    case 2:
+        m_lastAction = "From ruler";
+        if (QWidget* button = ControlOf(window::kSizes, fields::kFromRuler)) ClickWidget(button);
+        return;
+    case 3: {
+        const int32_t radio = fields::kFirstMarker + pick(5); // the three markers and the two curves
+        m_lastAction = "sizes radio " + std::to_string(radio);
+        if (QWidget* button = ControlOf(window::kSizes, radio)) ClickWidget(button);
+        return;
+    }
+    default:
+        m_lastAction = "close the sizes window";
+        if (QWidget* close = ControlOf(window::kSizes, fields::kClose); close && pick(2) == 0)
+            ClickWidget(close);
+        else
+            sizes->widget->close();
+        return;
+    }
+}
+
 void SoakRun::usePhotoWindow() {
     FacadeWindow* photo = Find(window::kPhotograph);
     if (!photo) return typeKey();
     QPointer<QWidget> window = photo->widget;
-    switch (pick(4)) {
+    switch (pick(6)) {
     case 0:
     case 1: {
         QWidget* ruler = ControlOf(window::kPhotograph, control::photograph::kRuler);
@@ -274,6 +323,8 @@ void SoakRun::usePhotoWindow() {
         m_lastAction = "OK on the photograph";
         if (QWidget* ok = ControlOf(window::kPhotograph, kOkButton)) ClickWidget(ok);
         return;
+    case 4:
+        return useSizesWindow();
     default:
         m_lastAction = "close the photograph's window";
         window->close();
@@ -302,6 +353,10 @@ void SoakRun::useMapWindow() {
 }
 
 void SoakRun::act() {
+    // A student with a photograph often reads sizes off it, and once the
+    // sizes window is open measures for a while.
+    if (Find(window::kSizes) ? pick(4) != 0 : Photos().OnScreen() && pick(8) == 0)
+        return useSizesWindow();
     const int roll = pick(100);
     if (roll < 40)
         chooseMenuItem();
@@ -356,6 +411,7 @@ void SoakRun::countReached() {
     m_figures.withMapShown += map && map->widget->isVisible() ? 1 : 0;
     m_figures.inTrial += Session().TrialMode ? 1 : 0;
     m_figures.withStoredSample += CurrentBench().samples.sampleCount > 0 ? 1 : 0;
+    m_figures.withSizesShown += Find(window::kSizes) ? 1 : 0;
 }
 
 std::vector<std::string> SoakRun::brokenInvariants() {
@@ -372,10 +428,13 @@ std::vector<std::string> SoakRun::brokenInvariants() {
     for (const auto& window : WindowRegistry::instance().windows())
         expect(!window->inModalRun, "window " + std::to_string(window->number) + " is still in a modal run");
 
-    // No window leaked: only the photograph and the map stay open between actions.
+    // No window leaked: only the photograph (with its sizes window) and the
+    // map stay open between actions.
     for (const auto& window : WindowRegistry::instance().windows())
-        expect(window->isMain || window->number == window::kPhotograph || window->number == window::kMap,
+        expect(window->isMain || window->number == window::kPhotograph || window->number == window::kMap
+                || window->number == window::kSizes,
             "window " + std::to_string(window->number) + " was left open");
+    expect(!Find(window::kSizes) || Photos().OnScreen(), "the sizes window is open without its photograph");
     expect((Find(window::kPhotograph) != nullptr) == Photos().OnScreen(),
         "the photograph's window and the photo-shown flag disagree");
     std::set<QWidget*> registered;

@@ -30,6 +30,7 @@ struct SoakFigures {
     int64_t withMapShown = 0;
     int64_t inTrial = 0;
     int64_t withStoredSample = 0;
+    int64_t withSizesShown = 0;
     // Files: work files opened, and the writes (see SoakWrites).
     int64_t opens = 0;
     WriteFigures writes;
@@ -65,6 +66,7 @@ private:
     void loadASlot();
     void aimCutter();
     void usePhotoWindow();
+    void useSizesWindow();
     void useMapWindow();
     std::vector<std::string> brokenInvariants();
     void countReached();

@@ -119,15 +119,15 @@ TEST_F(NextStepLineTest, ATrialSaysItIsOneAndTheMapGivesTheBenchBack) {
     script.inWindow(window::kNewSequenceNotice).press(kOkButton);
     Choose("Starttrial1");
     EXPECT_EQ(
-        Line(), "Trial sequence: Pour a gel: Workbench > Pour a Gel; Answers > Show map shows the true map");
+        Line(), "(Trial sequence) Pour a gel: Workbench > Pour a Gel; Answers > Show map shows the true map");
     Pour(4);
-    EXPECT_EQ(Line(), "Trial sequence: Fill the pipette: Cut DNA (Ctrl+C) or Size markers");
+    EXPECT_EQ(Line(), "(Trial sequence) Fill the pipette: Cut DNA (Ctrl+C) or Size markers");
     script.inWindow(window::kMapEnzymes).tick(control::kList).press(kOkButton);
     Choose("Nextstudent1"); // "Show map"
     ASSERT_TRUE(WindowExists(window::kMap));
-    EXPECT_EQ(Line().rfind("Trial sequence: Compare the true map with yours: Flip", 0), 0u) << Line();
+    EXPECT_EQ(Line().rfind("(Trial sequence) Compare the true map with yours: Flip", 0), 0u) << Line();
     Choose("Nextstudent1"); // "Hide map"
-    EXPECT_EQ(Line(), "Trial sequence: Fill the pipette: Cut DNA (Ctrl+C) or Size markers");
+    EXPECT_EQ(Line(), "(Trial sequence) Fill the pipette: Cut DNA (Ctrl+C) or Size markers");
     script.inWindow(window::kTrialEndedUnknownNext).press(kOkButton);
     Choose("Starttrial1"); // "End trial"
     EXPECT_EQ(Line(), "Pour a gel: Workbench > Pour a Gel");

@@ -94,9 +94,9 @@ const std::vector<HintCase>& Cases() {
         { Stage::BenchCleared, {}, "Pour a gel: Workbench > Pour a Gel" },
         { Stage::BenchStartedAfresh, {}, "Pour a gel: Workbench > Pour a Gel" },
         { Stage::TrialStarted, Facts({ Trial }),
-            "Trial sequence: Pour a gel: Workbench > Pour a Gel; Answers > Show map shows the true map" },
+            "(Trial sequence) Pour a gel: Workbench > Pour a Gel; Answers > Show map shows the true map" },
         { Stage::MapShown, Facts({ Trial }),
-            "Trial sequence: Compare the true map with yours: Flip, Change origin, Fragment sizes; Hide map "
+            "(Trial sequence) Compare the true map with yours: Flip, Change origin, Fragment sizes; Hide map "
             "goes "
             "back" },
         { Stage::MapHidden, {}, "" },
