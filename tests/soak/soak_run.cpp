@@ -355,8 +355,7 @@ void SoakRun::useMapWindow() {
 void SoakRun::act() {
     // A student with a photograph often reads sizes off it, and once the
     // sizes window is open measures for a while.
-    if (Find(window::kSizes) ? pick(4) != 0 : Photos().OnScreen() && pick(8) == 0)
-        return useSizesWindow();
+    if (Find(window::kSizes) ? pick(4) != 0 : Photos().OnScreen() && pick(8) == 0) return useSizesWindow();
     const int roll = pick(100);
     if (roll < 40)
         chooseMenuItem();

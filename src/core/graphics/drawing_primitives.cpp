@@ -102,6 +102,10 @@ void SetTextSizeCode(Drawing& drawing, int32_t code) {
     drawing.state.textSize = code == 10 ? 8 : code - 2;
 }
 
+void UseDefaultTextSize(Drawing& drawing) {
+    drawing.state.textSize = 0;
+}
+
 void DrawTextAtPen(Drawing& drawing, std::string_view text) {
     Target t(drawing);
     Canvas* canvas = t.canvas();

@@ -69,6 +69,9 @@ void SetTextFontCode(Drawing& drawing, int32_t code);
 void SetSmoothLines(Drawing& drawing, bool smooth);
 // Text size := 8 for code 10, else code - 2.
 void SetTextSizeCode(Drawing& drawing, int32_t code);
+// Text of the canvas's own default height: the size a picture's own labels
+// are drawn with, whatever size was drawn before them.
+void UseDefaultTextSize(Drawing& drawing);
 // Text in the draw colour with its bottom edge at the pen's y.
 void DrawTextAtPen(Drawing& drawing, std::string_view text);
 // Width in the font of the window that holds the target; 0 without a target.

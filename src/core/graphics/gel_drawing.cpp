@@ -51,6 +51,7 @@ void DrawGelOn(Drawing& drawing, int32_t mode, int32_t trackCount, int32_t gelNu
 
     PenMoveTo(drawing, inner.right - 25, inner.bottom - 2);
     SetDrawColour(drawing, kBlackCode);
+    UseDefaultTextSize(drawing); // not the size of whatever was drawn last (the map's, say)
     DrawTextAtPen(drawing, GelNumberText(gelNumber));
 }
 

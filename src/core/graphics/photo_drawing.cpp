@@ -82,6 +82,7 @@ void DrawRuler(Drawing& drawing) {
         Line(drawing, x0 + kRulerUnit * j - 15, y0 + h - 8, x0 + kRulerUnit * j - 15, y0 + h - 12);
     for (int32_t k = 1; k <= 13; ++k)
         Line(drawing, x0 + kRulerUnit * k, y0 + h - 8, x0 + kRulerUnit * k, y0 + h - 18);
+    UseDefaultTextSize(drawing); // the numbers fit the ruler whatever was drawn before it
     for (int32_t l = 1; l <= 7; ++l) {
         PenMoveTo(drawing, x0 + RulerLabelX(l), y0 + h - 12);
         DrawTextAtPen(drawing, std::to_string(2 * l));

@@ -1,5 +1,7 @@
 #include "core/graphics/gel_drawing.h"
 #include "core/graphics/lane_numbers.h"
+#include "core/graphics/map_drawing.h"
+#include "core/graphics/photo_drawing.h"
 #include "recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -238,11 +240,35 @@ TEST_F(GelDrawing, EachTrackIsNumberedInBlackLeftOfTheFrameLevelWithItsSlot) {
             const int32_t middle = (slot.top + slot.bottom) / 2;
             EXPECT_TRUE(pen.y - 13 < middle && middle < pen.y) << "level with the slot";
         }
-        // The gel number is drawn as before the numbers: in the size the picture held.
+        // The gel number sets its own size, not the one an earlier picture left.
         const std::vector<DrawCall> texts = target.canvas->OfKind(DrawCall::Text);
         EXPECT_EQ(texts.back().text, GelNumberText(3));
-        EXPECT_EQ(texts.back().settings.fontSize, 10);
-        EXPECT_EQ(target.drawing.state.textSize, 10);
+        EXPECT_EQ(texts.back().settings.fontSize, 0);
+    }
+}
+
+// The texts of a picture keep their size whatever was drawn before it: the
+// gel number and the ruler's numbers drawn after the map's text size (or a
+// larger one) are the texts of their fresh renders.
+TEST_F(GelDrawing, TheGelNumberAndTheRulerNumbersKeepTheirSizeAfterOtherText) {
+    const auto texts = [&] {
+        std::vector<std::pair<std::string, int32_t>> drawn;
+        for (const DrawCall& call : target.canvas->OfKind(DrawCall::Text))
+            drawn.emplace_back(call.text, call.settings.fontSize);
+        target.canvas->calls.clear();
+        return drawn;
+    };
+    const auto drawGelAndRuler = [&] {
+        Draw(5, 12);
+        DrawRuler(target.drawing);
+        return texts();
+    };
+    UseDefaultTextSize(target.drawing);
+    const auto fresh = drawGelAndRuler();
+    ASSERT_FALSE(fresh.empty());
+    for (const int32_t sizeCode : { kMapTextSizeCode, 30 }) {
+        SetTextSizeCode(target.drawing, sizeCode); // what the map, or a large heading, left behind
+        EXPECT_EQ(drawGelAndRuler(), fresh) << "after size code " << sizeCode;
     }
 }
 
