@@ -3,7 +3,7 @@
 // Qt canvas, for a student's molecule with all twelve enzymes shown.
 
 #include "controller/bench_state.h"
-#include "controller/commands.h"
+#include "controller/map_commands.h"
 #include "controller/map_state.h"
 #include "controller/session.h"
 #include "core/bench/molecule_generation.h"

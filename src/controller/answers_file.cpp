@@ -1,7 +1,6 @@
 #include "controller/answers_file.h"
 
 #include "controller/bench_state.h"
-#include "controller/commands.h"
 #include "controller/map_state.h"
 #include "controller/session.h"
 #include "core/files/answers_file_texts.h"

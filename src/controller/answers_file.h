@@ -20,4 +20,12 @@ AnswersFile& CurrentAnswersFile();
 // named in a message and left out of use: the next save asks again.
 void WriteMapText();
 
+// Save to Answers file: the map on show is added to the answers file,
+// which is asked for the first time.
+void SaveToAnswersFile();
+// The answers file is no longer used (the program ends); what it holds stays.
+void CloseAnswersFile();
+// Appends the map just drawn to the open answers file.
+void AppendMapToAnswersFile();
+
 } // namespace bandex

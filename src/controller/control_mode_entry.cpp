@@ -2,9 +2,11 @@
 // small picture is clicked. A program that was set up asks for its password
 // first; a wrong one ends the program.
 
-#include "controller/commands.h"
+#include "controller/control_mode_entry.h"
+
 #include "controller/indexed_number.h"
 #include "controller/password_fields.h"
+#include "controller/program_end.h"
 #include "controller/setup_flow.h"
 #include "core/identity/setup_checksum.h"
 #include "facade/facade.h"

@@ -1,7 +1,7 @@
 #include "controller/dialog_runner.h"
 
-#include "controller/commands.h"
 #include "controller/session.h"
+#include "controller/text_page_commands.h"
 #include "facade/facade.h"
 
 #include <algorithm>

@@ -1,12 +1,25 @@
 #include "controller/dispatcher.h"
 
-#include "controller/commands.h"
+#include "controller/answers_file.h"
 #include "controller/current_gel.h"
 #include "controller/leaving.h"
-#include "controller/main_window_events.h"
+#include "controller/map_commands.h"
+#include "controller/messages.h"
+#include "controller/photo_commands.h"
 #include "controller/photo_state.h"
+#include "controller/pipette.h"
 #include "controller/session.h"
+#include "controller/session_start.h"
 #include "controller/sizes_window.h"
+#include "controller/teacher_answers.h"
+#include "controller/text_page_commands.h"
+#include "controller/trial_commands.h"
+#include "controller/work_file_commands.h"
+#include "controller/workbench_cutter.h"
+#include "controller/workbench_digest.h"
+#include "controller/workbench_gel.h"
+#include "controller/workbench_info.h"
+#include "controller/workbench_run.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -115,7 +128,10 @@ void Act(Rule rule) {
         HideMap();
         break;
     case Rule::NextStudent:
+        // The pass that follows meets the answer step and asks for the next
+        // student at once.
         NextStudent();
+        HandleEvent();
         break;
     case Rule::SetSizeUnit:
         SetSizeUnit();
@@ -152,21 +168,6 @@ void Act(Rule rule) {
 
 void SetDispatchObserver(DispatchObserver observer) {
     Observer() = std::move(observer);
-}
-
-void ShowIndexedMessage(int32_t group, int32_t index, MessageIcon icon) {
-    GetIndexedString(group, index);
-    switch (icon) {
-    case MessageIcon::Error:
-        ShowErrorMessage();
-        break;
-    case MessageIcon::Warning:
-        ShowWarningMessage();
-        break;
-    case MessageIcon::Information:
-        ShowNoticeMessage();
-        break;
-    }
 }
 
 void CaptureEvent(const EventSender& sender) {

@@ -26,7 +26,5 @@ void HandleEvent();
 using DispatchObserver = std::function<void(Rule rule, bool finished)>;
 void SetDispatchObserver(DispatchObserver observer);
 
-// Shows indexed string (group, index) in a message box of the given icon.
-void ShowIndexedMessage(int32_t group, int32_t index, MessageIcon icon);
 
 } // namespace bandex

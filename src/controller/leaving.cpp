@@ -1,6 +1,6 @@
 #include "controller/leaving.h"
 
-#include "controller/commands.h"
+#include "controller/program_end.h"
 #include "controller/session.h"
 #include "controller/work_file.h"
 #include "facade/facade.h"

@@ -14,4 +14,5 @@ bool ConfirmLeaving();
 // Ends the program when ConfirmLeaving agrees; returns when the student stays.
 void LeaveProgram();
 
+
 } // namespace bandex

@@ -1,18 +1,21 @@
 #include "controller/main_window_events.h"
 
-#include "controller/bench_state.h"
-#include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/dispatcher.h"
 #include "controller/leaving.h"
+#include "controller/map_commands.h"
 #include "controller/password_fields.h"
+#include "controller/photo_commands.h"
 #include "controller/photo_state.h"
 #include "controller/picture_exports.h"
+#include "controller/pipette.h"
 #include "controller/session.h"
 #include "controller/sizes_window.h"
+#include "controller/startup.h"
+#include "controller/teacher_answers.h"
 #include "controller/workbench.h"
+#include "controller/workbench_cutter.h"
 #include "core/bench/pipette_slot.h"
 #include "core/graphics/gel_geometry.h"
 #include "core/types/rect_geometry.h"
@@ -49,10 +52,17 @@ void OnMouseDown(const EventSender& sender) {
     CaptureEvent(sender);
 }
 
+// While key capture is on, typed keys place the ruler over a photograph
+// shown, and otherwise the pipette; the workbench's commands stay
+// unavailable while the photograph is shown.
 void OnKey(int32_t code) {
     Session().event.KeyEventKind = kTypedKeyEvent;
     Session().event.KeyCode = code;
-    if (KeyCaptureOn()) PlacementKeyHandler();
+    if (!KeyCaptureOn()) return;
+    if (Photos().OnScreen())
+        RulerKey(code);
+    else
+        PipetteKey(code);
 }
 
 // The pipette's paint box asks for the pipette picture. Only a pipette on
@@ -108,6 +118,7 @@ void InstallMainWindowHandlers() {
         }
         if (window == window::kMap && MapOfTeacherMode()) {
             NextStudent();
+            HandleEvent();
             return true;
         }
         return false;
@@ -124,102 +135,6 @@ void FormCreate() {
     SetCursorKind(kArrowCursor);
     RunStartup();
     if (Session().AnswerStep) HandleEvent();
-}
-
-void Quit(int exitStatus) {
-    if (Session().AnswersFileOpen) CloseAnswersFile();
-    QuitProgram(exitStatus);
-}
-
-void FindSlotUnderTip() {
-    SelectControl(window::kMain, bench_controls::kPipette);
-    Point tip { Shared().ControlRect.left, Shared().ControlRect.bottom };
-    const SlotTestResult result = SlotUnderTipOf(tip, CurrentGel());
-    CurrentGel().pipette.slotUnderTip = result.slotUnderTip;
-    CurrentGel().pipette.offGel = result.offGel;
-}
-
-void KeepOnBench(int32_t control) {
-    SelectControl(window::kMain, bench_controls::kBenchPicture);
-    const Rect bench = Shared().ControlRect;
-    SelectControl(window::kMain, control);
-    const Rect dropped = Shared().ControlRect;
-    const Rect kept = KeptInside(dropped, bench);
-    if (kept != dropped) MoveControl(kept.top, kept.left, kMovePlace);
-}
-
-void PipettePickUp() {
-    SelectControl(window::kMain, bench_controls::kPipette);
-    Rect pipette = Shared().ControlRect;
-    if (!PointInRect(MouseInWindow(), pipette)) return;
-
-    EnterStage(Stage::PipettePickedUp);
-    SetCursorKind(kHandCursor);
-    MoveControl(0, 0, kMoveDragControl);
-    KeepOnBench(bench_controls::kPipette);
-
-    FindSlotUnderTip();
-    const PipettePlace& place = CurrentGel().pipette;
-    if (place.slotUnderTip > 0) {
-        EnterStage(Stage::PipetteOverSlot);
-    } else if (place.offGel) {
-        EnterStage(Stage::PipetteOffGel);
-    } else {
-        ShowControl(window::kMain, bench_controls::kKeyEntry);
-        SelectControlFocus(window::kMain, bench_controls::kKeyEntry);
-        SetKeyCapture(1);
-    }
-}
-
-void PlacementKeyHandler() {
-    const auto& event = Session().event;
-    const GelState& gel = CurrentGel();
-    const bool photoShown = Photos().OnScreen();
-    if (event.KeyEventKind != kTypedKeyEvent) return;
-
-    if (photoShown)
-        SelectControl(window::kPhotograph, control::photograph::kRuler);
-    else
-        SelectControl(window::kMain, bench_controls::kPipette);
-    int32_t top = Shared().ControlRect.top;
-    int32_t left = Shared().ControlRect.left;
-
-    int32_t code = event.KeyCode;
-    if (!photoShown && code >= '1' && code <= '0' + gel.trackCount) {
-        const Rect& slot = gel.geometry.slotRects[static_cast<std::size_t>(code - '0')];
-        left = slot.left + 2;
-        top = slot.top - 64;
-    } else if (code == kKeyLeft) {
-        left -= 1;
-    } else if (code == kKeyRight) {
-        left += 1;
-    } else if (code == kKeyUp) {
-        top -= 1;
-    } else if (code == kKeyDown) {
-        top += 1;
-    }
-    MoveControl(top, left, kMovePlace);
-    // The ruler over a photograph has no slot to find, and the workbench's
-    // commands stay unavailable while the photograph is shown.
-    if (photoShown) return;
-    // Keys, like a drop, never take the pipette off the bench.
-    KeepOnBench(bench_controls::kPipette);
-
-    FindSlotUnderTip();
-    // Throw out DNA is offered exactly while the tip is off the gel.
-    if (gel.pipette.offGel)
-        EnterStage(Stage::PipetteOffGel);
-    else
-        EnterStage(gel.pipette.slotUnderTip > 0 ? Stage::PipetteOverSlot : Stage::PipetteOnGel);
-}
-
-void ThrowOutDnaCommand() {
-    HideControl(window::kMain, bench_controls::kPipette);
-    CurrentGel().pipette.active = false;
-    CurrentBench().pipette.marker = false;
-    // Keys must not move the thrown-out pipette or offer loading it.
-    SetKeyCapture(0);
-    EnterStage(Stage::DnaThrownOut);
 }
 
 } // namespace bandex

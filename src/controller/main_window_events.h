@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window's handlers: what each menu command, click and key on the
-// workbench turns into, and the fine placing of the pipette and ruler.
+// workbench turns into.
 
 namespace bandex {
 
@@ -11,15 +11,5 @@ void InstallMainWindowHandlers();
 // The main window's creation: menus as at start, the arrow cursor, start-up,
 // and teacher mode at once when start-up asked for it.
 void FormCreate();
-
-// Picking up the pipette with the mouse, dragging it and dropping it over a
-// slot or back on the bench.
-void PipettePickUp();
-
-// The key handler for fine positioning, installed with SetKeyCapture.
-void PlacementKeyHandler();
-
-// Sets SlotUnderTip and PipetteOffGel from the pipette's place.
-void FindSlotUnderTip();
 
 } // namespace bandex

@@ -1,14 +1,17 @@
 // The restriction map: choosing what it shows, drawing it in the map window,
 // and the Answers menu's Flip, Change origin and Fragment sizes.
 
+#include "controller/map_commands.h"
+
+#include "controller/answers_file.h"
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/map_state.h"
-#include "controller/picture_descriptions.h"
+#include "controller/messages.h"
 #include "controller/session.h"
 #include "core/graphics/drawing_primitives.h"
+#include "core/graphics/picture_descriptions.h"
 #include "core/graphics/map_drawing.h"
 #include "core/graphics/map_layout.h"
 #include "core/graphics/map_origin.h"
@@ -23,6 +26,7 @@ constexpr int32_t kTrialCaption = 1;
 constexpr int32_t kNameCaption = 2;
 constexpr int32_t kNumberCaption = 3;
 constexpr int32_t kLengthCaption = 4;
+constexpr int32_t kNoEnzymeNominated = 32;
 
 std::string IndexedText(int32_t index) {
     GetIndexedString(kMessages, index);
@@ -46,6 +50,13 @@ MapHeading HeadingOfSession() {
 void Redraw() {
     CurrentMap().settings.mapWindowOpen = true;
     DrawMap();
+}
+
+// The words assistive technology reads for the map as last drawn.
+void DescribeMapPicture() {
+    const MapState& map = CurrentMap();
+    SetControlDescription(
+        window::kMap, control::map::kPicture, DescribeMap(CurrentBench().molecule, map.settings, map.result));
 }
 
 } // namespace
@@ -121,6 +132,25 @@ void SetSizeUnit() {
     settings.sizeDecimals = Session().event.CurrentItem % 3;
     settings.advanceOrigin = false;
     Redraw();
+}
+
+void ShowMap() {
+    const int32_t shown = ChooseMapEnzymes();
+    if (shown < 0) return; // Cancel
+    if (shown == 0) {
+        ShowIndexedMessage(kMessages, kNoEnzymeNominated, MessageIcon::Error);
+        return;
+    }
+    EnterStage(Stage::MapShown);
+    Session().AnswerStep = true;
+    DrawMap();
+}
+
+void HideMap() {
+    EnterStage(Stage::MapHidden);
+    CloseWindow(window::kMap);
+    CurrentMap().settings.mapWindowOpen = false;
+    Session().AnswerStep = false;
 }
 
 } // namespace bandex

@@ -2,10 +2,10 @@
 
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
 #include "controller/photo_state.h"
 #include "controller/session.h"
+#include "controller/workbench_gel.h"
 #include "facade/facade.h"
 
 namespace bandex {

@@ -3,8 +3,8 @@
 // pairs that let students save and reopen their work and offer them the
 // sizes window.
 
-#include "controller/commands.h"
 #include "controller/parameters.h"
+#include "controller/program_end.h"
 #include "controller/setup_flow.h"
 #include "controller/setup_state.h"
 #include "facade/facade.h"

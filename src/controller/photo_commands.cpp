@@ -1,16 +1,17 @@
 // The Photo menu: taking a photograph of a run gel, showing one with the
 // ruler over it, putting it away and throwing one out.
 
+#include "controller/photo_commands.h"
+
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
-#include "controller/dispatcher.h"
+#include "controller/messages.h"
 #include "controller/photo_state.h"
-#include "controller/picture_descriptions.h"
 #include "controller/session.h"
 #include "controller/sizes_window.h"
 #include "core/graphics/drawing_primitives.h"
+#include "core/graphics/picture_descriptions.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/numbers/codes.h"
 #include "core/numbers/controls.h"
@@ -52,6 +53,11 @@ void ShowCutterIfRun(bool shown) {
         ShowControl(window::kMain, gel.cutter.control);
     else
         HideControl(window::kMain, gel.cutter.control);
+}
+
+// The words assistive technology reads for the photograph shown.
+void DescribePhotoPicture(const Photo& photo) {
+    SetControlDescription(window::kPhotograph, control::photograph::kPhoto, DescribePhoto(photo));
 }
 
 } // namespace
@@ -148,6 +154,12 @@ void ThrowOutPhoto() {
         DisableMenuItem(menu::kRetrievePhoto);
         DisableMenuItem(menu::kThrowOutPhoto);
     }
+}
+
+void RulerKey(int32_t code) {
+    SelectControl(window::kPhotograph, control::photograph::kRuler);
+    const Point place = NudgedByArrowKey({ Shared().ControlRect.left, Shared().ControlRect.top }, code);
+    MoveControl(place.v, place.h, kMovePlace);
 }
 
 } // namespace bandex

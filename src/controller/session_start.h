@@ -41,4 +41,6 @@ void TrialQuestion();
 // ResetProgramState).
 void ResetOpeningTexts();
 
+void NewExerciseCommand();
+
 } // namespace bandex

@@ -5,12 +5,13 @@
 
 #include "controller/setup_flow.h"
 
-#include "controller/commands.h"
 #include "controller/dialog_runner.h"
 #include "controller/indexed_number.h"
 #include "controller/password_fields.h"
+#include "controller/program_end.h"
 #include "controller/session.h"
 #include "controller/setup_state.h"
+#include "controller/text_page_commands.h"
 #include "core/files/short_string.h"
 #include "core/files/write_failure_texts.h"
 #include "core/identity/setup_checksum.h"

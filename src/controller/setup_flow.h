@@ -20,4 +20,7 @@ int32_t StoredPasswordHash();
 // The checksum of the values (1041, 1..10) as they stand now.
 int32_t SetupChecksumOfStore();
 
+// The instructor's set-up: ends the program unless "Answers" is chosen.
+void SetupFlow();
+
 } // namespace bandex

@@ -19,4 +19,6 @@ void LargeFontsNote();
 // Window 400; its small picture leads to the control-mode entry.
 void WelcomeWindow();
 
+void RunStartup();
+
 } // namespace bandex

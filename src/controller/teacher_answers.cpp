@@ -2,12 +2,15 @@
 // after another and sees that student's true map, which the Answers menu
 // flips, turns, relabels and adds to the answers file.
 
+#include "controller/teacher_answers.h"
+
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
-#include "controller/dispatcher.h"
 #include "controller/leaving.h"
+#include "controller/map_commands.h"
 #include "controller/map_state.h"
+#include "controller/messages.h"
+#include "controller/program_end.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
 #include "facade/facade.h"
@@ -87,7 +90,6 @@ void TeacherAnswersStep() {
 void NextStudent() {
     HideWindow(window::kMap);
     Session().AnswerStep = true;
-    HandleEvent();
 }
 
 bool MapOfTeacherMode() {

@@ -1,6 +1,7 @@
 // Showing text pages in a window's multi-line text control, and the Help window.
 
-#include "controller/commands.h"
+#include "controller/text_page_commands.h"
+
 #include "core/strings/text_pages.h"
 #include "facade/facade.h"
 

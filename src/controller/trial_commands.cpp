@@ -2,21 +2,20 @@
 // map may be shown, and showing the student's own map where the instructor
 // allows it.
 
+#include "controller/trial_commands.h"
+
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/dialog_runner.h"
-#include "controller/dispatcher.h"
 #include "controller/map_state.h"
 #include "controller/new_session_bench.h"
+#include "controller/program_end.h"
 #include "controller/session.h"
 #include "facade/facade.h"
 
 namespace bandex {
 namespace {
 
-constexpr int32_t kMessages = 600;
-constexpr int32_t kNoEnzymeNominated = 32;
 // The separator between Fragment sizes and Save to Answers file.
 constexpr int32_t kAnswersSeparatorPosition = 4;
 
@@ -77,25 +76,6 @@ void EndTrial() {
     RunDialog({ .window = window::kTrialEndedUnknownNext });
     GenerateMolecule();
     CurrentMap().settings.mirror = 1;
-}
-
-void ShowMap() {
-    const int32_t shown = ChooseMapEnzymes();
-    if (shown < 0) return; // Cancel
-    if (shown == 0) {
-        ShowIndexedMessage(kMessages, kNoEnzymeNominated, MessageIcon::Error);
-        return;
-    }
-    EnterStage(Stage::MapShown);
-    Session().AnswerStep = true;
-    DrawMap();
-}
-
-void HideMap() {
-    EnterStage(Stage::MapHidden);
-    CloseWindow(window::kMap);
-    CurrentMap().settings.mapWindowOpen = false;
-    Session().AnswerStep = false;
 }
 
 } // namespace bandex

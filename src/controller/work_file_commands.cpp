@@ -1,8 +1,9 @@
 // Save As... and Open... of the longer File menu, and the work file behind them.
 
+#include "controller/work_file_commands.h"
+
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/new_session_bench.h"
@@ -10,6 +11,7 @@
 #include "controller/session.h"
 #include "controller/session_start.h"
 #include "controller/setup_flow.h"
+#include "controller/trial_commands.h"
 #include "controller/work_file.h"
 #include "controller/workbench.h"
 #include "core/bench/used_samples.h"

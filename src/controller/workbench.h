@@ -21,12 +21,5 @@ void ListStoredSamples();
 // shows that colour: the paint handler of the pipette's paint box.
 void PaintPipette();
 
-// Only the bench picture takes the presses that pick up the pipette or the
-// cutter: one dropped beside it is put back wholly onto it.
-void KeepOnBench(int32_t control);
-
-// The cutter's image follows the mouse to `at`: its frame is redrawn when
-// what lies under it changes. True when it was redrawn.
-bool CutterDragMoved(int32_t window, int32_t control, const Rect& at);
 
 } // namespace bandex

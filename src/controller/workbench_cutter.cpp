@@ -1,13 +1,15 @@
 // The gel cutter: placed after a run, dragged over a band, and the band cut
 // out into a new stored sample that later digests can use.
 
+#include "controller/workbench_cutter.h"
+
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
-#include "controller/dispatcher.h"
+#include "controller/messages.h"
+#include "controller/photo_commands.h"
+#include "controller/pipette.h"
 #include "controller/session.h"
-#include "controller/workbench.h"
 #include "core/bench/cut_out.h"
 #include "core/bench/cutter.h"
 #include "core/bench/gel_stage.h"

@@ -1,12 +1,12 @@
 // Cut DNA and Size markers: what the pipette is filled with.
 
+#include "controller/workbench_digest.h"
+
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
-#include "controller/dispatcher.h"
-#include "controller/session.h"
+#include "controller/messages.h"
 #include "controller/workbench.h"
 #include "core/bench/enzymes.h"
 #include "core/bench/sample_list.h"

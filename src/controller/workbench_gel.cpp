@@ -1,12 +1,13 @@
 // The gel's life: pouring it, loading its slots, throwing it out.
 
+#include "controller/workbench_gel.h"
+
+#include "controller/bench_description.h"
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
-#include "controller/picture_descriptions.h"
-#include "controller/session.h"
+#include "controller/photo_commands.h"
 #include "controller/workbench.h"
 #include "core/bench/gel_stage.h"
 #include "core/bench/sample_list.h"

@@ -1,6 +1,7 @@
 // Gel information: who the gel belongs to, its stage and what each track holds.
 
-#include "controller/commands.h"
+#include "controller/workbench_info.h"
+
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/session.h"

@@ -1,14 +1,15 @@
 // Running the gel: time and voltage, the bands, and the stage after a run.
 
+#include "controller/workbench_run.h"
+
+#include "controller/bench_description.h"
 #include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
 #include "controller/indexed_number.h"
-#include "controller/picture_descriptions.h"
 #include "controller/session.h"
-#include "controller/workbench.h"
+#include "controller/workbench_cutter.h"
 #include "core/bench/gel_run.h"
 #include "core/bench/gel_run_step.h"
 #include "core/bench/molecule_generation.h"

@@ -1,4 +1,5 @@
 #include "controller/dialog_runner.h"
+#include "controller/session.h"
 #include "facade/window_factory.h"
 #include "support/controller_fixture.h"
 

@@ -1,6 +1,11 @@
-#include "controller/commands.h"
 #include "controller/current_gel.h"
+#include "controller/main_window_events.h"
+#include "controller/map_commands.h"
 #include "controller/map_state.h"
+#include "controller/parameters.h"
+#include "controller/pipette.h"
+#include "controller/session.h"
+#include "controller/teacher_answers.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>

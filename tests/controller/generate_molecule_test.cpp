@@ -1,4 +1,5 @@
 #include "controller/bench_state.h"
+#include "controller/session.h"
 #include "core/bench/molecule_generation.h"
 #include "support/controller_fixture.h"
 

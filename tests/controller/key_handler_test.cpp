@@ -1,4 +1,5 @@
 #include "controller/current_gel.h"
+#include "controller/session.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>

@@ -3,7 +3,10 @@
 // Ctrl+O where saving is allowed, and an Alt letter for every menu.
 
 #include "controller/command_stages_apply.h"
-#include "controller/commands.h"
+#include "controller/main_window_events.h"
+#include "controller/parameters.h"
+#include "controller/session.h"
+#include "controller/trial_commands.h"
 #include "support/controller_fixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Text pages shown in windows: the Help window and pages written into a
 // window's text control.
 
-#include "controller/commands.h"
+#include "controller/text_page_commands.h"
 #include "support/controller_fixture.h"
 
 #include <QPlainTextEdit>

@@ -1,11 +1,12 @@
 // The one reset: whatever a session or a test changed, ResetProgramState
 // gives back the program as it is at load, and every fixture starts there.
 
-#include "controller/bench_state.h"
 #include "controller/current_gel.h"
 #include "controller/dialog_runner.h"
+#include "controller/dispatcher.h"
 #include "controller/next_step_hint.h"
 #include "controller/program_state.h"
+#include "controller/session.h"
 #include "controller/sizes_state.h"
 #include "core/graphics/gel_colours.h"
 #include "core/graphics/gel_geometry.h"

@@ -3,7 +3,6 @@
 #include "controller/bench_state.h"
 #include "controller/current_gel.h"
 #include "controller/main_window_events.h"
-#include "controller/map_state.h"
 #include "controller/photo_state.h"
 #include "controller/program_state.h"
 #include "controller/session.h"

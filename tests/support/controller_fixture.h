@@ -3,7 +3,6 @@
 #include "controller/dispatcher.h"
 #include "controller/main_window_events.h"
 #include "controller/parameters.h"
-#include "controller/session.h"
 #include "core/graphics/gel_geometry.h"
 #include "facade/facade_internal.h"
 #include "support/test_application.h"

@@ -1,5 +1,6 @@
 #include "core/bench/pipette_slot.h"
 
+#include "core/numbers/codes.h"
 #include "core/types/rect_geometry.h"
 
 namespace bandex {
@@ -14,6 +15,14 @@ SlotTestResult SlotUnderTipOf(Point tip, const GelState& gel) {
         if (PointInRect(tip, grown) && !gel.lanes[track].loaded) result.slotUnderTip = i;
     }
     return result;
+}
+
+Point NudgedByArrowKey(Point topLeft, int32_t code) {
+    if (code == kKeyLeft) --topLeft.h;
+    if (code == kKeyRight) ++topLeft.h;
+    if (code == kKeyUp) --topLeft.v;
+    if (code == kKeyDown) ++topLeft.v;
+    return topLeft;
 }
 
 } // namespace bandex

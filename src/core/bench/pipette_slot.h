@@ -15,4 +15,8 @@ struct SlotTestResult {
 // two slots qualify the later one wins.
 SlotTestResult SlotUnderTipOf(Point tip, const GelState& gel);
 
+// The place `topLeft` moved one pixel by an arrow key code (the pipette's
+// or the ruler's fine placing); any other code leaves it.
+Point NudgedByArrowKey(Point topLeft, int32_t code);
+
 } // namespace bandex

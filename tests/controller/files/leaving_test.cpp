@@ -3,6 +3,8 @@
 // nothing is lost unless the student says so. With the instructor's
 // permission to save, the question offers to save first.
 
+#include "controller/bench_state.h"
+#include "controller/session.h"
 #include "controller/startup.h"
 #include "work_file_fixture.h"
 

@@ -3,9 +3,16 @@
 // cannot be used, each shown in a message that leaves the student's work as
 // it was.
 
+#include "controller/bench_state.h"
 #include "controller/current_gel.h"
 #include "controller/map_state.h"
+#include "controller/photo_commands.h"
+#include "controller/photo_state.h"
+#include "controller/session.h"
 #include "controller/session_start.h"
+#include "controller/setup_flow.h"
+#include "controller/work_file_commands.h"
+#include "controller/workbench_digest.h"
 #include "core/files/work_file_examples.h"
 #include "core/files/work_file_reading.h"
 #include "core/files/work_file_texts.h"

@@ -5,10 +5,11 @@
 // that a set-up store written by a test is the one start-up finds.
 
 #include "../workbench/cutter_fixture.h"
+#include "controller/bench_state.h"
 #include "controller/current_gel.h"
 #include "controller/photo_state.h"
+#include "controller/session.h"
 #include "controller/setup_flow.h"
-#include "controller/work_file.h"
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
 #include "facade/setup_store_file.h"

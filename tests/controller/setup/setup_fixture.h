@@ -2,7 +2,7 @@
 
 #include "../startup/startup_fixture.h"
 #include "controller/main_window_events.h"
-#include "controller/program_state.h"
+#include "controller/parameters.h"
 #include "controller/startup.h"
 #include "core/identity/password_hash.h"
 #include "core/identity/setup_checksum.h"

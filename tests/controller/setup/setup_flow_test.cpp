@@ -1,6 +1,7 @@
 // The instructor's set-up: password, parameters, confirmation and the store.
 
-#include "controller/commands.h"
+#include "controller/main_window_events.h"
+#include "controller/session.h"
 #include "controller/session_start.h"
 #include "controller/setup_flow.h"
 #include "controller/startup.h"

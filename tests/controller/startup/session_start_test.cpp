@@ -1,8 +1,9 @@
 // Session start (New exercise) and the menus of the bench cleared for a new session.
 
-#include "controller/commands.h"
+#include "controller/bench_state.h"
 #include "controller/current_gel.h"
 #include "controller/new_session_bench.h"
+#include "controller/session.h"
 #include "controller/session_start.h"
 #include "startup_fixture.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
 #include "facade/setup_store_file.h"
 #include "support/controller_fixture.h"
 

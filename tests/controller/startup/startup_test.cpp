@@ -1,7 +1,9 @@
 // Start-up from the main window's creation to the first Pour a Gel dialog.
 
-#include "controller/commands.h"
+#include "controller/bench_state.h"
 #include "controller/indexed_number.h"
+#include "controller/main_window_events.h"
+#include "controller/session.h"
 #include "controller/setup_state.h"
 #include "controller/startup.h"
 #include "core/bench/molecule_generation.h"

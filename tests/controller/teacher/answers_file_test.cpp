@@ -3,7 +3,10 @@
 // file that cannot be written.
 
 #include "controller/answers_file.h"
-#include "controller/commands.h"
+#include "controller/bench_state.h"
+#include "controller/main_window_events.h"
+#include "controller/map_state.h"
+#include "controller/session.h"
 #include "core/bench/molecule_builder.h"
 #include "core/files/answers_file_texts.h"
 #include "support/failing_writes.h"

@@ -7,9 +7,7 @@
 
 #include "../setup/setup_fixture.h"
 #include "command_line.h"
-#include "controller/answers_file.h"
-#include "controller/commands.h"
-#include "controller/map_state.h"
+#include "controller/setup_flow.h"
 #include "core/bench/molecule_generation.h"
 #include "core/identity/name_to_number.h"
 #include "facade/window_registry.h"

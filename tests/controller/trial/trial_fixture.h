@@ -5,7 +5,6 @@
 // the trial's questions and the map's options.
 
 #include "../workbench/workbench_fixture.h"
-#include "controller/map_state.h"
 #include "facade/window_registry.h"
 
 #include <QAction>

@@ -1,8 +1,12 @@
 // Trial mode through the Trial and Answers menus: starting a trial, a new
 // sequence, ending it, and showing and hiding the trial sequence's map.
 
+#include "controller/bench_state.h"
 #include "controller/current_gel.h"
+#include "controller/map_state.h"
 #include "controller/photo_state.h"
+#include "controller/session.h"
+#include "controller/trial_commands.h"
 #include "core/bench/molecule_generation.h"
 #include "core/files/map_text.h"
 #include "trial_fixture.h"

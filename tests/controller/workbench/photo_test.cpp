@@ -2,9 +2,12 @@
 // photograph shown with its ruler, the ruler dragged and keyed, put away,
 // thrown out; the full store; and "Photograph it, then chuck it".
 
+#include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
 #include "controller/current_gel.h"
+#include "controller/photo_commands.h"
 #include "controller/photo_state.h"
+#include "controller/session.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/graphics/picture_descriptions.h"
 #include "facade/controls.h"

@@ -5,10 +5,13 @@
 // them; and an instructor may switch the window off.
 
 #include "../picture_checks.h"
+#include "controller/bench_state.h"
 #include "controller/command_stages_apply.h"
-#include "controller/photo_state.h"
+#include "controller/photo_commands.h"
+#include "controller/session.h"
 #include "controller/sizes_state.h"
 #include "controller/sizes_window.h"
+#include "controller/workbench_digest.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/sizes/ruler_reading.h"
 #include "core/sizes/sizes_sheet.h"

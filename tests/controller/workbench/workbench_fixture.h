@@ -5,8 +5,12 @@
 // dialogs and press its keys the way a student would.
 
 #include "controller/bench_state.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
+#include "controller/parameters.h"
+#include "controller/session.h"
+#include "controller/workbench_digest.h"
+#include "controller/workbench_gel.h"
+#include "controller/workbench_run.h"
 #include "core/bench/gel_run.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"

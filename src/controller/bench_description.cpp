@@ -1,13 +1,9 @@
-// The words assistive technology reads for the pictures the program draws:
-// each is set when its picture is drawn again, from what was drawn.
+// The words assistive technology reads for the gel on the bench, set each
+// time it is drawn again, from what was drawn.
 
-#include "controller/picture_descriptions.h"
+#include "controller/bench_description.h"
 
-#include "controller/bench_state.h"
-#include "controller/commands.h"
 #include "controller/current_gel.h"
-#include "controller/map_state.h"
-#include "controller/session.h"
 #include "core/graphics/picture_descriptions.h"
 #include "facade/facade.h"
 
@@ -31,16 +27,6 @@ void DescribeBenchPicture(std::span<const TrackBands> bands) {
             description.tracks.push_back(track);
         }
     SetControlDescription(window::kMain, control::main_window::kBenchPicture, DescribeGel(description));
-}
-
-void DescribePhotoPicture(const Photo& photo) {
-    SetControlDescription(window::kPhotograph, control::photograph::kPhoto, DescribePhoto(photo));
-}
-
-void DescribeMapPicture() {
-    const MapState& map = CurrentMap();
-    SetControlDescription(
-        window::kMap, control::map::kPicture, DescribeMap(CurrentBench().molecule, map.settings, map.result));
 }
 
 } // namespace bandex

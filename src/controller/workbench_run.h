@@ -1,0 +1,9 @@
+#pragma once
+
+// Running the gel.
+
+namespace bandex {
+
+void RunGelCommand();
+
+} // namespace bandex
