@@ -2,8 +2,8 @@
 // a window; otherwise it starts the workbench.
 
 #include "command_line.h"
-#include "controller/main_window_events.h"
-#include "controller/program_state.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/dispatch/program_state.h"
 #include "facade/application.h"
 #include "facade/setup_store_file.h"
 

@@ -2,10 +2,10 @@
 // and Change origin do: the label placement and the painting with the real
 // Qt canvas, for a student's molecule with all twelve enzymes shown.
 
-#include "controller/bench_state.h"
-#include "controller/map_commands.h"
-#include "controller/map_state.h"
-#include "controller/session.h"
+#include "controller/bench/bench_state.h"
+#include "controller/map/map_commands.h"
+#include "controller/map/map_state.h"
+#include "controller/common/session.h"
 #include "core/bench/molecule_generation.h"
 #include "core/numbers/windows.h"
 #include "facade/facade.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controller/dispatcher.h"
-#include "controller/main_window_events.h"
-#include "controller/parameters.h"
+#include "controller/dispatch/dispatcher.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/setup/parameters.h"
 #include "core/graphics/gel_geometry.h"
 #include "facade/facade_internal.h"
 #include "support/test_application.h"

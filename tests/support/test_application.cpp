@@ -1,6 +1,6 @@
 #include "support/test_application.h"
 
-#include "controller/program_state.h"
+#include "controller/dispatch/program_state.h"
 #include "facade/application.h"
 #include "support/unprivileged.h"
 

@@ -3,9 +3,9 @@
 // nothing is lost unless the student says so. With the instructor's
 // permission to save, the question offers to save first.
 
-#include "controller/bench_state.h"
-#include "controller/session.h"
-#include "controller/startup.h"
+#include "controller/bench/bench_state.h"
+#include "controller/common/session.h"
+#include "controller/startup/startup.h"
 #include "work_file_fixture.h"
 
 #include <QApplication>

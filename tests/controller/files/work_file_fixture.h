@@ -5,11 +5,11 @@
 // that a set-up store written by a test is the one start-up finds.
 
 #include "../workbench/cutter_fixture.h"
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/photo_state.h"
-#include "controller/session.h"
-#include "controller/setup_flow.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/photos/photo_state.h"
+#include "controller/common/session.h"
+#include "controller/setup/setup_flow.h"
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_reading.h"
 #include "facade/setup_store_file.h"

@@ -5,11 +5,11 @@
 // again brings back the photograph and the fragment. Without the
 // instructor's choice the commands are out of sight.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/photo_state.h"
-#include "controller/session.h"
-#include "controller/startup.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/photos/photo_state.h"
+#include "controller/common/session.h"
+#include "controller/startup/startup.h"
 #include "work_file_fixture.h"
 
 namespace bandex {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "../startup/startup_fixture.h"
-#include "controller/main_window_events.h"
-#include "controller/parameters.h"
-#include "controller/startup.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/setup/parameters.h"
+#include "controller/startup/startup.h"
 #include "core/identity/password_hash.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_codec.h"

@@ -1,10 +1,10 @@
 // The instructor's set-up: password, parameters, confirmation and the store.
 
-#include "controller/main_window_events.h"
-#include "controller/session.h"
-#include "controller/session_start.h"
-#include "controller/setup_flow.h"
-#include "controller/startup.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/common/session.h"
+#include "controller/startup/session_start.h"
+#include "controller/setup/setup_flow.h"
+#include "controller/startup/startup.h"
 #include "core/identity/password_entry.h"
 #include "setup_fixture.h"
 

@@ -1,7 +1,7 @@
 // Where and how the set-up store is written: the file start-up reads, whole
 // or not at all.
 
-#include "controller/setup_flow.h"
+#include "controller/setup/setup_flow.h"
 #include "core/files/write_failure_texts.h"
 #include "facade/setup_store_writer.h"
 #include "setup_fixture.h"

@@ -1,9 +1,9 @@
 // The opening window: names, numbers, their warnings and the hidden password.
 
-#include "controller/bench_state.h"
-#include "controller/session.h"
-#include "controller/session_start.h"
-#include "controller/startup.h"
+#include "controller/bench/bench_state.h"
+#include "controller/common/session.h"
+#include "controller/startup/session_start.h"
+#include "controller/startup/startup.h"
 #include "core/identity/name_to_number.h"
 #include "core/identity/password_hash.h"
 #include "core/identity/setup_checksum.h"

@@ -1,10 +1,10 @@
 // Session start (New exercise) and the menus of the bench cleared for a new session.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/new_session_bench.h"
-#include "controller/session.h"
-#include "controller/session_start.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/workbench/new_session_bench.h"
+#include "controller/common/session.h"
+#include "controller/startup/session_start.h"
 #include "startup_fixture.h"
 
 namespace bandex {

@@ -1,11 +1,11 @@
 // Start-up from the main window's creation to the first Pour a Gel dialog.
 
-#include "controller/bench_state.h"
-#include "controller/indexed_number.h"
-#include "controller/main_window_events.h"
-#include "controller/session.h"
-#include "controller/setup_state.h"
-#include "controller/startup.h"
+#include "controller/bench/bench_state.h"
+#include "controller/common/indexed_number.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/common/session.h"
+#include "controller/setup/setup_state.h"
+#include "controller/startup/startup.h"
 #include "core/bench/molecule_generation.h"
 #include "core/identity/name_to_number.h"
 #include "core/identity/setup_checksum.h"

@@ -7,7 +7,7 @@
 
 #include "../setup/setup_fixture.h"
 #include "command_line.h"
-#include "controller/setup_flow.h"
+#include "controller/setup/setup_flow.h"
 #include "core/bench/molecule_generation.h"
 #include "core/identity/name_to_number.h"
 #include "facade/window_registry.h"

@@ -2,10 +2,10 @@
 // shows and offers, the messages about bands it may not take, and cutting a
 // band out into a stored sample.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/session.h"
-#include "controller/workbench_digest.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/common/session.h"
+#include "controller/workbench/workbench_digest.h"
 #include "core/bench/sample_list.h"
 #include "cutter_fixture.h"
 

@@ -4,8 +4,8 @@
 // cutter is dragged with the mouse to the place a test names, through the
 // real press, moves and release.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
 #include "core/bench/cutter.h"
 #include "core/graphics/cutter_drawing.h"
 #include "facade/controls.h"

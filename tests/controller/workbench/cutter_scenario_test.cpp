@@ -4,9 +4,9 @@
 // and run. The picture of the cutter over a band of the second gel is left as
 // cutter_on_gel.png in BANDEX_RENDER_DIR (or the working directory).
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/session.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/common/session.h"
 #include "cutter_fixture.h"
 
 #include <QPainter>

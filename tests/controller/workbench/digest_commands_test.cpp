@@ -1,10 +1,10 @@
 // Cut DNA and Size markers: what fills the pipette, what is refused, and the
 // bench and menus once the pipette is out.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/pipette.h"
-#include "controller/workbench_digest.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/workbench/pipette.h"
+#include "controller/workbench/workbench_digest.h"
 #include "core/bench/sample_list.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"

@@ -1,8 +1,8 @@
 // The gel information window: identity, stage and what each track holds.
 
-#include "controller/current_gel.h"
-#include "controller/session.h"
-#include "controller/workbench_info.h"
+#include "controller/bench/current_gel.h"
+#include "controller/common/session.h"
+#include "controller/workbench/workbench_info.h"
 #include "workbench_fixture.h"
 
 namespace bandex {

@@ -1,10 +1,10 @@
 // Pouring, loading and throwing out the gel, with the pipette moved by keys.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/pipette.h"
-#include "controller/session.h"
-#include "controller/workbench_gel.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/workbench/pipette.h"
+#include "controller/common/session.h"
+#include "controller/workbench/workbench_gel.h"
 #include "workbench_fixture.h"
 
 namespace bandex {

@@ -1,11 +1,11 @@
 // Running the gel: the run dialog, one draw per run, the distances, the
 // bands on the bench picture and the stage after the run.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/session.h"
-#include "controller/workbench_gel.h"
-#include "controller/workbench_run.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/common/session.h"
+#include "controller/workbench/workbench_gel.h"
+#include "controller/workbench/workbench_run.h"
 #include "core/bench/molecule_generation.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"

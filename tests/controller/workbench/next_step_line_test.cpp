@@ -3,8 +3,8 @@
 // named after a run, the trial's mark, the teacher's way to the next
 // student, what screen readers hear, and hiding it.
 
-#include "controller/bench_state.h"
-#include "controller/command_stages_apply.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/command_stages_apply.h"
 #include "cutter_fixture.h"
 #include "facade/status_line.h"
 

@@ -4,13 +4,13 @@
 // window's handlers installed, and helpers that answer the workbench's
 // dialogs and press its keys the way a student would.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/parameters.h"
-#include "controller/session.h"
-#include "controller/workbench_digest.h"
-#include "controller/workbench_gel.h"
-#include "controller/workbench_run.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/setup/parameters.h"
+#include "controller/common/session.h"
+#include "controller/workbench/workbench_digest.h"
+#include "controller/workbench/workbench_gel.h"
+#include "controller/workbench/workbench_run.h"
 #include "core/bench/gel_run.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"

@@ -3,10 +3,10 @@
 // Enter keys. The picture of the run gel is left as workbench_run.png in
 // BANDEX_RENDER_DIR (or the working directory) to be looked at.
 
-#include "controller/bench_state.h"
-#include "controller/current_gel.h"
-#include "controller/main_window_events.h"
-#include "controller/session.h"
+#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/common/session.h"
 #include "core/bench/gel_run.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"

@@ -1,0 +1,12 @@
+#include "controller/common/session.h"
+
+namespace bandex {
+namespace {
+SessionState session;
+} // namespace
+
+SessionState& Session() {
+    return session;
+}
+
+} // namespace bandex

@@ -1,0 +1,322 @@
+#include "controller/photos/sizes_window.h"
+
+#include "controller/photos/photo_state.h"
+#include "controller/common/session.h"
+#include "controller/photos/sizes_state.h"
+#include "core/graphics/drawing_primitives.h"
+#include "core/graphics/picture_caption.h"
+#include "core/graphics/standard_curve_drawing.h"
+#include "core/numbers/codes.h"
+#include "core/numbers/controls.h"
+#include "core/numbers/windows.h"
+#include "core/sizes/ruler_reading.h"
+#include "core/sizes/sizes_texts.h"
+#include "core/sizes/window_places.h"
+#include "core/strings/aid_texts.h"
+#include "facade/program_drawing.h"
+
+#include <string>
+
+namespace bandex {
+namespace {
+
+namespace controls = control::sizes;
+
+constexpr int32_t kTitle = 1; // "Sizes from a marker: photo of gel %1"
+constexpr int32_t kPictureName = 2; // "Sizes from a marker"
+
+int32_t MarkerDistanceField(int32_t band) {
+    return controls::kFirstMarkerDistance - 1 + band;
+}
+int32_t MarkerSizeLabel(int32_t band) {
+    return controls::kFirstMarkerSize - 1 + band;
+}
+int32_t UnknownDistanceField(int32_t row) {
+    return controls::kFirstUnknownDistance - 1 + row;
+}
+int32_t UnknownSizeLabel(int32_t row) {
+    return controls::kFirstUnknownSize - 1 + row;
+}
+
+bool IsMarkerField(int32_t control) {
+    return control >= MarkerDistanceField(1) && control <= MarkerDistanceField(kMarkerSizeRoom);
+}
+bool IsUnknownField(int32_t control) {
+    return control >= UnknownDistanceField(1) && control <= UnknownDistanceField(kUnknownBandRows);
+}
+
+// The text typed in a field: its place in the sheet.
+std::string* SheetField(SizesSheet& sheet, int32_t control) {
+    if (IsMarkerField(control))
+        return &MarkerDistances(sheet)[static_cast<std::size_t>(control - MarkerDistanceField(1))];
+    if (IsUnknownField(control))
+        return &sheet.unknownDistances[static_cast<std::size_t>(control - UnknownDistanceField(1))];
+    return nullptr;
+}
+
+// The fields are written and read through one binding that outlives them.
+std::string& FieldText() {
+    static std::string text;
+    return text;
+}
+
+void WriteField(int32_t control, const std::string& text) {
+    FieldText() = text;
+    SelectControl(window::kSizes, control);
+    BindControl(kTextKind, &FieldText());
+    WriteControl(window::kSizes, control);
+}
+
+std::string ReadField(int32_t control) {
+    SelectControl(window::kSizes, control);
+    BindControl(kTextKind, &FieldText());
+    ReadControl(window::kSizes, control);
+    return FieldText();
+}
+
+void SetCaption(int32_t control, const std::string& text) {
+    SelectControl(window::kSizes, control);
+    SetCtlTitle(text);
+}
+
+void SetRadio(int32_t control, bool on) {
+    SelectControl(window::kSizes, control);
+    SetCtlValue(on ? 1 : 0);
+}
+
+void ShowOrHide(int32_t control, bool shown) {
+    if (shown)
+        ShowControl(window::kSizes, control);
+    else
+        HideControl(window::kSizes, control);
+}
+
+// The marker's bands: a size and a distance field for each, none for the rest.
+void WriteMarkerRows(const SizesSheet& sheet) {
+    const Marker& marker = SheetMarker(sheet);
+    for (int32_t band = 1; band <= kMarkerSizeRoom; ++band) {
+        const bool used = band <= marker.count;
+        ShowOrHide(MarkerSizeLabel(band), used);
+        ShowOrHide(MarkerDistanceField(band), used);
+        if (!used) continue;
+        const std::string size = MarkerSizeText(marker.sizes[static_cast<std::size_t>(band - 1)]);
+        SetCaption(MarkerSizeLabel(band), size);
+        SetControlDescription(window::kSizes, MarkerDistanceField(band), size);
+        WriteField(MarkerDistanceField(band), MarkerDistances(sheet)[static_cast<std::size_t>(band - 1)]);
+    }
+}
+
+void WriteSheet(const SizesSheet& sheet) {
+    for (int32_t m = 1; m <= kMarkerCount; ++m) {
+        SetCaption(controls::kFirstMarker - 1 + m,
+            std::string(MarkerTable[static_cast<std::size_t>(m - 1)].choiceCaption));
+        SetRadio(controls::kFirstMarker - 1 + m, sheet.marker == m);
+    }
+    SetRadio(controls::kStraightLine, sheet.curve == CurveKind::StraightLine);
+    SetRadio(controls::kPointToPoint, sheet.curve == CurveKind::PointToPoint);
+    WriteMarkerRows(sheet);
+    for (int32_t row = 1; row <= kUnknownBandRows; ++row)
+        WriteField(UnknownDistanceField(row), sheet.unknownDistances[static_cast<std::size_t>(row - 1)]);
+}
+
+void DrawPlot(const SizesResult& result) {
+    BeginImage();
+    DrawStandardCurve(ProgramDrawing(), CurrentTarget(ProgramDrawing()).controlRect, result);
+    EndImage();
+}
+
+void DrawTable(const SizesSheet& sheet, const SizesResult& result) {
+    BeginImage();
+    DrawSizesTable(ProgramDrawing(), CurrentTarget(ProgramDrawing()).controlRect, sheet, result);
+    EndImage();
+}
+
+// The sizes read off the curve, the note and the curve itself, from the sheet as it is.
+void ShowResults(const SizesSheet& sheet) {
+    const SizesResult result = WorkOutSizes(sheet);
+    for (int32_t row = 1; row <= kUnknownBandRows; ++row) {
+        const auto& reading = result.readings[static_cast<std::size_t>(row - 1)];
+        SetCaption(UnknownSizeLabel(row), reading ? ReadingText(*reading) : std::string());
+    }
+    SetCaption(controls::kNote, SizesNote(sheet, result));
+    SelectControl(window::kSizes, controls::kPlot);
+    DrawPlot(result);
+    SetControlDescription(window::kSizes, controls::kPlot, DescribeStandardCurve(sheet, result));
+}
+
+// Beside the photograph, so that its ruler can still be laid on the bands.
+void PlaceBesideThePhotograph() {
+    GetWindowRect(window::kPhotograph);
+    const Rect photo = Shared().ControlRect;
+    GetWindowRect(window::kSizes);
+    const Rect sizes = Shared().ControlRect;
+    const SizesWindowPlaces places = PlaceBesidePhotograph(
+        photo, sizes.right - sizes.left, sizes.bottom - sizes.top, ScreenWidth(), ScreenHeight());
+    if (places.photograph != Point { photo.left, photo.top })
+        MoveWindowTo(window::kPhotograph, places.photograph.v, places.photograph.h);
+    MoveWindowTo(window::kSizes, places.sizes.v, places.sizes.h);
+}
+
+const Photo* PhotoOnShow() {
+    const PhotoStore& store = Photos();
+    if (!Photos().OnScreen() || store.shown < 1 || store.shown > store.Count()) return nullptr;
+    return &store.photos[static_cast<std::size_t>(store.shown - 1)];
+}
+
+// The field after this one: down the marker's bands, then down the unknown bands.
+int32_t NextField(int32_t control, const SizesSheet& sheet) {
+    if (IsMarkerField(control) && control < MarkerDistanceField(SheetMarker(sheet).count)) return control + 1;
+    if (IsMarkerField(control)) return UnknownDistanceField(1);
+    if (IsUnknownField(control) && control < UnknownDistanceField(kUnknownBandRows)) return control + 1;
+    return control;
+}
+
+// The row the ruler's reading goes into: the field being filled in, or the
+// first marker band without a distance.
+int32_t RowForReading(const SizesSheet& sheet) {
+    const int32_t focused = FocusedControl(window::kSizes);
+    const int32_t count = SheetMarker(sheet).count;
+    if ((IsMarkerField(focused) && focused <= MarkerDistanceField(count)) || IsUnknownField(focused))
+        return focused;
+    for (int32_t band = 1; band <= count; ++band)
+        if (ReadDistance(MarkerDistances(sheet)[static_cast<std::size_t>(band - 1)]).state
+            == DistanceState::Empty)
+            return MarkerDistanceField(band);
+    return MarkerDistanceField(1);
+}
+
+void FromRuler(SizesSheet& sheet) {
+    if (!WindowExists(window::kPhotograph)) return;
+    SelectControl(window::kPhotograph, control::photograph::kRuler);
+    if (!Selection().found) return;
+    const std::string reading = DistanceText(RulerReading(Shared().ControlRect.left));
+    const int32_t field = RowForReading(sheet);
+    *SheetField(sheet, field) = reading;
+    WriteField(field, reading);
+    ShowResults(sheet);
+    // The next band is measured the same way.
+    SelectControlFocus(window::kSizes, NextField(field, sheet));
+}
+
+void OnButton(int32_t control) {
+    SizesPage* page = ShownSizesPage();
+    if (!page) return;
+    if (control == controls::kFromRuler) FromRuler(page->sheet);
+    if (control == controls::kClose) CloseSizesWindow();
+}
+
+void OnRadio(int32_t control) {
+    SizesPage* page = ShownSizesPage();
+    if (!page) return;
+    SizesSheet& sheet = page->sheet;
+    if (control >= controls::kFirstMarker && control < controls::kFirstMarker + kMarkerCount) {
+        sheet.marker = control - controls::kFirstMarker + 1;
+        WriteMarkerRows(sheet);
+    } else if (control == controls::kStraightLine || control == controls::kPointToPoint) {
+        sheet.curve = control == controls::kStraightLine ? CurveKind::StraightLine : CurveKind::PointToPoint;
+    } else {
+        return;
+    }
+    ShowResults(sheet);
+}
+
+void OnField(int32_t control, bool entered) {
+    SizesPage* page = ShownSizesPage();
+    if (!page) return;
+    std::string* text = SheetField(page->sheet, control);
+    if (!text) return;
+    if (entered) {
+        SelectControlFocus(window::kSizes, NextField(control, page->sheet));
+        return;
+    }
+    *text = ReadField(control);
+    ShowResults(page->sheet);
+}
+
+CaptionFacts SizesCaptionFacts(const Photo& photo) {
+    CaptionFacts facts;
+    if (Session().NameEntered) facts.studentName = Session().StudentName;
+    facts.studentNumber = Session().StudentNumber;
+    facts.gelNumber = photo.gelNumber;
+    facts.what = AidText(kSizesTexts, kPictureName);
+    return facts;
+}
+
+PictureContent SizesContent() {
+    PictureContent content;
+    const SizesPage page = *ShownSizesPage();
+    const SizesResult result = WorkOutSizes(page.sheet);
+    content.layers.push_back({ controls::kTable, [page, result] { DrawTable(page.sheet, result); } });
+    content.layers.push_back({ controls::kPlot, [result] { DrawPlot(result); } });
+    content.caption = PictureCaption(WithToday(SizesCaptionFacts(page.photo)));
+    content.fileName = "sizes-gel-" + std::to_string(page.photo.gelNumber);
+    return content;
+}
+
+} // namespace
+
+void OpenSizesWindow() {
+    const Photo* photo = PhotoOnShow();
+    if (!Session().SizesWindowOffered || !photo) return;
+    SizesState& state = CurrentSizes();
+    state.shown = SizesPageFor(*photo, Photos());
+    const bool opening = !WindowExists(window::kSizes);
+    if (opening) OpenWindow(window::kSizes, kOpenStayOnTop);
+    Shared().FileNameBuffer = FillIn(AidText(kSizesTexts, kTitle), { std::to_string(photo->gelNumber) });
+    SelectControl(window::kSizes, controls::kPlot);
+    SetWindowTitle();
+    SizesSheet& sheet = ShownSizesPage()->sheet;
+    WriteSheet(sheet);
+    ShowResults(sheet);
+    if (opening) PlaceBesideThePhotograph();
+    ShowWindow(window::kSizes);
+    if (opening) SelectControlFocus(window::kSizes, RowForReading(sheet));
+}
+
+void CloseSizesWindow() {
+    CurrentSizes().shown.reset();
+    if (WindowExists(window::kSizes)) CloseWindow(window::kSizes);
+}
+
+void OfferSizesOnPhotograph() {
+    if (Session().SizesWindowOffered) {
+        ShowControl(window::kPhotograph, control::photograph::kSizes);
+        EnableControl(window::kPhotograph, control::photograph::kSizes);
+    } else {
+        // Hidden and disabled: neither the button nor its Ctrl+M is there.
+        HideControl(window::kPhotograph, control::photograph::kSizes);
+        DisableControl(window::kPhotograph, control::photograph::kSizes);
+    }
+}
+
+void AddSizesWindowHandlers(ProgramHooks& hooks) {
+    hooks.buttonClick = [next = std::move(hooks.buttonClick)](const EventSender& sender) {
+        if (sender.ownerWindow == window::kSizes)
+            OnButton(sender.number);
+        else if (next)
+            next(sender);
+    };
+    hooks.controlClicked = [next = std::move(hooks.controlClicked)](int32_t window, int32_t control) {
+        if (window == window::kSizes)
+            OnRadio(control);
+        else if (next)
+            next(window, control);
+    };
+    hooks.windowDismissed = [next = std::move(hooks.windowDismissed)](int32_t window) {
+        if (window != window::kSizes) return next ? next(window) : false;
+        CloseSizesWindow();
+        return true;
+    };
+    hooks.fieldEdited = [next = std::move(hooks.fieldEdited)](int32_t window, int32_t control, bool entered) {
+        if (window == window::kSizes)
+            OnField(control, entered);
+        else if (next)
+            next(window, control, entered);
+    };
+}
+
+ExportablePicture SizesPictureExport() {
+    return { window::kSizes, controls::kPlot, [] { return ShownSizesPage() != nullptr; }, SizesContent };
+}
+
+} // namespace bandex

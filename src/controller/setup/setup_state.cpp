@@ -1,0 +1,10 @@
+#include "controller/setup/setup_state.h"
+
+namespace bandex {
+
+SetupState& CurrentSetup() {
+    static SetupState setup;
+    return setup;
+}
+
+} // namespace bandex

@@ -1,0 +1,234 @@
+#include "controller/bench/current_gel.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/map/map_commands.h"
+#include "controller/map/map_state.h"
+#include "controller/setup/parameters.h"
+#include "controller/workbench/pipette.h"
+#include "controller/common/session.h"
+#include "controller/teacher/teacher_answers.h"
+#include "support/controller_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+
+namespace bandex {
+namespace {
+
+using test_support::ControllerTest;
+using Dispatcher = ControllerTest;
+
+// Whether window shows its menu of group. A missing menu is a test failure,
+// so that a menu expected hidden cannot pass by not existing at all.
+bool MenuVisible(FacadeWindow& window, int32_t group) {
+    for (auto& c : window.components)
+        if (c.kind == ControlKind::Menu && c.number == group) return c.action()->isVisible();
+    ADD_FAILURE() << "the window has no menu " << group;
+    return false;
+}
+
+TEST_F(Dispatcher, AMenuItemArrivesWithItsGroupAndPositionSeparatorsCounted) {
+    script.inWindow(window::kHelp).press(kOkButton); // the Help window
+    Choose("UsingWindows1"); // Help, "General"
+    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::GeneralHelp }));
+    const auto& event = Session().event;
+    EXPECT_EQ(event.EventWindow, menu::kHelpMenu);
+    EXPECT_EQ(event.EventItem, 3);
+    EXPECT_EQ(event.CurrentItem, 3); // kept after the pass
+    // The pass clears the rest and shows the main window.
+    EXPECT_EQ(event.CurrentGroup, 0);
+    EXPECT_EQ(event.EventControl, 0);
+    EXPECT_EQ(Shared().ModalItem, 0);
+    EXPECT_TRUE(MainWindow().widget->isVisible());
+}
+
+TEST_F(Dispatcher, CurrentItemSurvivesEventsFromControls) {
+    Choose("N121"); // Fragment sizes ".12": group 118, item 2
+    EXPECT_EQ(CurrentMap().settings.sizeDecimals, 2);
+    EXPECT_TRUE(CurrentMap().settings.mapWindowOpen);
+    ClickAt(Client(), 300, 300); // the bench picture
+    EXPECT_EQ(Session().event.CurrentItem, 2);
+    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::SetSizeUnit, Rule::None }));
+    CloseWindow(window::kMap);
+}
+
+TEST_F(Dispatcher, PourAGelComesFromEitherWorkbenchMenu) {
+    script.inWindow(window::kFirstPour).press(kCancelButton);
+    script.inWindow(window::kLaterPour).press(kCancelButton);
+    Choose("PouraGel1");
+    Session().NoFragments = true;
+    Session().WorkbenchGroup = menu::kWorkbenchMenuWithoutCutter;
+    Choose("PouraGel2");
+    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PourGel, Rule::PourGel }));
+}
+
+TEST_F(Dispatcher, ExitAsksOnlyWhenAFragmentWasCutOut) {
+    Choose("Exit2");
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_TRUE(script.modalRuns().empty());
+
+    Session().UnsavedWork = true;
+    script.inWindow(window::kQuitConfirm).press(kCancelButton); // "No, don't quit"
+    Choose("Exit2");
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_FALSE(WindowExists(window::kQuitConfirm));
+
+    script.inWindow(window::kQuitConfirm).press(kOkButton); // "Yes, quit"
+    Choose("Exit2");
+    EXPECT_EQ(quitRequests, 2);
+    CloseWindow(221); // the program quit with its question still open
+}
+
+TEST_F(Dispatcher, NextStudentRunsANestedPassThatCompletesFirst) {
+    // The nested pass asks for the student, and the map options are cancelled.
+    script.inWindow(window::kAnswersStudent).type(control::identity::kNumber, "1234").press(kOkButton);
+    script.inWindow(window::kMapEnzymes).press(kCancelButton);
+    Choose("Nextstudent1");
+    EXPECT_TRUE(Session().AnswerStep);
+    EXPECT_EQ(dispatchTrace,
+        (std::vector<DispatchTraceEntry> { { Rule::NextStudent, false }, { Rule::TeacherAnswersStep, false },
+            { Rule::TeacherAnswersStep, true }, { Rule::NextStudent, true } }));
+    EXPECT_EQ(Session().event.CurrentGroup, 0);
+}
+
+TEST_F(Dispatcher, DispatchEventSetsTheWindowAndRunsTheDispatcherAgain) {
+    auto& event = Session().event;
+    event.CurrentGroup = menu::kFragmentSizesMenu; // Fragment sizes
+    event.CurrentItem = 2;
+    event.EventItem = 2;
+    event.EventWindow = 0;
+    FacadeCall(kDispatchEvent, 0, 0, 0, window::kPhotograph);
+    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::SetSizeUnit }));
+    EXPECT_EQ(event.EventWindow, window::kPhotograph);
+    EXPECT_EQ(event.EventItem, 2) << "the rest of the record is left as it was";
+    EXPECT_EQ(CurrentMap().settings.sizeDecimals, 2);
+    EXPECT_EQ(event.CurrentGroup, 0) << "the pass ends as every pass does";
+    CloseWindow(window::kMap);
+}
+
+TEST_F(Dispatcher, NoticesAndCutterMessages) {
+    Choose("Pickgelslot1");
+    CurrentGel().cutter.placed = false;
+    Choose("Activategelcutter1");
+    CurrentGel().cutter.placed = true;
+    CurrentGel().cutter.moved = true;
+    CurrentGel().cutter.check.nothingCuttable = true;
+    Choose("Activategelcutter1");
+    CurrentGel().cutter.check.nothingCuttable = false;
+    CurrentGel().cutter.check.tooLittle = true;
+    Choose("Activategelcutter1");
+    std::vector<std::string> texts;
+    for (const auto& message : script.messages()) {
+        texts.push_back(message.text);
+        EXPECT_EQ(message.icon, MessageIcon::Information);
+    }
+    EXPECT_EQ(texts,
+        (std::vector<std::string> { "Click on pipette and move it to an empty slot",
+            "Move the cutter over the fragment you wish to cut out",
+            "No DNA there!  Move cutter over a fragment", "Not enough DNA there for a sample" }));
+}
+
+TEST_F(Dispatcher, FlipMirrorsTheMapAndBackAgain) {
+    Session().TrialMode = true;
+    Choose("Flip1");
+    EXPECT_EQ(CurrentMap().settings.mirror, -1);
+    EXPECT_FALSE(Item("Changeorigin1")->isEnabled()) << "a linear molecule has no origin to change";
+    Choose("Flip1");
+    EXPECT_EQ(CurrentMap().settings.mirror, 1);
+    EXPECT_FALSE(CurrentMap().settings.advanceOrigin);
+    CloseWindow(window::kMap);
+}
+
+TEST_F(Dispatcher, ThrowingOutTheDnaPutsThePipetteAwayAndArrangesTheMenus) {
+    auto& gel = CurrentGel();
+    gel.pipette.active = true;
+    gel.trackCount = 5;
+    gel.lanes[2].loaded = true;
+    ShowControl(window::kMain, control::main_window::kPipette);
+    Choose("ThrowoutDNA1");
+    EXPECT_FALSE(gel.pipette.active);
+    EXPECT_TRUE(Control(window::kMain, control::main_window::kPipette)->isHidden());
+    EXPECT_FALSE(Item("Pickgelslot1")->isEnabled());
+    EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
+    EXPECT_FALSE(Item("ThrowoutDNA1")->isEnabled());
+    EXPECT_TRUE(Item("CutDNA1")->isEnabled());
+    EXPECT_TRUE(Item("Runthegel1")->isEnabled());
+
+    Item("Runthegel1")->setEnabled(false);
+    Session().FullGelsOnly = true;
+    Choose("ThrowoutDNA1");
+    EXPECT_FALSE(Item("Runthegel1")->isEnabled());
+}
+
+TEST_F(Dispatcher, AClickOnTheBenchAwayFromThePipetteDoesNothing) {
+    CurrentGel().pipette.active = true;
+    SelectControl(window::kMain, control::main_window::kPipette);
+    MoveControl(100, 80, 0);
+    ShowControl(window::kMain, control::main_window::kPipette);
+    Item("Pickgelslot1")->setEnabled(false);
+    ClickAt(Client(), 600, 300);
+    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
+    EXPECT_FALSE(Item("Pickgelslot1")->isEnabled()); // the pick-up stopped before enabling the slots
+    EXPECT_FALSE(KeyCaptureOn());
+}
+
+TEST_F(Dispatcher, PickingUpThePipetteOnTheGelWaitsForKeys) {
+    LayOutGel(CurrentGel().geometry, 5);
+    CurrentGel().trackCount = 5;
+    CurrentGel().pipette.active = true;
+    SelectControl(window::kMain, control::main_window::kPipette);
+    MoveControl(100, 80, 0); // where a filled pipette is shown
+    ShowControl(window::kMain, control::main_window::kPipette);
+    // The pipette image lets the click through to the bench picture beneath.
+    ClickAt(Client(), 100, 130);
+    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
+    EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 0);
+    EXPECT_FALSE(CurrentGel().pipette.offGel);
+    EXPECT_TRUE(Item("Pickgelslot1")->isEnabled());
+    EXPECT_FALSE(Item("LoadDNA1")->isEnabled());
+    EXPECT_TRUE(KeyCaptureOn());
+    EXPECT_EQ(MainWindow().widget->focusWidget(), Control(window::kMain, control::main_window::kKeyEntry));
+}
+
+TEST_F(Dispatcher, EnterLoadsOnlyWhenTheTipIsOverAnEmptySlot) {
+    LayOutGel(CurrentGel().geometry, 5);
+    CurrentGel().trackCount = 5;
+    CurrentGel().pipette.active = true;
+    QWidget* keys = Control(window::kMain, control::main_window::kKeyEntry);
+    PressKey(keys, Qt::Key_Return);
+    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None }));
+
+    CurrentGel().pipette.slotUnderTip = 1;
+    PressKey(keys, Qt::Key_Return);
+    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None, Rule::LoadDnaByEnter }));
+}
+
+TEST_F(Dispatcher, ParametersArrangeTheMenusAtStart) {
+    auto visible = [this](int32_t group) { return MenuVisible(MainWindow(), group); };
+    EXPECT_FALSE(visible(menu::kSecondFileMenu));
+    EXPECT_TRUE(visible(menu::kWorkbenchMenu));
+    EXPECT_FALSE(visible(menu::kWorkbenchMenuWithoutCutter));
+    EXPECT_TRUE(visible(menu::kTrialMenu));
+    EXPECT_FALSE(Item("Newsequence1")->isVisible());
+
+    Shared().TextBuffer = "1";
+    SetIndexedString(kParameterGroup, 5, 1); // no fragments
+    SetIndexedString(kParameterGroup, 9, 1); // no trial
+    ReadParametersAtStart();
+    EXPECT_EQ(Session().WorkbenchGroup, menu::kWorkbenchMenuWithoutCutter);
+    EXPECT_FALSE(visible(menu::kWorkbenchMenu));
+    EXPECT_TRUE(visible(menu::kWorkbenchMenuWithoutCutter));
+    EXPECT_FALSE(visible(menu::kTrialMenu));
+}
+
+TEST_F(Dispatcher, FormCreateHidesTheAnswersMenu) {
+    // Start-up as far as the opening window, whose Cancel ends the program.
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).press(kCancelButton);
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_FALSE(MenuVisible(MainWindow(), menu::kAnswersMenu));
+    EXPECT_EQ(CurrentCursorKind(), 0);
+}
+
+} // namespace
+} // namespace bandex
