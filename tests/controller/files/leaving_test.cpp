@@ -49,7 +49,7 @@ protected:
         script.inWindow(window::kRunGel).press(kOkButton);
         Choose("Runthegel1");
         Choose("Takeaphoto1");
-        const std::optional<std::size_t> band = LoneBand(CurrentBench().lanes[1]);
+        const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
         ASSERT_TRUE(band);
         DragCutterTo(OverBand(1, *band));
         NameTheCut("piece");

@@ -178,7 +178,7 @@ TEST_F(PhotoTest, TwentyPhotographsFillTheStoreAndTheTwentiethCanStillBeRetrieve
 TEST_F(PhotoTest, ThePhotographOnTheScreenStaysTheOneActedOn) {
     RunAGel();
     for (int32_t g = 1; g <= kMaxPhotos; ++g) {
-        CurrentBench().gelCount = g;
+        CurrentGel().gelCount = g;
         TakePhoto();
     }
     TakePhoto(); // the store is full: Throw out photo is offered

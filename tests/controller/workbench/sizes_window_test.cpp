@@ -126,12 +126,12 @@ protected:
     // distances of the digest's bands that lie within the marker's range.
     // Returns the digest's true sizes, row by row.
     std::vector<int32_t> MeasureTheGel() {
-        const auto& marker = CurrentBench().lanes[kMarkerTrack].fragments;
+        const auto& marker = CurrentGel().lanes[kMarkerTrack].fragments;
         for (std::size_t j = 0; j < marker.size(); ++j)
             Type(
                 sizes::kFirstMarkerDistance + static_cast<int32_t>(j), RulerDistance(marker[j].bandDistance));
         std::vector<int32_t> truth;
-        for (const Fragment& f : CurrentBench().lanes[kDigestTrack].fragments) {
+        for (const Fragment& f : CurrentGel().lanes[kDigestTrack].fragments) {
             if (f.size < kMiddleLow || f.size > kMiddleHigh || truth.size() == kUnknownBandRows) continue;
             Type(sizes::kFirstUnknownDistance + static_cast<int32_t>(truth.size()),
                 RulerDistance(f.bandDistance));
@@ -207,7 +207,7 @@ TEST_F(SizesWindowTest, EachMarkerBandIsMeasuredByLayingTheRulerOnItAndTakingIts
     ASSERT_NE(SizesWindow(), nullptr) << "Ctrl+M on the photograph opens the window";
     EXPECT_EQ(FocusedControl(window::kSizes), sizes::kFirstMarkerDistance) << "the first band to measure";
 
-    const auto& marker = CurrentBench().lanes[kMarkerTrack].fragments;
+    const auto& marker = CurrentGel().lanes[kMarkerTrack].fragments;
     QWidget* ruler = Control(window::kPhotograph, control::photograph::kRuler);
     QWidget* photoArea = ClientArea(*WindowRegistry::instance().find(window::kPhotograph));
     for (std::size_t j = 0; j < 3; ++j) {
