@@ -3,9 +3,9 @@
 // Qt canvas, for a student's molecule with all twelve enzymes shown.
 
 #include "controller/bench/bench_state.h"
+#include "controller/common/session.h"
 #include "controller/map/map_commands.h"
 #include "controller/map/map_state.h"
-#include "controller/common/session.h"
 #include "core/bench/molecule_generation.h"
 #include "core/numbers/windows.h"
 #include "facade/facade.h"

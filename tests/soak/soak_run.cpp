@@ -2,10 +2,10 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/current_gel.h"
-#include "controller/dispatch/main_window_events.h"
-#include "controller/photos/photo_state.h"
-#include "controller/dispatch/program_state.h"
 #include "controller/common/session.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/dispatch/program_state.h"
+#include "controller/photos/photo_state.h"
 #include "core/bench/gel_run.h"
 #include "core/graphics/gel_drawing.h"
 #include "core/graphics/gel_geometry.h"

@@ -26,5 +26,4 @@ void HandleEvent();
 using DispatchObserver = std::function<void(Rule rule, bool finished)>;
 void SetDispatchObserver(DispatchObserver observer);
 
-
 } // namespace bandex

@@ -14,5 +14,4 @@ bool ConfirmLeaving();
 // Ends the program when ConfirmLeaving agrees; returns when the student stays.
 void LeaveProgram();
 
-
 } // namespace bandex

@@ -1,8 +1,8 @@
 #include "controller/map/answers_file.h"
 
 #include "controller/bench/bench_state.h"
-#include "controller/map/map_state.h"
 #include "controller/common/session.h"
+#include "controller/map/map_state.h"
 #include "core/files/answers_file_texts.h"
 #include "core/files/map_text.h"
 #include "facade/facade.h"

@@ -3,18 +3,18 @@
 
 #include "controller/map/map_commands.h"
 
-#include "controller/map/answers_file.h"
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
 #include "controller/common/dialog_runner.h"
-#include "controller/map/map_state.h"
 #include "controller/common/messages.h"
 #include "controller/common/session.h"
+#include "controller/map/answers_file.h"
+#include "controller/map/map_state.h"
 #include "core/graphics/drawing_primitives.h"
-#include "core/graphics/picture_descriptions.h"
 #include "core/graphics/map_drawing.h"
 #include "core/graphics/map_layout.h"
 #include "core/graphics/map_origin.h"
+#include "core/graphics/picture_descriptions.h"
 #include "facade/facade.h"
 #include "facade/program_drawing.h"
 

@@ -7,10 +7,10 @@
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
 #include "controller/common/dialog_runner.h"
-#include "controller/map/map_state.h"
-#include "controller/workbench/new_session_bench.h"
 #include "controller/common/program_end.h"
 #include "controller/common/session.h"
+#include "controller/map/map_state.h"
+#include "controller/workbench/new_session_bench.h"
 #include "facade/facade.h"
 
 namespace bandex {

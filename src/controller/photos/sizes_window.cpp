@@ -1,7 +1,8 @@
 #include "controller/photos/sizes_window.h"
 
-#include "controller/photos/photo_state.h"
+#include "controller/common/caption_today.h"
 #include "controller/common/session.h"
+#include "controller/photos/photo_state.h"
 #include "controller/photos/sizes_state.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/picture_caption.h"
@@ -120,15 +121,15 @@ void WriteSheet(const SizesSheet& sheet) {
 }
 
 void DrawPlot(const SizesResult& result) {
-    BeginImage();
+    BeginImage(ProgramDrawing());
     DrawStandardCurve(ProgramDrawing(), CurrentTarget(ProgramDrawing()).controlRect, result);
-    EndImage();
+    EndImage(ProgramDrawing());
 }
 
 void DrawTable(const SizesSheet& sheet, const SizesResult& result) {
-    BeginImage();
+    BeginImage(ProgramDrawing());
     DrawSizesTable(ProgramDrawing(), CurrentTarget(ProgramDrawing()).controlRect, sheet, result);
-    EndImage();
+    EndImage(ProgramDrawing());
 }
 
 // The sizes read off the curve, the note and the curve itself, from the sheet as it is.
@@ -248,7 +249,7 @@ PictureContent SizesContent() {
     const SizesResult result = WorkOutSizes(page.sheet);
     content.layers.push_back({ controls::kTable, [page, result] { DrawTable(page.sheet, result); } });
     content.layers.push_back({ controls::kPlot, [result] { DrawPlot(result); } });
-    content.caption = PictureCaption(WithToday(SizesCaptionFacts(page.photo)));
+    content.caption = CaptionOfToday(SizesCaptionFacts(page.photo));
     content.fileName = "sizes-gel-" + std::to_string(page.photo.gelNumber);
     return content;
 }

@@ -5,9 +5,10 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/current_gel.h"
+#include "controller/common/caption_today.h"
+#include "controller/common/session.h"
 #include "controller/map/map_state.h"
 #include "controller/photos/photo_state.h"
-#include "controller/common/session.h"
 #include "controller/photos/sizes_window.h"
 #include "core/bench/gel_run_step.h"
 #include "core/graphics/cutter_drawing.h"
@@ -32,14 +33,6 @@ namespace bench_controls = control::main_window;
 // Room round the gel's frame in an exported gel: the lane numbers stand left of it.
 constexpr int32_t kGelMarginLeft = 14;
 constexpr int32_t kGelMargin = 8;
-
-std::string Caption(CaptionFacts facts) {
-    const LocalDate today = Today();
-    facts.year = today.year;
-    facts.month = today.month;
-    facts.day = today.day;
-    return PictureCaption(facts);
-}
 
 CaptionFacts StudentFacts() {
     CaptionFacts facts;
@@ -89,7 +82,7 @@ PictureContent GelContent() {
         area.right + kGelMargin };
     CaptionFacts facts = StudentFacts();
     facts.gelNumber = gel.gelCount;
-    content.caption = Caption(facts);
+    content.caption = CaptionOfToday(facts);
     content.fileName = "gel-" + std::to_string(gel.gelCount);
     return content;
 }
@@ -113,7 +106,7 @@ PictureContent PhotoContent() {
     CaptionFacts facts = StudentFacts();
     facts.what = "Photo";
     facts.gelNumber = photo.gelNumber;
-    content.caption = Caption(facts);
+    content.caption = CaptionOfToday(facts);
     content.fileName = "photo-gel-" + std::to_string(photo.gelNumber);
     return content;
 }
@@ -142,7 +135,7 @@ PictureContent MapContent() {
         facts.what = "Restriction map";
         content.fileName = "map-" + std::to_string(heading.studentNumber);
     }
-    content.caption = Caption(facts);
+    content.caption = CaptionOfToday(facts);
     return content;
 }
 

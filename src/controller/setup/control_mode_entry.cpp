@@ -5,8 +5,8 @@
 #include "controller/setup/control_mode_entry.h"
 
 #include "controller/common/indexed_number.h"
-#include "controller/setup/password_fields.h"
 #include "controller/common/program_end.h"
+#include "controller/setup/password_fields.h"
 #include "controller/setup/setup_flow.h"
 #include "core/identity/setup_checksum.h"
 #include "facade/facade.h"

@@ -3,8 +3,8 @@
 // pairs that let students save and reopen their work and offer them the
 // sizes window.
 
-#include "controller/setup/parameters.h"
 #include "controller/common/program_end.h"
+#include "controller/setup/parameters.h"
 #include "controller/setup/setup_flow.h"
 #include "controller/setup/setup_state.h"
 #include "facade/facade.h"

@@ -7,11 +7,11 @@
 
 #include "controller/common/dialog_runner.h"
 #include "controller/common/indexed_number.h"
-#include "controller/setup/password_fields.h"
 #include "controller/common/program_end.h"
 #include "controller/common/session.h"
-#include "controller/setup/setup_state.h"
 #include "controller/common/text_page_commands.h"
+#include "controller/setup/password_fields.h"
+#include "controller/setup/setup_state.h"
 #include "core/files/short_string.h"
 #include "core/files/write_failure_texts.h"
 #include "core/identity/setup_checksum.h"

@@ -6,12 +6,12 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
-#include "controller/files/leaving.h"
-#include "controller/map/map_commands.h"
-#include "controller/map/map_state.h"
 #include "controller/common/messages.h"
 #include "controller/common/program_end.h"
 #include "controller/common/session.h"
+#include "controller/files/leaving.h"
+#include "controller/map/map_commands.h"
+#include "controller/map/map_state.h"
 #include "controller/startup/session_start.h"
 #include "facade/facade.h"
 

@@ -3,8 +3,8 @@
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
 #include "controller/bench/current_gel.h"
-#include "controller/photos/photo_state.h"
 #include "controller/common/session.h"
+#include "controller/photos/photo_state.h"
 #include "controller/workbench/workbench_gel.h"
 #include "facade/facade.h"
 

@@ -21,5 +21,4 @@ void ListStoredSamples();
 // shows that colour: the paint handler of the pipette's paint box.
 void PaintPipette();
 
-
 } // namespace bandex

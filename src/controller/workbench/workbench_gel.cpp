@@ -2,12 +2,12 @@
 
 #include "controller/workbench/workbench_gel.h"
 
-#include "controller/workbench/bench_description.h"
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
 #include "controller/bench/current_gel.h"
 #include "controller/common/dialog_runner.h"
 #include "controller/photos/photo_commands.h"
+#include "controller/workbench/bench_description.h"
 #include "controller/workbench/workbench.h"
 #include "core/bench/gel_stage.h"
 #include "core/bench/sample_list.h"

@@ -2,13 +2,13 @@
 
 #include "controller/workbench/workbench_run.h"
 
-#include "controller/workbench/bench_description.h"
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
 #include "controller/bench/current_gel.h"
 #include "controller/common/dialog_runner.h"
 #include "controller/common/indexed_number.h"
 #include "controller/common/session.h"
+#include "controller/workbench/bench_description.h"
 #include "controller/workbench/workbench_cutter.h"
 #include "core/bench/gel_run.h"
 #include "core/bench/gel_run_step.h"

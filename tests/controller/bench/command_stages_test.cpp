@@ -3,8 +3,8 @@
 
 #include "controller/bench/command_stages_apply.h"
 #include "controller/bench/current_gel.h"
-#include "controller/setup/parameters.h"
 #include "controller/common/session.h"
+#include "controller/setup/parameters.h"
 #include "core/numbers/menus.h"
 #include "support/controller_fixture.h"
 

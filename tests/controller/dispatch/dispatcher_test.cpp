@@ -1,11 +1,11 @@
 #include "controller/bench/current_gel.h"
+#include "controller/common/session.h"
 #include "controller/dispatch/main_window_events.h"
 #include "controller/map/map_commands.h"
 #include "controller/map/map_state.h"
 #include "controller/setup/parameters.h"
-#include "controller/workbench/pipette.h"
-#include "controller/common/session.h"
 #include "controller/teacher/teacher_answers.h"
+#include "controller/workbench/pipette.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>

@@ -3,10 +3,10 @@
 // Ctrl+O where saving is allowed, and an Alt letter for every menu.
 
 #include "controller/bench/command_stages_apply.h"
-#include "controller/dispatch/main_window_events.h"
-#include "controller/setup/parameters.h"
 #include "controller/common/session.h"
+#include "controller/dispatch/main_window_events.h"
 #include "controller/map/trial_commands.h"
+#include "controller/setup/parameters.h"
 #include "support/controller_fixture.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // gives back the program as it is at load, and every fixture starts there.
 
 #include "controller/bench/current_gel.h"
-#include "controller/common/dialog_runner.h"
-#include "controller/dispatch/dispatcher.h"
 #include "controller/bench/next_step_hint.h"
-#include "controller/dispatch/program_state.h"
+#include "controller/common/dialog_runner.h"
 #include "controller/common/session.h"
+#include "controller/dispatch/dispatcher.h"
+#include "controller/dispatch/program_state.h"
 #include "controller/photos/sizes_state.h"
 #include "core/graphics/gel_colours.h"
 #include "core/graphics/gel_geometry.h"

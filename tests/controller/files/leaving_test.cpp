@@ -3,7 +3,7 @@
 // nothing is lost unless the student says so. With the instructor's
 // permission to save, the question offers to save first.
 
-#include "controller/bench/bench_state.h"
+#include "controller/bench/current_gel.h"
 #include "controller/common/session.h"
 #include "controller/startup/startup.h"
 #include "work_file_fixture.h"
@@ -51,7 +51,7 @@ protected:
         script.inWindow(window::kRunGel).press(kOkButton);
         Choose("Runthegel1");
         Choose("Takeaphoto1");
-        const std::optional<std::size_t> band = LoneBand(CurrentBench().lanes[1]);
+        const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
         ASSERT_TRUE(band);
         DragCutterTo(OverBand(1, *band));
         NameTheCut("piece");

@@ -7,8 +7,8 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/current_gel.h"
-#include "controller/photos/photo_state.h"
 #include "controller/common/session.h"
+#include "controller/photos/photo_state.h"
 #include "controller/startup/startup.h"
 #include "work_file_fixture.h"
 

@@ -3,10 +3,10 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/current_gel.h"
-#include "controller/map/map_state.h"
-#include "controller/photos/photo_state.h"
 #include "controller/common/session.h"
+#include "controller/map/map_state.h"
 #include "controller/map/trial_commands.h"
+#include "controller/photos/photo_state.h"
 #include "core/bench/molecule_generation.h"
 #include "core/files/map_text.h"
 #include "trial_fixture.h"

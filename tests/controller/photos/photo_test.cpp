@@ -2,16 +2,16 @@
 // photograph shown with its ruler, the ruler dragged and keyed, put away,
 // thrown out; the full store; and "Photograph it, then chuck it".
 
+#include "../workbench/workbench_fixture.h"
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
 #include "controller/bench/current_gel.h"
+#include "controller/common/session.h"
 #include "controller/photos/photo_commands.h"
 #include "controller/photos/photo_state.h"
-#include "controller/common/session.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/graphics/picture_descriptions.h"
 #include "facade/controls.h"
-#include "../workbench/workbench_fixture.h"
 
 #include <QPainter>
 #include <cstdlib>
@@ -181,7 +181,7 @@ TEST_F(PhotoTest, TwentyPhotographsFillTheStoreAndTheTwentiethCanStillBeRetrieve
 TEST_F(PhotoTest, ThePhotographOnTheScreenStaysTheOneActedOn) {
     RunAGel();
     for (int32_t g = 1; g <= kMaxPhotos; ++g) {
-        CurrentBench().gelCount = g;
+        CurrentGel().gelCount = g;
         TakePhoto();
     }
     TakePhoto(); // the store is full: Throw out photo is offered

@@ -5,10 +5,12 @@
 // them; and an instructor may switch the window off.
 
 #include "../picture_checks.h"
+#include "../workbench/workbench_fixture.h"
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
-#include "controller/photos/photo_commands.h"
+#include "controller/bench/current_gel.h"
 #include "controller/common/session.h"
+#include "controller/photos/photo_commands.h"
 #include "controller/photos/sizes_state.h"
 #include "controller/photos/sizes_window.h"
 #include "controller/workbench/workbench_digest.h"
@@ -17,7 +19,6 @@
 #include "core/sizes/sizes_sheet.h"
 #include "facade/controls.h"
 #include "facade/facade_internal.h"
-#include "../workbench/workbench_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -129,12 +130,12 @@ protected:
     // distances of the digest's bands that lie within the marker's range.
     // Returns the digest's true sizes, row by row.
     std::vector<int32_t> MeasureTheGel() {
-        const auto& marker = CurrentBench().lanes[kMarkerTrack].fragments;
+        const auto& marker = CurrentGel().lanes[kMarkerTrack].fragments;
         for (std::size_t j = 0; j < marker.size(); ++j)
             Type(
                 sizes::kFirstMarkerDistance + static_cast<int32_t>(j), RulerDistance(marker[j].bandDistance));
         std::vector<int32_t> truth;
-        for (const Fragment& f : CurrentBench().lanes[kDigestTrack].fragments) {
+        for (const Fragment& f : CurrentGel().lanes[kDigestTrack].fragments) {
             if (f.size < kMiddleLow || f.size > kMiddleHigh || truth.size() == kUnknownBandRows) continue;
             Type(sizes::kFirstUnknownDistance + static_cast<int32_t>(truth.size()),
                 RulerDistance(f.bandDistance));
@@ -210,7 +211,7 @@ TEST_F(SizesWindowTest, EachMarkerBandIsMeasuredByLayingTheRulerOnItAndTakingIts
     ASSERT_NE(SizesWindow(), nullptr) << "Ctrl+M on the photograph opens the window";
     EXPECT_EQ(FocusedControl(window::kSizes), sizes::kFirstMarkerDistance) << "the first band to measure";
 
-    const auto& marker = CurrentBench().lanes[kMarkerTrack].fragments;
+    const auto& marker = CurrentGel().lanes[kMarkerTrack].fragments;
     QWidget* ruler = Control(window::kPhotograph, control::photograph::kRuler);
     QWidget* photoArea = ClientArea(*WindowRegistry::instance().find(window::kPhotograph));
     for (std::size_t j = 0; j < 3; ++j) {

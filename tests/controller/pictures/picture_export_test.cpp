@@ -4,6 +4,7 @@
 // numbers beside the slots.
 
 #include "../picture_checks.h"
+#include "../workbench/workbench_fixture.h"
 #include "controller/bench/command_stages_apply.h"
 #include "controller/bench/current_gel.h"
 #include "controller/photos/photo_commands.h"
@@ -15,7 +16,6 @@
 #include "facade/controls.h"
 #include "facade/facade_internal.h"
 #include "support/failing_writes.h"
-#include "../workbench/workbench_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

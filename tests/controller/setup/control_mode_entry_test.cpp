@@ -1,8 +1,8 @@
 // The instructor's entry from the welcome window: Alt held while its small
 // picture is clicked, through the windowing system's own event path.
 
-#include "controller/dispatch/main_window_events.h"
 #include "controller/common/session.h"
+#include "controller/dispatch/main_window_events.h"
 #include "controller/startup/startup.h"
 #include "core/identity/password_entry.h"
 #include "setup_fixture.h"

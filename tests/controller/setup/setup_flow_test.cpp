@@ -1,9 +1,9 @@
 // The instructor's set-up: password, parameters, confirmation and the store.
 
-#include "controller/dispatch/main_window_events.h"
 #include "controller/common/session.h"
-#include "controller/startup/session_start.h"
+#include "controller/dispatch/main_window_events.h"
 #include "controller/setup/setup_flow.h"
+#include "controller/startup/session_start.h"
 #include "controller/startup/startup.h"
 #include "core/identity/password_entry.h"
 #include "setup_fixture.h"

@@ -2,9 +2,9 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/current_gel.h"
-#include "controller/workbench/new_session_bench.h"
 #include "controller/common/session.h"
 #include "controller/startup/session_start.h"
+#include "controller/workbench/new_session_bench.h"
 #include "startup_fixture.h"
 
 namespace bandex {

@@ -2,8 +2,8 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/common/indexed_number.h"
-#include "controller/dispatch/main_window_events.h"
 #include "controller/common/session.h"
+#include "controller/dispatch/main_window_events.h"
 #include "controller/setup/setup_state.h"
 #include "controller/startup/startup.h"
 #include "core/bench/molecule_generation.h"

@@ -2,11 +2,11 @@
 // of a student without a name, the circular listing both ways round, and a
 // file that cannot be written.
 
-#include "controller/map/answers_file.h"
 #include "controller/bench/bench_state.h"
-#include "controller/dispatch/main_window_events.h"
-#include "controller/map/map_state.h"
 #include "controller/common/session.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/map/answers_file.h"
+#include "controller/map/map_state.h"
 #include "core/bench/molecule_builder.h"
 #include "core/files/answers_file_texts.h"
 #include "support/failing_writes.h"

@@ -2,8 +2,8 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/current_gel.h"
-#include "controller/workbench/pipette.h"
 #include "controller/common/session.h"
+#include "controller/workbench/pipette.h"
 #include "controller/workbench/workbench_gel.h"
 #include "workbench_fixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
+#include "controller/bench/current_gel.h"
 #include "cutter_fixture.h"
 #include "facade/status_line.h"
 
@@ -77,7 +78,7 @@ TEST_F(NextStepLineTest, AStudentIsToldEachStepFromPouringToCuttingOut) {
     EXPECT_EQ(Line(), "Photo kept: Retrieve photo to measure it, drag the gel cutter onto a band, or New gel")
         << "the bench's own step again";
 
-    const std::optional<std::size_t> band = LoneBand(CurrentBench().lanes[1]);
+    const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
     ASSERT_TRUE(band);
     DragCutterTo(OverBand(1, *band));
     EXPECT_EQ(Line(), "The gel cutter is over a band: Cut out fragment (Enter)");

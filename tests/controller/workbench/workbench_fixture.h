@@ -6,8 +6,8 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/current_gel.h"
-#include "controller/setup/parameters.h"
 #include "controller/common/session.h"
+#include "controller/setup/parameters.h"
 #include "controller/workbench/workbench_digest.h"
 #include "controller/workbench/workbench_gel.h"
 #include "controller/workbench/workbench_run.h"

@@ -5,8 +5,8 @@
 
 #include "controller/bench/bench_state.h"
 #include "controller/bench/current_gel.h"
-#include "controller/dispatch/main_window_events.h"
 #include "controller/common/session.h"
+#include "controller/dispatch/main_window_events.h"
 #include "core/bench/gel_run.h"
 #include "facade/controls.h"
 #include "workbench_fixture.h"
