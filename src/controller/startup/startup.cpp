@@ -16,6 +16,7 @@
 #include "controller/workbench/workbench_gel.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_codec.h"
+#include "core/strings/short_text.h"
 #include "facade/facade.h"
 #include "facade/setup_store_file.h"
 
@@ -46,7 +47,7 @@ void SizeMainWindow() {
 }
 
 void ShowError(std::string text) {
-    Shared().TextBuffer = text.substr(0, 255);
+    Shared().TextBuffer = CutToShortString(text);
     ShowErrorMessage();
 }
 
