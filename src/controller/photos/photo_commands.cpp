@@ -10,6 +10,7 @@
 #include "controller/common/session.h"
 #include "controller/photos/photo_state.h"
 #include "controller/photos/sizes_window.h"
+#include "core/bench/pipette_slot.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/photo_drawing.h"
 #include "core/graphics/picture_descriptions.h"

@@ -2,6 +2,10 @@
 // its window's shortcut, compared with the map window's picture.
 
 #include "../picture_checks.h"
+#include "controller/bench/bench_state.h"
+#include "controller/common/session.h"
+#include "controller/map/map_state.h"
+#include "controller/map/trial_commands.h"
 #include "core/graphics/map_layout.h"
 #include "facade/controls.h"
 #include "facade/facade_internal.h"

@@ -2,6 +2,10 @@
 // enzyme's next site, sizes in another unit; and pictures of a circular and a
 // linear map kept for the eye, with no label over another.
 
+#include "controller/bench/bench_state.h"
+#include "controller/common/session.h"
+#include "controller/map/map_state.h"
+#include "controller/map/trial_commands.h"
 #include "core/graphics/map_drawing.h"
 #include "core/graphics/map_layout.h"
 #include "core/graphics/map_origin.h"

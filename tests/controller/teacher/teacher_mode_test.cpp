@@ -2,6 +2,10 @@
 // opening window, one student after another, the Answers menu, the answers
 // file, and the ways out.
 
+#include "controller/bench/bench_state.h"
+#include "controller/common/session.h"
+#include "controller/dispatch/main_window_events.h"
+#include "controller/map/map_state.h"
 #include "core/files/map_text.h"
 #include "core/graphics/map_origin.h"
 #include "teacher_fixture.h"
