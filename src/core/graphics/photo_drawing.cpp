@@ -84,8 +84,12 @@ void DrawRuler(Drawing& drawing) {
         Line(drawing, x0 + kRulerUnit * k, y0 + h - 8, x0 + kRulerUnit * k, y0 + h - 18);
     UseDefaultTextSize(drawing); // the numbers fit the ruler whatever was drawn before it
     for (int32_t l = 1; l <= 7; ++l) {
-        PenMoveTo(drawing, x0 + RulerLabelX(l), y0 + h - 12);
-        DrawTextAtPen(drawing, std::to_string(2 * l));
+        const std::string label = std::to_string(2 * l);
+        // A wide font would carry the last number past the ruler's end: it
+        // then stands further left of its tick, inside the frame.
+        const int32_t x = std::min(RulerLabelX(l), kRulerWidth - 2 - TextWidthOf(drawing, label));
+        PenMoveTo(drawing, x0 + x, y0 + h - 12);
+        DrawTextAtPen(drawing, label);
     }
     EndImage(drawing);
 }

@@ -144,5 +144,18 @@ TEST(PhotoDrawing, RulerTicksAndLabelsLieWhereTheyMeasure) {
     EXPECT_EQ(target.canvas->OfKind(DrawCall::Text)[4].x1, 287);
 }
 
+// In a wider font the last numbers step left of their ticks rather than
+// run past the ruler's end; the others keep their places.
+TEST(PhotoDrawing, RulerNumbersStayOnTheRulerInAWideFont) {
+    RecordingTarget target { kRulerAt };
+    target.canvas->characterWidth = 10;
+    DrawRuler(target.drawing);
+    const std::vector<DrawCall> texts = target.canvas->OfKind(DrawCall::Text);
+    ASSERT_EQ(texts.size(), 7U);
+    EXPECT_EQ(texts.back().text, "14");
+    EXPECT_LE(texts.back().x1 + 20, kRulerWidth - 1);
+    EXPECT_EQ(texts[4].x1, 287); // "10" where it was
+}
+
 } // namespace
 } // namespace bandex

@@ -44,9 +44,13 @@ public:
         call.text = text;
         call.textColour = colour;
     }
-    // Every string is 13 pixels high and 6 per character wide in the window's font.
+    // Every string is 13 pixels high and characterWidth (6) per character wide
+    // in the window's font.
     int32_t TextHeight(std::string_view) override { return 13; }
-    int32_t WindowTextWidth(std::string_view text) override { return 6 * static_cast<int32_t>(text.size()); }
+    int32_t WindowTextWidth(std::string_view text) override {
+        return characterWidth * static_cast<int32_t>(text.size());
+    }
+    int32_t characterWidth = 6;
     void Present() override { ++presented; }
 
     DrawCall& Record(DrawCall::Kind kind, PolyPoint from, PolyPoint to) {
