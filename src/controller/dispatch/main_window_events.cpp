@@ -16,9 +16,6 @@
 #include "controller/workbench/pipette.h"
 #include "controller/workbench/workbench.h"
 #include "controller/workbench/workbench_cutter.h"
-#include "core/bench/pipette_slot.h"
-#include "core/graphics/gel_geometry.h"
-#include "core/types/rect_geometry.h"
 #include "facade/facade.h"
 
 #include <cstring>
