@@ -4,10 +4,13 @@
 // before the action's input is sent to the end of the repaint it causes,
 // kept by kind of action. Time the person spends answering a dialog, and
 // waits the harness itself makes (a window made active before a key), are
-// left out. A measurement only: nothing checks it against a limit.
+// left out. The process's CPU time over the same span is kept beside it, so
+// that a machine busy with other work shows as the difference between the
+// two. A measurement only: nothing checks it against a limit.
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +21,12 @@ namespace bandex::soak {
 constexpr double kFrameMilliseconds = 16.0;
 constexpr double kLimitMilliseconds = 100.0;
 
+// How long an action took to answer, and the CPU time the process spent on it.
+struct ActionTime {
+    double milliseconds = 0;
+    double cpuMilliseconds = 0;
+};
+
 // Times one action at a time; pauses leave out what is not the program's.
 class ActionTimer {
 public:
@@ -26,8 +35,8 @@ public:
     // Just before the action's input is sent.
     void start();
     bool running() const { return m_running; }
-    // The milliseconds since start, pauses left out; the timer stops.
-    double stop();
+    // The time since start, pauses left out; the timer stops.
+    ActionTime stop();
 
     // Leaves the time until it goes out of the action's time; nested pauses
     // count once.
@@ -41,11 +50,14 @@ public:
     private:
         ActionTimer& m_timer;
         Clock::time_point m_from;
+        std::clock_t m_fromCpu;
     };
 
 private:
     Clock::time_point m_started;
+    std::clock_t m_startedCpu = 0;
     Clock::duration m_paused {};
+    std::clock_t m_pausedCpu = 0;
     int m_pauses = 0;
     bool m_running = false;
 };
@@ -68,25 +80,38 @@ struct TimedAction {
     std::string kind;
     std::string action; // as the soak names it in a report
     int64_t number = 0; // the action's place in the run
-    double milliseconds = 0;
+    ActionTime time;
 };
+
+// Which of an action's times a distribution is of.
+enum class Measure { Answer, Cpu };
 
 class LatencyRecord {
 public:
     void add(TimedAction timed);
-    LatencyFigures overall() const;
-    std::map<std::string, LatencyFigures> byKind() const;
+    LatencyFigures overall(Measure measure = Measure::Answer) const;
+    // Every action but those of one kind.
+    LatencyFigures allBut(const std::string& kind, Measure measure = Measure::Answer) const;
+    std::map<std::string, LatencyFigures> byKind(Measure measure = Measure::Answer) const;
     // The slowest actions, slowest first (at most kSlowestKept).
     const std::vector<TimedAction>& slowest() const { return m_slowest; }
     static constexpr std::size_t kSlowestKept = 10;
 
 private:
-    std::map<std::string, std::vector<double>> m_byKind;
+    struct Times {
+        std::vector<double> answer;
+        std::vector<double> cpu;
+        const std::vector<double>& of(Measure measure) const {
+            return measure == Measure::Cpu ? cpu : answer;
+        }
+    };
+    std::map<std::string, Times> m_byKind;
     std::vector<TimedAction> m_slowest;
 };
 
-// The distribution, overall and by kind (slowest kinds first), and the
-// slowest actions, as lines for the soak's summary.
-std::string LatencyReport(const LatencyRecord& record);
+// The distribution, overall, without the actions of `apartKind` (the
+// program's starts, say), and by kind (slowest kinds first), and the slowest
+// actions, as lines for the soak's summary.
+std::string LatencyReport(const LatencyRecord& record, const std::string& apartKind);
 
 } // namespace bandex::soak

@@ -45,16 +45,22 @@ TEST(SoakLatency, FiguresOfADistribution) {
 TEST(SoakLatency, TheRecordKeepsKindsApartAndTheSlowestInOrder) {
     LatencyRecord record;
     for (int n = 1; n <= 15; ++n)
-        record.add({ n % 2 ? "click" : "menu Run the gel", "action", n, static_cast<double>((n * 7) % 15) });
+        record.add({ n % 2 ? "click" : "menu Run the gel", "action", n,
+            { static_cast<double>((n * 7) % 15), static_cast<double>(n) } });
     EXPECT_EQ(record.overall().count, 15);
+    EXPECT_DOUBLE_EQ(record.overall().maximum, 14);
+    EXPECT_DOUBLE_EQ(record.overall(Measure::Cpu).maximum, 15);
+    EXPECT_EQ(record.allBut("click").count, 7);
+    EXPECT_DOUBLE_EQ(record.allBut("click", Measure::Cpu).maximum, 14);
     const auto kinds = record.byKind();
     ASSERT_EQ(kinds.size(), 2u);
     EXPECT_EQ(kinds.at("click").count, 8);
     EXPECT_EQ(kinds.at("menu Run the gel").count, 7);
+    EXPECT_DOUBLE_EQ(record.byKind(Measure::Cpu).at("menu Run the gel").maximum, 14);
 
     ASSERT_EQ(record.slowest().size(), LatencyRecord::kSlowestKept);
     for (std::size_t i = 0; i < record.slowest().size(); ++i)
-        EXPECT_DOUBLE_EQ(record.slowest()[i].milliseconds, 14.0 - static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(record.slowest()[i].time.milliseconds, 14.0 - static_cast<double>(i));
     EXPECT_EQ(record.slowest().front().number, 2); // 2 * 7 = 14
     EXPECT_EQ(record.slowest().front().kind, "menu Run the gel");
 }

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
               << "files: " << f.writes.workFilesSaved << " work files saved, " << f.opens << " opened, "
               << f.writes.completed << " writes completed, " << f.writes.failuresInjected
               << " writes made to fail, " << f.writes.readBacks << " files read back\n"
-              << bandex::soak::LatencyReport(outcome.latency);
+              << bandex::soak::LatencyReport(outcome.latency, bandex::soak::kStartKind);
     if (outcome.failure) {
         std::cout << "BROKEN: " << *outcome.failure << "\n";
         return 1;

@@ -61,6 +61,17 @@ bool Reachable(const FacadeWindow& main, QAction* action) {
     return Reachable(main, menu->menuAction());
 }
 
+std::string Caption(const QString& text) {
+    return QString(text).remove(QLatin1Char('&')).toStdString();
+}
+
+// The kind a menu command is timed as: its menu's title and its caption
+// ("Workbench > Run the gel", "Fragment sizes > .1").
+std::string MenuKind(QAction* action) {
+    auto* menu = qobject_cast<QMenu*>(action->parent());
+    return "menu " + (menu ? Caption(menu->title()) + " > " : std::string()) + Caption(action->text());
+}
+
 bool ItemOn(const FacadeWindow& main, const char* name) {
     for (const Component& component : main.components)
         if (component.name == name && component.action()) return Reachable(main, component.action());
@@ -172,10 +183,11 @@ void SoakRun::chooseMenuItem() {
         item = items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
     QPointer<QAction> action = item->action();
     m_lastAction = "menu " + item->name;
+    const std::string kind = MenuKind(action);
     // The one entry with a shortcut is also reached from the keyboard.
     if (!action->shortcut().isEmpty() && pick(2) == 0) {
         m_lastAction += " by its shortcut";
-        timeInput("menu " + item->name);
+        timeInput(kind);
         try {
             keyTo(main->widget, action->shortcut()[0].key(), action->shortcut()[0].keyboardModifiers());
         } catch (const std::exception&) {
@@ -183,7 +195,7 @@ void SoakRun::chooseMenuItem() {
         }
         return;
     }
-    timeInput("menu " + item->name);
+    timeInput(kind);
     action->trigger();
 }
 
@@ -247,8 +259,10 @@ void SoakRun::typeKey() {
     const bool inPhoto = target == (photo ? photo->widget.data() : nullptr);
     m_lastAction = "key " + std::to_string(key) + (picture ? " with Ctrl" : "")
         + (inPhoto ? " in the photograph" : "");
-    timeInput(
-        std::string(picture ? "picture key" : "key") + (inPhoto ? " in the photograph" : " on the bench"));
+    const char* pictureKey = key == Qt::Key_C ? "Ctrl+Shift+C (copy)"
+        : key == Qt::Key_S                    ? "Ctrl+Shift+S (save)"
+                                              : "Ctrl+P (print)";
+    timeInput(std::string(picture ? pictureKey : "key") + (inPhoto ? " in the photograph" : " on the bench"));
     try {
         keyTo(target, key, modifiers);
     } catch (const std::exception&) {
@@ -443,7 +457,7 @@ std::vector<std::string> SoakRun::step() {
     m_writes.newAction();
     if (m_quitRequested) {
         m_lastAction = "start again after a quit";
-        timeInput(m_lastAction);
+        timeInput(kStartKind);
         start();
     } else {
         act();

@@ -42,6 +42,10 @@ struct SoakFigures {
     WriteFigures writes;
 };
 
+// The kind of action the soak's restarts are timed as: the program's start,
+// its main window built and its opening windows shown, not one action in a session.
+inline constexpr const char* kStartKind = "program start";
+
 struct SoakOptions {
     // The set-up lets students save and reopen their work (File menu 103).
     bool savingAllowed = false;
