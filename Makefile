@@ -9,7 +9,7 @@ PRESET ?= default
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test test-default test-asan test-windows-core format-check gallery bench fuzz soak format clean
+.PHONY: deps configure build run test test-default test-asan test-windows-core format-check gallery bench fuzz soak soak-latency format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -69,6 +69,22 @@ soak: deps
 	ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 	    ./build-asan/tests/soak/bandex_soak $(SOAK_ACTIONS) $(SOAK_SEED) $(SOAK_FAILING_WRITES)
+
+# How quickly the program answers: the same soak in the release build (preset
+# default), SOAK_ACTIONS actions (3000 unless given), printing the time from
+# each action's input to the end of the repaint it causes: count, median,
+# 90th and 99th percentiles, maximum, the share within one frame (16 ms) and
+# the number above 100 ms, overall and by kind of action, and the slowest
+# actions. Offscreen unless SOAK_PLATFORM=xcb, which runs it on a virtual X
+# server. A measurement only: nothing fails on a slow machine.
+SOAK_PLATFORM ?= offscreen
+SOAK_DISPLAY = $(if $(filter xcb,$(SOAK_PLATFORM)),xvfb-run -a -s '-screen 0 1280x1024x24')
+soak-latency: SOAK_ACTIONS = 3000
+soak-latency: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target bandex_soak -j $(JOBS)
+	QT_QPA_PLATFORM=$(SOAK_PLATFORM) $(SOAK_DISPLAY) \
+	    ./$(BUILD_DIR)/tests/soak/bandex_soak $(SOAK_ACTIONS) $(SOAK_SEED) $(SOAK_FAILING_WRITES)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

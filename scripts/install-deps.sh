@@ -11,6 +11,8 @@ packages=(
     fonts-dejavu-core
     desktop-file-utils appstream
     clang-format git
+    # make soak-latency SOAK_PLATFORM=xcb: a virtual X server
+    xvfb xauth
     # make test-windows-core: the core built for Windows, its tests run under
     # Wine, with GoogleTest built from its sources
     g++-mingw-w64-x86-64-posix wine wine64 googletest

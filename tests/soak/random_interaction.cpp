@@ -8,12 +8,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <filesystem>
 
 namespace bandex::soak {
@@ -33,11 +35,26 @@ bool Chance(std::mt19937& random, int percent) {
     return Pick(random, 100) < percent;
 }
 
+// The longest the person waits for a window to reach the screen.
+constexpr auto kLongestShowing = std::chrono::seconds(1);
+
+// Shows a window as the program's own modal run does: its events are
+// handled, so that it is laid out and painted, until the windowing system
+// has it on the screen.
+void ShowPainted(QWidget* window) {
+    window->show();
+    const auto deadline = ActionTimer::Clock::now() + kLongestShowing;
+    do QCoreApplication::processEvents();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed())
+        && ActionTimer::Clock::now() < deadline);
+}
+
 } // namespace
 
-RandomInteraction::RandomInteraction(std::mt19937& random, std::string folder)
+RandomInteraction::RandomInteraction(std::mt19937& random, std::string folder, ActionTimer& timer)
     : m_random(random)
-    , m_folder(std::move(folder)) { }
+    , m_folder(std::move(folder))
+    , m_timer(timer) { }
 
 std::string RandomInteraction::randomText() {
     static const char* const kSamples[] = { "", "Ada", "1234", "0000", "9999", "12", "Grace Hopper", "a",
@@ -46,6 +63,7 @@ std::string RandomInteraction::randomText() {
 }
 
 void RandomInteraction::fiddle(FacadeWindow& window) {
+    const ActionTimer::Pause answering(m_timer);
     const int moves = Pick(m_random, 4);
     const int32_t number = window.number;
     for (int i = 0;
@@ -78,7 +96,8 @@ void RandomInteraction::fiddle(FacadeWindow& window) {
     }
 }
 
-bool RandomInteraction::end(FacadeWindow& window, bool giveUp) {
+QWidget* RandomInteraction::chooseEnder(FacadeWindow& window, bool giveUp) {
+    const ActionTimer::Pause answering(m_timer);
     std::vector<QWidget*> enders;
     QWidget* cancel = nullptr;
     QWidget* ok = nullptr;
@@ -89,13 +108,15 @@ bool RandomInteraction::end(FacadeWindow& window, bool giveUp) {
         if (component.role == EndRole::Cancel) cancel = widget;
         if (component.role == EndRole::Ok) ok = widget;
     }
-    QWidget* target = nullptr;
-    if (giveUp)
-        target = cancel ? cancel : (enders.empty() ? nullptr : enders.front());
-    else if (ok && Chance(m_random, 60)) // most people go on more often than they turn back
-        target = ok;
-    else if (!enders.empty() && (!window.clickEnds || Chance(m_random, 50)))
-        target = enders[static_cast<size_t>(Pick(m_random, static_cast<int>(enders.size())))];
+    if (giveUp) return cancel ? cancel : (enders.empty() ? nullptr : enders.front());
+    if (ok && Chance(m_random, 60)) return ok; // most people go on more often than they turn back
+    if (!enders.empty() && (!window.clickEnds || Chance(m_random, 50)))
+        return enders[static_cast<size_t>(Pick(m_random, static_cast<int>(enders.size())))];
+    return nullptr;
+}
+
+bool RandomInteraction::end(FacadeWindow& window, bool giveUp) {
+    QWidget* target = chooseEnder(window, giveUp);
     if (target)
         ClickWidget(target);
     else if (window.clickEnds)
@@ -116,7 +137,7 @@ int RandomInteraction::runModal(FacadeWindow& window) {
         m_problems.push_back("window " + std::to_string(number) + " cannot run modally");
         return 2;
     }
-    dialog->show();
+    ShowPainted(dialog);
     const bool giveUp = m_runsThisAction > kPatience;
     if (m_runsThisAction > kRunsBeforeAProblem) {
         m_problems.push_back("window " + std::to_string(number) + " keeps coming back: more than "

@@ -4,8 +4,11 @@
 // random: ticks boxes, picks radios and list lines, moves scroll bars, types
 // into edit fields and ends the run with one of its buttons, all through the
 // same events a user's clicks and keys produce. Seeded, so a run repeats.
+// A window is shown and painted before the person answers it; the answering
+// is left out of the action's time.
 
 #include "facade/interaction.h"
+#include "soak_latency.h"
 
 #include <cstdint>
 #include <random>
@@ -13,11 +16,13 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace bandex::soak {
 
 class RandomInteraction : public InteractionDriver {
 public:
-    RandomInteraction(std::mt19937& random, std::string folder);
+    RandomInteraction(std::mt19937& random, std::string folder, ActionTimer& timer);
 
     int runModal(FacadeWindow& window) override;
     void showMessage(MessageIcon icon, const std::string& text) override;
@@ -45,11 +50,14 @@ public:
 
 private:
     void fiddle(FacadeWindow& window);
+    // The button the person ends the run with; null: a click on the window.
+    QWidget* chooseEnder(FacadeWindow& window, bool giveUp);
     bool end(FacadeWindow& window, bool giveUp);
     std::string randomText();
 
     std::mt19937& m_random;
-    std::string m_folder; // where saved work files go
+    std::string m_folder;
+    ActionTimer& m_timer; // where saved work files go
     std::vector<std::string> m_saved; // work files chosen for saving, to open again
     int m_runsThisAction = 0;
     int m_errorsThisAction = 0;

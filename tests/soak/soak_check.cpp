@@ -15,6 +15,7 @@ SoakOutcome RunSoak(uint32_t seed, int64_t actions, SoakOptions options) {
         break;
     }
     outcome.figures = run.figures();
+    outcome.latency = run.latency();
     return outcome;
 }
 

@@ -13,6 +13,7 @@ namespace bandex::soak {
 
 struct SoakOutcome {
     SoakFigures figures;
+    LatencyRecord latency;
     std::optional<std::string> failure; // "seed S, action N (what it was): what broke"
 };
 

@@ -1,9 +1,10 @@
 // The long random session: `bandex_soak [actions] [seed] [failing-writes]`
 // runs that many random actions (100000 by default) and prints what it did,
-// how long it took and the peak memory; it stops at the first broken
-// invariant, naming the seed and the action, and exits with 1. With a third
-// argument the set-up lets students save and reopen their work, and that
-// percentage of the program's writes fail part way.
+// how long it took, the peak memory and how quickly the program answered
+// each kind of action (the distribution and the slowest actions); it stops
+// at the first broken invariant, naming the seed and the action, and exits
+// with 1. With a third argument the set-up lets students save and reopen
+// their work, and that percentage of the program's writes fail part way.
 
 #include "facade/application.h"
 #include "soak_check.h"
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
               << f.withSizesShown << "\n"
               << "files: " << f.writes.workFilesSaved << " work files saved, " << f.opens << " opened, "
               << f.writes.completed << " writes completed, " << f.writes.failuresInjected
-              << " writes made to fail, " << f.writes.readBacks << " files read back\n";
+              << " writes made to fail, " << f.writes.readBacks << " files read back\n"
+              << bandex::soak::LatencyReport(outcome.latency, bandex::soak::kStartKind);
     if (outcome.failure) {
         std::cout << "BROKEN: " << *outcome.failure << "\n";
         return 1;

@@ -33,6 +33,10 @@ void SettleEvents() {
     QApplication::processEvents();
 }
 
+// Passes of the event loop after an action before the soak stops waiting
+// for the program to go idle (a timer that fires on every pass, say).
+constexpr int kMostSettlingPasses = 100;
+
 FacadeWindow* Find(int32_t number) {
     return WindowRegistry::instance().find(number);
 }
@@ -56,6 +60,17 @@ bool Reachable(const FacadeWindow& main, QAction* action) {
     return Reachable(main, menu->menuAction());
 }
 
+std::string Caption(const QString& text) {
+    return QString(text).remove(QLatin1Char('&')).toStdString();
+}
+
+// The kind a menu command is timed as: its menu's title and its caption
+// ("Workbench > Run the gel", "Fragment sizes > .1").
+std::string MenuKind(QAction* action) {
+    auto* menu = qobject_cast<QMenu*>(action->parent());
+    return "menu " + (menu ? Caption(menu->title()) + " > " : std::string()) + Caption(action->text());
+}
+
 bool ItemOn(const FacadeWindow& main, const char* name) {
     for (const Component& component : main.components)
         if (component.name == name && component.action()) return Reachable(main, component.action());
@@ -66,9 +81,10 @@ bool ItemOn(const FacadeWindow& main, const char* name) {
 
 SoakRun::SoakRun(uint32_t seed, SoakOptions options)
     : m_random(seed)
-    , m_interaction(m_random, m_folder.path().toStdString())
-    , m_writes(m_random, options.failingWritesPercent)
+    , m_interaction(m_random, m_folder.path().toStdString(), m_timer)
+    , m_writes(m_random, options.failingWritesPercent, m_timer)
     , m_options(options) {
+    qApp->installEventFilter(&m_events);
     // The program's own configuration folders, never the user's.
     qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toUtf8());
     qputenv("XDG_CONFIG_DIRS", m_folder.filePath("system").toUtf8());
@@ -83,9 +99,34 @@ SoakRun::SoakRun(uint32_t seed, SoakOptions options)
 }
 
 SoakRun::~SoakRun() {
+    qApp->removeEventFilter(&m_events);
     ReleaseAllWindows();
     ResetProgramState();
     SettleEvents();
+}
+
+void SoakRun::timeInput(std::string kind) {
+    m_kind = std::move(kind);
+    m_timer.start();
+}
+
+void SoakRun::settleUntilIdle() {
+    // A widget's update() is painted on a later pass of the event loop, and
+    // painting or a timer may post more: the action is answered once a pass
+    // delivers nothing.
+    for (int pass = 0; pass < kMostSettlingPasses; ++pass) {
+        const int64_t delivered = m_events.count();
+        SettleEvents();
+        if (m_events.count() == delivered) return;
+    }
+}
+
+void SoakRun::keyTo(QWidget* window, int key, Qt::KeyboardModifiers modifiers) {
+    {
+        const ActionTimer::Pause waiting(m_timer);
+        MakeActive(window);
+    }
+    KeyToWindow(window, key, modifiers);
 }
 
 int SoakRun::pick(int count) {
@@ -141,16 +182,19 @@ void SoakRun::chooseMenuItem() {
         item = items[static_cast<size_t>(pick(static_cast<int>(items.size())))];
     QPointer<QAction> action = item->action();
     m_lastAction = "menu " + item->name;
+    const std::string kind = MenuKind(action);
     // The one entry with a shortcut is also reached from the keyboard.
     if (!action->shortcut().isEmpty() && pick(2) == 0) {
         m_lastAction += " by its shortcut";
+        timeInput(kind);
         try {
-            KeyToWindow(main->widget, action->shortcut()[0].key(), action->shortcut()[0].keyboardModifiers());
+            keyTo(main->widget, action->shortcut()[0].key(), action->shortcut()[0].keyboardModifiers());
         } catch (const std::exception&) {
             action->trigger();
         }
         return;
     }
+    timeInput(kind);
     action->trigger();
 }
 
@@ -168,6 +212,7 @@ void SoakRun::clickOnBench() {
                 + QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
     }
     m_lastAction = "click at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+    timeInput("click on the bench");
     ClickAt(client, at.x(), at.y());
 }
 
@@ -189,6 +234,7 @@ void SoakRun::dragOnBench() {
     }
     m_lastAction = "drag from " + std::to_string(from.x()) + "," + std::to_string(from.y()) + " to "
         + std::to_string(at.x()) + "," + std::to_string(at.y());
+    timeInput("drag on the bench");
     DragAt(client, from, path);
 }
 
@@ -209,10 +255,15 @@ void SoakRun::typeKey() {
     QWidget* target = photo && photo->widget->isVisible() && pick(2) == 0
         ? photo->widget.data()
         : WindowRegistry::instance().mainWindow()->widget.data();
+    const bool inPhoto = target == (photo ? photo->widget.data() : nullptr);
     m_lastAction = "key " + std::to_string(key) + (picture ? " with Ctrl" : "")
-        + (target == (photo ? photo->widget.data() : nullptr) ? " in the photograph" : "");
+        + (inPhoto ? " in the photograph" : "");
+    const char* pictureKey = key == Qt::Key_C ? "Ctrl+Shift+C (copy)"
+        : key == Qt::Key_S                    ? "Ctrl+Shift+S (save)"
+                                              : "Ctrl+P (print)";
+    timeInput(std::string(picture ? pictureKey : "key") + (inPhoto ? " in the photograph" : " on the bench"));
     try {
-        KeyToWindow(target, key, modifiers);
+        keyTo(target, key, modifiers);
     } catch (const std::exception&) {
         m_lastAction += " (the window could not be made active)";
     }
@@ -237,6 +288,7 @@ void SoakRun::aimCutter() {
     const QPoint grip = from - cutter->geometry().topLeft();
     m_lastAction
         = "the cutter onto track " + std::to_string(track) + ", distance " + std::to_string(distance);
+    timeInput("the cutter onto a band");
     DragAt(ClientArea(*WindowRegistry::instance().mainWindow()), from,
         { (from + target) / 2, target + grip - QPoint(cutter->width() / 2, cutter->height() / 2) });
 }
@@ -245,9 +297,10 @@ void SoakRun::aimCutter() {
 void SoakRun::loadASlot() {
     const int slot = 1 + pick(7);
     m_lastAction = "key " + std::to_string(slot) + " then Enter";
+    timeInput("a slot's digit then Enter");
     try {
-        KeyToWindow(WindowRegistry::instance().mainWindow()->widget, Qt::Key_0 + slot);
-        if (!m_quitRequested) KeyToWindow(WindowRegistry::instance().mainWindow()->widget, Qt::Key_Return);
+        keyTo(WindowRegistry::instance().mainWindow()->widget, Qt::Key_0 + slot);
+        if (!m_quitRequested) keyTo(WindowRegistry::instance().mainWindow()->widget, Qt::Key_Return);
     } catch (const std::exception&) {
         m_lastAction += " (the window could not be made active)";
     }
@@ -261,7 +314,10 @@ void SoakRun::useSizesWindow() {
     if (!sizes) {
         m_lastAction = "Sizes... on the photograph";
         QWidget* button = ControlOf(window::kPhotograph, control::photograph::kSizes);
-        if (button && button->isVisible()) ClickWidget(button);
+        if (button && button->isVisible()) {
+            timeInput("Sizes... on the photograph");
+            ClickWidget(button);
+        }
         return;
     }
     namespace fields = control::sizes;
@@ -275,6 +331,7 @@ void SoakRun::useSizesWindow() {
         const char* typed = kTyped[pick(static_cast<int>(std::size(kTyped)))];
         m_lastAction = std::string("type \"") + typed + "\" in sizes field " + std::to_string(field);
         if (edit && edit->isVisible()) {
+            timeInput("type in a sizes field");
             qobject_cast<QLineEdit*>(edit)->selectAll();
             TypeText(edit, typed);
             if (pick(2) == 0) PressKey(edit, Qt::Key_Return);
@@ -283,16 +340,23 @@ void SoakRun::useSizesWindow() {
     }
     case 2:
         m_lastAction = "From ruler";
-        if (QWidget* button = ControlOf(window::kSizes, fields::kFromRuler)) ClickWidget(button);
+        if (QWidget* button = ControlOf(window::kSizes, fields::kFromRuler)) {
+            timeInput("From ruler in the sizes window");
+            ClickWidget(button);
+        }
         return;
     case 3: {
         const int32_t radio = fields::kFirstMarker + pick(5); // the three markers and the two curves
         m_lastAction = "sizes radio " + std::to_string(radio);
-        if (QWidget* button = ControlOf(window::kSizes, radio)) ClickWidget(button);
+        if (QWidget* button = ControlOf(window::kSizes, radio)) {
+            timeInput("a radio of the sizes window");
+            ClickWidget(button);
+        }
         return;
     }
     default:
         m_lastAction = "close the sizes window";
+        timeInput(m_lastAction);
         if (QWidget* close = ControlOf(window::kSizes, fields::kClose); close && pick(2) == 0)
             ClickWidget(close);
         else
@@ -315,17 +379,22 @@ void SoakRun::usePhotoWindow() {
         for (int i = 0, n = 1 + pick(5); i < n; ++i)
             path.push_back(at += QPoint(pick(121) - 60, pick(81) - 40));
         m_lastAction = "drag the ruler";
+        timeInput(m_lastAction);
         DragAt(window, ruler->geometry().center(), path);
         return;
     }
     case 2:
         m_lastAction = "OK on the photograph";
-        if (QWidget* ok = ControlOf(window::kPhotograph, kOkButton)) ClickWidget(ok);
+        if (QWidget* ok = ControlOf(window::kPhotograph, kOkButton)) {
+            timeInput(m_lastAction);
+            ClickWidget(ok);
+        }
         return;
     case 4:
         return useSizesWindow();
     default:
         m_lastAction = "close the photograph's window";
+        timeInput(m_lastAction);
         window->close();
         return;
     }
@@ -338,14 +407,21 @@ void SoakRun::useMapWindow() {
     switch (pick(3)) {
     case 0:
         m_lastAction = "OK on the map";
-        if (QWidget* ok = ControlOf(window::kMap, kOkButton)) ClickWidget(ok);
+        if (QWidget* ok = ControlOf(window::kMap, kOkButton)) {
+            timeInput(m_lastAction);
+            ClickWidget(ok);
+        }
         return;
     case 1:
         m_lastAction = "the map's other button";
-        if (QWidget* other = ControlOf(window::kMap, control::map::kCancelKind)) ClickWidget(other);
+        if (QWidget* other = ControlOf(window::kMap, control::map::kCancelKind)) {
+            timeInput(m_lastAction);
+            ClickWidget(other);
+        }
         return;
     default:
         m_lastAction = "close the map's window";
+        timeInput(m_lastAction);
         window->close();
         return;
     }
@@ -380,11 +456,13 @@ std::vector<std::string> SoakRun::step() {
     m_writes.newAction();
     if (m_quitRequested) {
         m_lastAction = "start again after a quit";
+        timeInput(kStartKind);
         start();
     } else {
         act();
-        SettleEvents();
     }
+    settleUntilIdle();
+    if (m_timer.running()) m_latency.add({ m_kind, m_lastAction, m_figures.actions, m_timer.stop() });
     std::vector<std::string> broken = m_interaction.takeProblems();
     // A write that failed is reported, never passed over as if it was done.
     if (m_writes.failedThisAction() > 0 && m_interaction.errorsThisAction() == 0)

@@ -15,9 +15,10 @@ std::vector<std::uint8_t> BytesOf(const std::string& path) {
 
 } // namespace
 
-SoakWrites::SoakWrites(std::mt19937& random, int failPercent)
+SoakWrites::SoakWrites(std::mt19937& random, int failPercent, ActionTimer& timer)
     : m_random(random)
-    , m_failPercent(failPercent) { }
+    , m_failPercent(failPercent)
+    , m_timer(timer) { }
 
 std::optional<std::string> SoakWrites::before(const WriteStep& step) {
     if (step.stage == WriteStage::Open) {
@@ -40,6 +41,7 @@ std::optional<std::string> SoakWrites::before(const WriteStep& step) {
 }
 
 void SoakWrites::completed(const std::string& path, bool appended, std::span<const std::uint8_t> bytes) {
+    const ActionTimer::Pause keeping(m_timer);
     ++m_figures.completed;
     if (path.ends_with(".bdx")) ++m_figures.workFilesSaved;
     std::vector<std::uint8_t>& expected = m_expected[path];

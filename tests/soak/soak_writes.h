@@ -7,6 +7,7 @@
 // what the program last wrote there, never a damaged or half-written file.
 
 #include "facade/file_writing.h"
+#include "soak_latency.h"
 
 #include <cstdint>
 #include <map>
@@ -27,7 +28,8 @@ struct WriteFigures {
 class SoakWrites : public WriteFaults {
 public:
     // failPercent of the writes fail at one of their steps.
-    SoakWrites(std::mt19937& random, int failPercent);
+    // The soak's keeping of what was written is left out of the action's time.
+    SoakWrites(std::mt19937& random, int failPercent, ActionTimer& timer);
 
     std::optional<std::string> before(const WriteStep& step) override;
     void completed(const std::string& path, bool appended, std::span<const std::uint8_t> bytes) override;
@@ -42,6 +44,7 @@ public:
 private:
     std::mt19937& m_random;
     int m_failPercent;
+    ActionTimer& m_timer;
     // The step the current write fails at, chosen when it opens.
     std::optional<WriteStage> m_failAt;
     std::size_t m_failAfter = 0; // a failing run of bytes: the first run starting at or after this

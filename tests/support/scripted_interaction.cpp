@@ -119,14 +119,16 @@ void TypeText(QWidget* widget, const std::string& text) {
     }
 }
 
+void MakeActive(QWidget* widget) {
+    QWidget* top = widget->window();
+    if (QApplication::activeWindow() == top) return;
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top)) throw std::runtime_error("the window could not be made active");
+}
+
 void KeyToWindow(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers) {
-    QWidget* top = window->window();
-    if (QApplication::activeWindow() != top) {
-        top->activateWindow();
-        if (!QTest::qWaitForWindowActive(top))
-            throw std::runtime_error("the window could not be made active");
-    }
-    QTest::keyClick(top->windowHandle(), static_cast<Qt::Key>(qtKey), modifiers);
+    MakeActive(window);
+    QTest::keyClick(window->window()->windowHandle(), static_cast<Qt::Key>(qtKey), modifiers);
 }
 
 void ClickWithKeys(FacadeWindow& window, int32_t control, Qt::KeyboardModifiers keys) {

@@ -110,6 +110,9 @@ void DragAt(QWidget* area, QPoint from, const std::vector<QPoint>& path,
     const std::function<void(std::size_t)>& watch);
 void TypeText(QWidget* widget, const std::string& text);
 void PressKey(QWidget* widget, int qtKey, const std::string& text = {});
+// Makes the window holding `widget` the active one, waiting for the
+// windowing system if need be; throws if it never becomes active.
+void MakeActive(QWidget* widget);
 // A key typed by the user into a window: the window is made the active one,
 // and the key goes through the platform's key path, so that the focus, the
 // shortcuts and open menus decide where it lands.
