@@ -87,11 +87,6 @@ protected:
         RunGelCommand();
     }
 
-    bool Enabled(const char* item) {
-        QAction* action = Item(item);
-        return action && action->isEnabled();
-    }
-
     static QRadioButton* Radio(FacadeWindow& window, int32_t control) {
         Component* c = window.findControl(control);
         return c ? qobject_cast<QRadioButton*>(c->widget()) : nullptr;
