@@ -7,6 +7,7 @@
 #include "controller/password_fields.h"
 #include "controller/setup_flow.h"
 #include "core/identity/setup_checksum.h"
+#include "core/numbers/parameters.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -31,7 +32,7 @@ bool PasswordTyped() {
 } // namespace
 
 int32_t StoredPasswordHash() {
-    return ReadIndexedNumber(kParameterGroup, kPasswordHashIndex, kLongKind);
+    return ReadIndexedNumber(parameter::kGroup, parameter::kPasswordHash, kLongKind);
 }
 
 void ControlModeEntry() {

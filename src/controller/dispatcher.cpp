@@ -4,6 +4,7 @@
 #include "controller/current_gel.h"
 #include "controller/main_window_events.h"
 #include "controller/session.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -80,7 +81,7 @@ void Act(Rule rule) {
         CutDnaCommand();
         break;
     case Rule::PickGelSlotNotice:
-        ShowIndexedMessage(600, 25, MessageIcon::Information);
+        ShowIndexedMessage(message::kGroup, message::kMovePipetteToSlot, MessageIcon::Information);
         break;
     case Rule::LoadDnaFromMenu:
     case Rule::LoadDnaByEnter:

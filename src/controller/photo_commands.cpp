@@ -14,6 +14,7 @@
 #include "core/numbers/codes.h"
 #include "core/numbers/controls.h"
 #include "core/numbers/menus.h"
+#include "core/numbers/messages.h"
 #include "core/numbers/windows.h"
 #include "facade/facade.h"
 #include "facade/program_drawing.h"
@@ -23,15 +24,11 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kMessages = 600;
-constexpr int32_t kNoRoomForPhotos = 15;
-constexpr int32_t kSavedAsGelPhoto = 16;
-constexpr int32_t kPhotoOfGel = 17;
 constexpr int32_t kPhotoListGroup = 1050;
 
-// "<message> <gel number>", e.g. "Saved as gel photo 3".
-std::string WithGelNumber(int32_t message, int32_t gelNumber) {
-    GetIndexedString(kMessages, message);
+// "<text> <gel number>", e.g. "Saved as gel photo 3".
+std::string WithGelNumber(int32_t text, int32_t gelNumber) {
+    GetIndexedString(message::kGroup, text);
     return Shared().TextBuffer + " " + std::to_string(gelNumber);
 }
 
@@ -58,12 +55,12 @@ void ShowCutterIfRun(bool shown) {
 void TakePhoto() {
     PhotoStore& store = Photos();
     if (store.Full()) {
-        ShowIndexedMessage(kMessages, kNoRoomForPhotos, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNoRoomForPhotos, MessageIcon::Error);
         EnterStage(Stage::PhotoStoreFull);
         return;
     }
     GelState& gel = CurrentGel();
-    Shared().TextBuffer = WithGelNumber(kSavedAsGelPhoto, gel.gelCount);
+    Shared().TextBuffer = WithGelNumber(message::kSavedAsGelPhoto, gel.gelCount);
     ShowNoticeMessage();
     EnterStage(Stage::PhotoTaken);
     AddPhoto(store, PhotographGel(gel));
@@ -82,7 +79,7 @@ void RetrievePhoto() {
     Photos().shown = s;
     ShowCutterIfRun(false);
     OpenWindow(window::kPhotograph, kOpenStayOnTop);
-    Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
+    Shared().FileNameBuffer = WithGelNumber(message::kPhotoOfGel, photo.gelNumber);
     SetWindowTitle();
 
     Drawing& drawing = ProgramDrawing();

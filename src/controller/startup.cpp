@@ -11,6 +11,7 @@
 #include "controller/setup_flow.h"
 #include "controller/setup_state.h"
 #include "core/identity/setup_checksum.h"
+#include "core/numbers/parameters.h"
 #include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
 #include "facade/setup_store_file.h"
@@ -65,7 +66,8 @@ void LoadSetupStoreAtStart() {
 }
 
 bool SetupValuesMatch() {
-    return SetupChecksumOfStore() == ReadIndexedNumber(kSetupChecksumGroup, kSetupChecksumIndex, kLongKind);
+    return SetupChecksumOfStore()
+        == ReadIndexedNumber(parameter::kChecksumGroup, parameter::kChecksumIndex, kLongKind);
 }
 
 void LargeFontsNote() {
@@ -101,7 +103,7 @@ void RunStartup() {
 
     // Set-up values edited by hand end the program without a word.
     if (!SetupValuesMatch()) Quit(kSetupRefusedStatus);
-    GetIndexedString(kParameterGroup, kPasswordHashIndex);
+    GetIndexedString(parameter::kGroup, parameter::kPasswordHash);
     if (Shared().TextBuffer.size() < 2) SetupFlow();
 
     WelcomeWindow();

@@ -9,13 +9,11 @@
 #include "controller/map_state.h"
 #include "controller/session.h"
 #include "controller/session_start.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 namespace bandex {
 namespace {
-
-constexpr int32_t kMessages = 600;
-constexpr int32_t kNoEnzymeNominated = 32;
 
 constexpr int32_t kIdentityFields[]
     = { control::identity::kName, control::identity::kNumber, control::identity::kPassword };
@@ -67,7 +65,7 @@ void ShowStudentsMap() {
             Session().AnswerStep = false;
             return;
         }
-        ShowIndexedMessage(kMessages, kNoEnzymeNominated, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNominateAnEnzyme, MessageIcon::Error);
     }
 }
 

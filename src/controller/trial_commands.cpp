@@ -10,13 +10,12 @@
 #include "controller/map_state.h"
 #include "controller/new_session_bench.h"
 #include "controller/session.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 namespace bandex {
 namespace {
 
-constexpr int32_t kMessages = 600;
-constexpr int32_t kNoEnzymeNominated = 32;
 // The separator between Fragment sizes and Save to Answers file.
 constexpr int32_t kAnswersSeparatorPosition = 4;
 
@@ -83,7 +82,7 @@ void ShowMap() {
     const int32_t shown = ChooseMapEnzymes();
     if (shown < 0) return; // Cancel
     if (shown == 0) {
-        ShowIndexedMessage(kMessages, kNoEnzymeNominated, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNominateAnEnzyme, MessageIcon::Error);
         return;
     }
     EnterStage(Stage::MapShown);

@@ -10,6 +10,7 @@
 #include "controller/workbench.h"
 #include "core/bench/enzymes.h"
 #include "core/bench/sample_list.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void FillPipette() {
 bool TakeFromSample(PipetteLoad& load) {
     auto& table = CurrentBench().samples;
     if (load.sampleIndex == 0) {
-        GetIndexedString(600, 20);
+        GetIndexedString(message::kGroup, message::kWholeDna);
         load.dnaName = Shared().TextBuffer;
         return true;
     }
@@ -90,7 +91,7 @@ void CutDnaCommand() {
     }
     const bool partial = Dialog().ChosenRadio == 2 && ticked > 0;
     if (ticked > kMaxEnzymes) {
-        ShowIndexedMessage(600, 18, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNoMoreThanTwoEnzymes, MessageIcon::Error);
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "controller/commands.h"
 #include "controller/current_gel.h"
 #include "controller/map_state.h"
+#include "core/numbers/parameters.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>
@@ -207,8 +208,8 @@ TEST_F(Dispatcher, ParametersArrangeTheMenusAtStart) {
     EXPECT_FALSE(Item("Newsequence1")->isVisible());
 
     Shared().TextBuffer = "1";
-    SetIndexedString(kParameterGroup, 5, 1); // no fragments
-    SetIndexedString(kParameterGroup, 9, 1); // no trial
+    SetIndexedString(parameter::kGroup, parameter::kNoFragments, 1);
+    SetIndexedString(parameter::kGroup, parameter::kNoTrial, 1);
     ReadParametersAtStart();
     EXPECT_EQ(Session().WorkbenchGroup, menu::kWorkbenchMenuWithoutCutter);
     EXPECT_FALSE(visible(menu::kWorkbenchMenu));

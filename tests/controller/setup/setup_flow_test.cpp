@@ -5,6 +5,7 @@
 #include "controller/setup_flow.h"
 #include "controller/startup.h"
 #include "core/identity/password_entry.h"
+#include "core/numbers/parameters.h"
 #include "setup_fixture.h"
 
 #include <QKeyEvent>
@@ -62,9 +63,10 @@ TEST_F(SetupTest, AcceptingTheDefaultsStoresThemWithAChecksumThatTheNextStartAcc
     ASSERT_TRUE(stored);
     auto records = Records(*stored);
     const char* expected[] = { "12", "50", "50", "0", "0", "0", "0", "1", "0" };
-    for (int32_t i = 1; i <= 9; ++i) EXPECT_EQ((records[{ 1041, i }]), expected[i - 1]) << i;
-    EXPECT_EQ((records[{ 1041, 10 }]), std::to_string(HashOf("secret")));
-    EXPECT_EQ((records[{ 1041, kStudentsMaySaveIndex }]), "0");
+    for (int32_t i = parameter::kSequenceLength; i <= parameter::kNoTrial; ++i)
+        EXPECT_EQ((records[{ parameter::kGroup, i }]), expected[i - 1]) << i;
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kPasswordHash }]), std::to_string(HashOf("secret")));
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kStudentsMaySave }]), "0");
     // Written whole: every line a record, the last one ended too.
     EXPECT_FALSE(CheckSetupStoreText(*stored).damaged);
     EXPECT_EQ(CheckSetupStoreText(*stored).records, 12);
@@ -121,7 +123,7 @@ TEST_F(SetupTest, OkWithNothingTypedKeepsOneFieldAndBackspaceOnNothingTakesNothi
     EXPECT_EQ(secondField, "\u00A5\u00A5");
     // "ac" both times: the entries agreed.
     EXPECT_EQ(MessageTexts(script), std::vector<std::string> { kNotLost });
-    EXPECT_EQ(FetchIndexedString(Strings(), kParameterGroup, kPasswordHashIndex, nullptr),
+    EXPECT_EQ(FetchIndexedString(Strings(), parameter::kGroup, parameter::kPasswordHash, nullptr),
         std::to_string(HashOf("ac")));
 }
 
@@ -200,8 +202,9 @@ TEST_F(SetupTest, TheParameterDialogStartsFromTheDefaultsAndItsLabelsFollowTheBa
 
     auto records = Records(FileText(FindSetupStoreFile().value()).value());
     const char* expected[] = { "25", "6", "100", "20", "1", "0", "0", "1", "1" };
-    for (int32_t i = 1; i <= 9; ++i) EXPECT_EQ((records[{ 1041, i }]), expected[i - 1]) << i;
-    EXPECT_EQ((records[{ 1041, kStudentsMaySaveIndex }]), "1");
+    for (int32_t i = parameter::kSequenceLength; i <= parameter::kNoTrial; ++i)
+        EXPECT_EQ((records[{ parameter::kGroup, i }]), expected[i - 1]) << i;
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kStudentsMaySave }]), "1");
     // The choice is outside the checksum: the values 1..10 alone give it.
     std::array<int32_t, kSetupValueCount> values { 25, 6, 100, 20, 1, 0, 0, 1, 1, HashOf("secret") };
     EXPECT_EQ((records[{ 1038, 3 }]), std::to_string(SetupChecksum(values)));
@@ -320,7 +323,8 @@ TEST_F(SetupTest, APasswordOfSeventeenCharactersIsRefusedInEitherEntryWithOneMes
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string> { tooLong, tooLong, kNotLost }));
     EXPECT_EQ(emptiedField, "");
     auto records = Records(FileText(UserStorePath()).value());
-    EXPECT_EQ((records[{ 1041, 10 }]), std::to_string(HashOf("0123456789abcdef")));
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kPasswordHash }]),
+        std::to_string(HashOf("0123456789abcdef")));
 }
 
 TEST_F(SetupTest, TheOpeningWindowRefusesAPasswordOfSeventeenCharactersWithTheSameMessage) {

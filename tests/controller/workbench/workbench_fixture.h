@@ -10,6 +10,7 @@
 #include "core/bench/gel_run.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
+#include "core/numbers/parameters.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ protected:
     // Sets exercise parameter i (1041, i) as the instructor's set-up does.
     void SetParameter(int32_t i, const char* value) {
         Shared().TextBuffer = value;
-        SetIndexedString(kParameterGroup, i, 1);
+        SetIndexedString(parameter::kGroup, i, 1);
         ReadParametersAtStart();
     }
 
