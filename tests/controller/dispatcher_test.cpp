@@ -2,6 +2,7 @@
 #include "controller/current_gel.h"
 #include "controller/map_state.h"
 #include "core/numbers/parameters.h"
+#include "facade/facade_call.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>

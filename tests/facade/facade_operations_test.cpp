@@ -1,6 +1,7 @@
 #include "core/numbers/messages.h"
 #include "core/numbers/parameters.h"
 #include "facade/controls.h"
+#include "facade/facade_call.h"
 #include "support/test_application.h"
 
 #include <QApplication>

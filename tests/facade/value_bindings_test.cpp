@@ -1,5 +1,6 @@
 #include "core/numbers/messages.h"
 #include "facade/controls.h"
+#include "facade/facade_call.h"
 #include "facade/facade_internal.h"
 #include "facade/window_factory.h"
 #include "support/test_application.h"
