@@ -36,12 +36,12 @@ void NewTrialSequence() {
 void ArrangeAnswersMenu() {
     auto& session = Session();
     ShowMenu(menu::kAnswersMenu);
-    if (!session.MapMenusReady) {
+    if (!session.AnswersSeparatorHidden) {
         SetMenuItem({ .group = menu::kAnswersMenu,
             .item = kAnswersSeparatorPosition,
             .attribute = menu::MenuAttribute::ShownWithCaption,
             .value = menu::kItemHidden });
-        session.MapMenusReady = true;
+        session.AnswersSeparatorHidden = true;
     }
     EnterStage(Stage::TrialStarted);
 }

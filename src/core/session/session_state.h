@@ -46,7 +46,8 @@ struct SessionState {
     bool TrialMode = false;
     bool ShowAnswers = false;
     bool AnswerStep = false;
-    bool MapMenusReady = false;
+    bool MapMenusReady = false; // teacher mode's menus are arranged (once)
+    bool AnswersSeparatorHidden = false; // the students' Answers menu has hidden its separator (once)
     bool UnsavedWork = false;
     bool DialogAccepted = false;
     bool AnswersFileOpen = false;
