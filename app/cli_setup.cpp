@@ -1,7 +1,7 @@
 #include "cli_setup.h"
 
 #include "core/identity/setup_checksum.h"
-#include "core/numbers/codes.h"
+#include "core/numbers/parameters.h"
 #include "core/strings/indexed_strings.h"
 #include "core/strings/number_text.h"
 #include "core/strings/setup_store_codec.h"
@@ -28,9 +28,9 @@ std::optional<ClassSetup> LoadClassSetup(
 
     std::array<int32_t, kSetupValueCount> values {};
     for (int32_t i = 1; i <= kSetupValueCount; ++i)
-        values[i - 1] = NumberFromText(FetchIndexedString(strings, kParameterGroup, i, nullptr));
-    const int32_t stored
-        = NumberFromText(FetchIndexedString(strings, kSetupChecksumGroup, kSetupChecksumIndex, nullptr));
+        values[i - 1] = NumberFromText(FetchIndexedString(strings, parameter::kGroup, i, nullptr));
+    const int32_t stored = NumberFromText(
+        FetchIndexedString(strings, parameter::kChecksumGroup, parameter::kChecksumIndex, nullptr));
     if (SetupChecksum(values) != stored) {
         error = "the set-up values of " + (file.path.empty() ? std::string("the string table") : file.path)
             + " do not match their checksum; the program would not start with them";
@@ -39,7 +39,7 @@ std::optional<ClassSetup> LoadClassSetup(
 
     ClassSetup setup;
     setup.parameters = { values[0], values[1], values[2], values[3] };
-    setup.seedOffset = values[kPasswordHashIndex - 1];
+    setup.seedOffset = values[parameter::kPasswordHash - 1];
     setup.captions = MapTextCaptionsOf(strings);
     setup.guarded = setup.seedOffset != kNotSetUpSeedOffset;
     return setup;

@@ -124,8 +124,4 @@ void ShowRealInControl(int32_t window, int32_t control, int32_t decimals, bool s
     if (show) ShowControl(window, control);
 }
 
-void FitMainWindow(int32_t window) {
-    SetWindowSize(window, ScreenHeight() - 38, ScreenWidth() - 18);
-}
-
 } // namespace bandex

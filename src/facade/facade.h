@@ -1,10 +1,10 @@
 #pragma once
 
 // The one entry from the program's logic to windows, controls, menus,
-// dialogs, message boxes, file dialogs and the cursor. Operations are
-// numbered (FacadeCall) and also named; results come back in the shared
-// fields of FacadeFields. This header is Qt-free: the logic includes it,
-// the facade's sources implement it with Qt Widgets.
+// dialogs, message boxes, file dialogs and the cursor: the named operations
+// (their numbered entry is FacadeCall, facade/facade_call.h); results come
+// back in the shared fields of FacadeFields. This header is Qt-free: the
+// logic includes it, the facade's sources implement it with Qt Widgets.
 
 #include "core/numbers/controls.h"
 #include "core/numbers/menus.h"
@@ -65,63 +65,6 @@ void ResetFacadeRecords();
 // Releases every window, the main window too (tests start each case afresh).
 void ReleaseAllWindows();
 
-// Operation codes of FacadeCall.
-enum FacadeOp : int32_t {
-    kEndEvent = 0,
-    kSetCursorKind = 121,
-    kDispatchEvent = 122,
-    kSetMenuItem = 161,
-    kGetColourTriple = 178,
-    kAskOpenFile = 201,
-    kAskSaveFile = 202,
-    kSetWindowTitle = 252,
-    kSetStatusLine = 253,
-    kShowInfoMessage = 261,
-    kShowErrorMessage = 262,
-    kShowNoticeMessage = 263,
-    kShowWarningMessage = 264,
-    kNumtoS = 471,
-    kStoNum = 481,
-    kGetIndexedString = 491,
-    kSetIndexedString = 492,
-    kEndControlDrag = 1111,
-    kShowNumberInControl = 2222,
-    kUpdateWindow = -53,
-    kInitTextTables = -61,
-    kOpenWindow = -1201,
-    kCloseWindow = -1202,
-    kRunModal = -1203,
-    kSetWindowSize = -1204,
-    kPlaceWindow = -1205,
-    kShowWindow = -1206,
-    kHideWindow = -1207,
-    kPickTemplate = -1208,
-    kGetWindowRect = -1209,
-    kBindControl = -1210,
-    kSelectControl = -1211,
-    kShowControl = -1212,
-    kReadControl = -1213,
-    kWriteControl = -1214,
-    kSetKeyCapture = -1215,
-    kCloneTemplate = -1216,
-    kRefreshControl = -1217,
-    kEnableControl = -1219,
-    kSelectControlFocus = -1220,
-    kDestroyControl = -1221,
-    kSetSymbolFont = -1222,
-    kSetControlSize = -1225,
-    kMoveControl = -1226,
-    kSetControlColour = -1227,
-    kSetControlTag = -1228,
-    kHideControl = -1231,
-    kDisableControl = -1232,
-};
-
-// The numbered entry. Unknown codes do nothing. The two operations that
-// would carry a variable's address (BindControl, ShowNumberInControl) are
-// reached through their typed functions only; here they do nothing.
-void FacadeCall(int32_t op, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0, int32_t p4 = 0);
-
 // A. Cursor, events, messages, files
 void EndEvent();
 void SetCursorKind(int32_t kind);
@@ -164,7 +107,6 @@ void SetSymbolFont(int32_t code);
 void SetKeyCapture(int32_t on);
 void GetColourTriple(int32_t code, int32_t source);
 void EndControlDrag();
-void ShowNumberInControl(int32_t kind, const int32_t* value);
 void MoveControl(int32_t top, int32_t left, int32_t mode);
 bool KeyCaptureOn();
 int32_t CurrentCursorKind(); // kHandCursor, kHourglassCursor or kArrowCursor
@@ -205,8 +147,6 @@ void ShowRealInControl(int32_t window, int32_t control, int32_t decimals, bool s
 // The number of the control of window w that holds the keyboard focus (or
 // held it last, while another window is active); 0 for none.
 int32_t FocusedControl(int32_t window);
-// Makes the window nearly as large as the screen.
-void FitMainWindow(int32_t window);
 
 // How often the drag loop has woken up, over the whole run: it sleeps until
 // the windowing system has an event for it. Tests read it.
@@ -291,7 +231,6 @@ struct LocalDate {
 };
 LocalDate Today();
 Point MouseInWindow();
-bool FileMissing(std::string_view fileName);
 // Ends the program with this exit status (non-zero when it refuses to run).
 void QuitProgram(int exitStatus = 0);
 // The exit status the last QuitProgram asked for (tests, whose quit handler records instead of exiting).

@@ -1,5 +1,7 @@
 // FacadeCall: the numbered entry, mapped onto the named operations.
 
+#include "facade/facade_call.h"
+
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 
@@ -146,8 +148,8 @@ void FacadeCall(int32_t op, int32_t p1, int32_t p2, int32_t p3, int32_t p4) {
     case kCloneTemplate:
         CloneTemplate();
         break;
-    // BindControl and ShowNumberInControl carry a variable's address: they
-    // are reached through their typed functions only.
+    // BindControl carries a variable's address: it is reached through its
+    // typed function only.
     default:
         break;
     }

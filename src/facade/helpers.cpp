@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <chrono>
-#include <filesystem>
 #include <optional>
 
 namespace bandex {
@@ -43,11 +42,6 @@ Point MouseInWindow() {
     QWidget* client = window ? ClientArea(*window) : nullptr;
     QPoint position = client ? client->mapFromGlobal(QCursor::pos()) : QCursor::pos();
     return { position.x(), position.y() };
-}
-
-bool FileMissing(std::string_view fileName) {
-    std::error_code error;
-    return !std::filesystem::exists(std::filesystem::path(std::string(fileName)), error);
 }
 
 void SetQuitHandler(std::function<void()> handler) {

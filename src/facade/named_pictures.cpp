@@ -1,5 +1,6 @@
 #include "facade/named_pictures.h"
 
+#include "core/bench/enzymes.h"
 #include "facade/application.h"
 
 #include <QApplication>
@@ -98,34 +99,28 @@ void DrawCaption(QPainter& painter, const QRectF& area, const QString& text) {
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-// The three size markers as lists of band sizes. The two largest lambda
-// fragments are given at their true sizes; on the gel they run as if smaller.
+// The three size markers of the bench's marker table as lists of band
+// sizes. The two largest lambda fragments are labelled with their true sizes;
+// on the gel they run as if smaller.
 void DrawMarkers(QPainter& painter, const QSizeF& size) {
-    struct Column {
-        QString heading;
-        std::vector<int> sizes;
-    };
-    const Column columns[] = {
-        { QStringLiteral("SPP1/EcoRI"),
-            { 8510, 7350, 6110, 4840, 3540, 2810, 1950, 1800, 1510, 1390, 1160, 980, 720, 480, 360 } },
-        { QStringLiteral("\u03bb/EcoRI"), { 21800, 7520, 5930, 5540, 4800, 3410 } },
-        { QStringLiteral("\u03bb/HindIII"), { 23700, 9416, 6557, 4361, 2322, 2027, 564, 125 } },
-    };
-    double columnWidth = size.width() / 3;
+    double columnWidth = size.width() / kMarkerCount;
     painter.setPen(QPen(kInk, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     painter.drawLine(QPointF(8, 30), QPointF(size.width() - 8, 30));
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < kMarkerCount; ++c) {
+        const Marker& marker = MarkerTable[static_cast<std::size_t>(c)];
         double left = c * columnWidth;
         painter.setFont(PictureFont(9, true));
-        painter.drawText(QRectF(left, 6, columnWidth, 20), Qt::AlignCenter, columns[c].heading);
+        painter.drawText(QRectF(left, 6, columnWidth, 20), Qt::AlignCenter,
+            QString::fromUtf8(
+                marker.pictureHeading.data(), static_cast<qsizetype>(marker.pictureHeading.size())));
         painter.setFont(PictureFont(9));
         double y = 38;
-        for (int bp : columns[c].sizes) {
+        for (int32_t band = 0; band < marker.count; ++band) {
             painter.fillRect(QRectF(left + 14, y + 5, 22, 4), kInk);
-            painter.drawText(
-                QRectF(left + 40, y, 54, 15), Qt::AlignRight | Qt::AlignVCenter, QString::number(bp));
+            painter.drawText(QRectF(left + 40, y, 54, 15), Qt::AlignRight | Qt::AlignVCenter,
+                QString::number(MarkerBandLabel(marker, band)));
             y += 15;
         }
     }
@@ -224,9 +219,10 @@ void DrawScene(QPainter& painter, const QSizeF& size, const QString& name) {
     } else if (name == QLatin1String("help-3")) {
         DrawCaption(
             painter, QRectF(12, 10, size.width() - 24, 40), QStringLiteral("A marker beside the digests"));
+        const Marker& spp1 = MarkerTable[0];
         DrawGel(painter, gel,
-            { { 8510, 7350, 6110, 4840, 3540, 2810, 1950, 1800, 1510, 1390, 1160, 980, 720, 480, 360 },
-                digests[1], digests[2], digests[3] });
+            { std::vector<int>(spp1.sizes.begin(), spp1.sizes.begin() + spp1.count), digests[1], digests[2],
+                digests[3] });
     } else if (name == QLatin1String("help-4")) {
         DrawCaption(painter, QRectF(12, 10, size.width() - 24, 40), QStringLiteral("Measuring a photograph"));
         QRectF photo = gel.adjusted(0, 10, 0, 0);

@@ -258,16 +258,4 @@ void EndControlDrag() {
     SetDragInProgress(false);
 }
 
-void ShowNumberInControl(int32_t kind, const int32_t* value) {
-    BeginFacadeCall();
-    if (kind == kSkipKind || !value) return;
-    Component* component = SelectedComponent();
-    QWidget* widget = component ? component->widget() : nullptr;
-    QString text = QString::number(*value);
-    if (auto* label = qobject_cast<Tlabelp*>(widget))
-        label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(text);
-}
-
 } // namespace bandex

@@ -1,4 +1,7 @@
+#include "core/numbers/messages.h"
+#include "core/numbers/parameters.h"
 #include "facade/controls.h"
+#include "facade/facade_call.h"
 #include "support/test_application.h"
 
 #include <QApplication>
@@ -118,12 +121,12 @@ TEST_F(FacadeOperations, RealTextThatIsNoNumberIsReportedNotFatal) {
 }
 
 TEST_F(FacadeOperations, IndexedStringsGoThroughTheOverrides) {
-    FacadeCall(kGetIndexedString, 600, 0, 0, 18);
+    FacadeCall(kGetIndexedString, message::kGroup, 0, 0, message::kNoMoreThanTwoEnzymes);
     EXPECT_EQ(Shared().TextBuffer, "No more than 2 enzymes");
     Shared().TextBuffer = "60";
-    FacadeCall(kSetIndexedString, kParameterGroup, 1, 0, 3);
+    FacadeCall(kSetIndexedString, parameter::kGroup, 1, 0, 3);
     Shared().LastText = "unchanged";
-    FacadeCall(kGetIndexedString, kParameterGroup, 0, 0, 3);
+    FacadeCall(kGetIndexedString, parameter::kGroup, 0, 0, 3);
     EXPECT_EQ(Shared().TextBuffer, "60");
     EXPECT_EQ(Shared().LastText, "unchanged");
 }

@@ -1,6 +1,7 @@
 // How a test answers modal windows, message boxes and file dialogs: the
 // pattern every later scenario test follows.
 
+#include "facade/facade_call.h"
 #include "support/test_application.h"
 
 #include <gtest/gtest-spi.h>

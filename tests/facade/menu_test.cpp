@@ -1,3 +1,4 @@
+#include "facade/facade_call.h"
 #include "support/test_application.h"
 
 #include <QMainWindow>

@@ -1,4 +1,6 @@
+#include "core/numbers/messages.h"
 #include "facade/controls.h"
+#include "facade/facade_call.h"
 #include "facade/facade_internal.h"
 #include "facade/window_factory.h"
 #include "support/test_application.h"
@@ -204,7 +206,7 @@ TEST_F(ValueBindings, TitlesAndPictures) {
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
     EXPECT_NE(script.messages()[0].text.find("no-such-picture.wmf"), std::string::npos);
 
-    ShowIndexedText(600, 18, 9001, 7);
+    ShowIndexedText(message::kGroup, message::kNoMoreThanTwoEnzymes, 9001, 7);
     EXPECT_EQ(Widget<QLabel>(7)->text(), "No more than 2 enzymes");
     EXPECT_EQ(Shared().LastText, "No more than 2 enzymes");
     ShowRealInControl(9001, 7, 2, true, 3.14159);

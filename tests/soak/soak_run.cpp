@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <optional>
 #include <set>
 
 namespace bandex::soak {
@@ -71,10 +72,12 @@ std::string MenuKind(QAction* action) {
     return "menu " + (menu ? Caption(menu->title()) + " > " : std::string()) + Caption(action->text());
 }
 
-bool ItemOn(const FacadeWindow& main, const char* name) {
+// Whether the menu item of this name is offered; nothing when the main window
+// has no item of that name (a typo), which the caller reports as broken.
+std::optional<bool> ItemOn(const FacadeWindow& main, const char* name) {
     for (const Component& component : main.components)
         if (component.name == name && component.action()) return Reachable(main, component.action());
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -528,18 +531,21 @@ std::vector<std::string> SoakRun::brokenInvariants() {
     expect(gel.noGel || (gel.trackCount >= 4 && gel.trackCount <= 7),
         "a gel of " + std::to_string(gel.trackCount) + " tracks");
 
-    // Menus that the stage table keeps in step with the bench.
-    expect(!ItemOn(*main, "Retrievephoto1") || Photos().Count() > 0,
-        "Retrieve photo offered with no photograph");
-    expect(!ItemOn(*main, "Throwoutphoto1") || Photos().Count() > 0,
-        "Throw out photo offered with no photograph");
-    expect(!ItemOn(*main, "Putawayphot1") || Photos().OnScreen(),
-        "Put away photo offered with no photograph shown");
+    // Menus that the stage table keeps in step with the bench. A name the
+    // main window has not breaks the run, so no check holds by finding nothing.
+    const auto offered = [&](const char* name) {
+        const std::optional<bool> on = ItemOn(*main, name);
+        expect(on.has_value(), std::string("no menu item ") + name);
+        return on.value_or(false);
+    };
+    expect(!offered("Retrievephoto1") || Photos().Count() > 0, "Retrieve photo offered with no photograph");
+    expect(!offered("Throwoutphoto1") || Photos().Count() > 0, "Throw out photo offered with no photograph");
     expect(
-        !ItemOn(*main, "Takeaphoto1") || (!gel.noGel && gel.gelRun), "Take a photo offered with no run gel");
+        !offered("Putawayphot1") || Photos().OnScreen(), "Put away photo offered with no photograph shown");
+    expect(!offered("Takeaphoto1") || (!gel.noGel && gel.gelRun), "Take a photo offered with no run gel");
     for (const char* run : { "Runthegel1", "Runthegel2" })
-        expect(!ItemOn(*main, run) || (!gel.noGel && !gel.gelRun), "Run the gel offered with no unrun gel");
-    expect(!ItemOn(*main, "Cutoutfragment1") || gel.gelRun, "Cut out fragment offered before a run");
+        expect(!offered(run) || (!gel.noGel && !gel.gelRun), "Run the gel offered with no unrun gel");
+    expect(!offered("Cutoutfragment1") || gel.gelRun, "Cut out fragment offered before a run");
     return broken;
 }
 

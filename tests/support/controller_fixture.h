@@ -37,10 +37,18 @@ protected:
         FAIL() << "no menu item " << name;
     }
 
+    // The main window's menu item of this name; a name the main window has
+    // not (a typo) fails the test, so no check passes by finding nothing.
     QAction* Item(const char* name) {
         for (auto& c : MainWindow().components)
             if (c.name == name && c.action()) return c.action();
+        ADD_FAILURE() << "no menu item " << name;
         return nullptr;
+    }
+
+    bool Enabled(const char* name) {
+        QAction* action = Item(name);
+        return action && action->isEnabled();
     }
 
     std::vector<Rule> RulesStarted() {

@@ -4,6 +4,7 @@
 #include "controller/common/indexed_number.h"
 #include "controller/common/session.h"
 #include "core/bench/molecule_generation.h"
+#include "core/numbers/parameters.h"
 #include "facade/facade.h"
 
 #include <chrono>
@@ -27,16 +28,17 @@ BenchState& CurrentBench() {
 MoleculeDraw DrawMolecule(int32_t studentNumber, bool trial, int32_t trialNumber, int32_t gelCount) {
     MoleculeDraw draw;
     draw.generator = CurrentBench().generator;
-    draw.seedOffset = ReadIndexedNumber(kParameterGroup, 10, kLongKind);
+    draw.seedOffset = ReadIndexedNumber(parameter::kGroup, parameter::kPasswordHash, kLongKind);
     const SeedChoice choice = ChooseMoleculeSeed(
         draw.seedOffset, studentNumber, trial, gelCount, trialNumber, TickMilliseconds());
     draw.trialNumber = choice.trialNumber;
 
     MoleculeParameters parameters;
-    parameters.lengthKb = ReadIndexedNumber(kParameterGroup, 1, kShortKind);
-    parameters.minSiteSpacing = ReadIndexedNumber(kParameterGroup, 2, kShortKind);
-    parameters.circularPercent = ReadIndexedNumber(kParameterGroup, 3, kShortKind);
-    parameters.runVariability = ReadIndexedNumber(kParameterGroup, 4, kShortKind);
+    parameters.lengthKb = ReadIndexedNumber(parameter::kGroup, parameter::kSequenceLength, kShortKind);
+    parameters.minSiteSpacing = ReadIndexedNumber(parameter::kGroup, parameter::kSiteSpacing, kShortKind);
+    parameters.circularPercent
+        = ReadIndexedNumber(parameter::kGroup, parameter::kCircularPercent, kShortKind);
+    parameters.runVariability = ReadIndexedNumber(parameter::kGroup, parameter::kRunVariability, kShortKind);
     draw.molecule = GenerateMoleculeFromSeed(draw.generator, choice.seed, parameters);
     return draw;
 }

@@ -7,6 +7,7 @@
 #include "controller/common/session.h"
 #include "core/bench/gel_stage.h"
 #include "core/numbers/menus.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -14,8 +15,6 @@ namespace {
 
 using enum MenuTarget;
 using enum MenuChangeKind;
-
-constexpr int32_t kMessageGroup = 600;
 
 bool Holds(StageCondition condition) {
     const SessionState& session = Session();
@@ -88,11 +87,11 @@ void Apply(const MenuChange& change) {
         HideMenu(change.number);
         return;
     case Caption:
-        GetIndexedString(kMessageGroup, change.text);
+        GetIndexedString(message::kGroup, change.text);
         SetMenuItem({ .item = change.number, .attribute = menu::MenuAttribute::Caption });
         return;
     case ShowWithCaption:
-        GetIndexedString(kMessageGroup, change.text);
+        GetIndexedString(message::kGroup, change.text);
         ShowMenuItemCaptioned(change.number);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "controller/common/session.h"
 #include "controller/common/text_page_commands.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 #include <algorithm>
@@ -54,7 +55,9 @@ void ShowWindowTexts(int32_t w) {
         ShowPage(w, control::kPageText, 301);
         break;
     case window::kFirstPour:
-        ShowIndexedText(600, Session().TrialMode ? 33 : 35, w, control::pour::kAdvice);
+        ShowIndexedText(message::kGroup,
+            Session().TrialMode ? message::kPourOrCheckAnswers : message::kPourFirst, w,
+            control::pour::kAdvice);
         break;
     case window::kRunGel: {
         auto& checks = Dialog().DialogChecks;

@@ -20,6 +20,7 @@
 #include "controller/workbench/workbench_gel.h"
 #include "controller/workbench/workbench_info.h"
 #include "controller/workbench/workbench_run.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -83,7 +84,7 @@ void Act(Rule rule) {
         CutDnaCommand();
         break;
     case Rule::PickGelSlotNotice:
-        ShowIndexedMessage(600, 25, MessageIcon::Information);
+        ShowIndexedMessage(message::kGroup, message::kMovePipetteToSlot, MessageIcon::Information);
         break;
     case Rule::LoadDnaFromMenu:
     case Rule::LoadDnaByEnter:

@@ -10,7 +10,9 @@
 //   Record                          Accessor                  Owner (file)
 //   ------------------------------  ------------------------  ----------------------------------------
 //   SessionState                    Session()                 controller/common/session.cpp
-//     identity, mode flags, the instructor parameters, the event record
+//     identity, mode flags, the instructor parameters, the event record;
+//     which menus were arranged once: teacher mode's (MapMenusReady) and
+//     the students' Answers menu's separator (AnswersSeparatorHidden)
 //   GelState                        CurrentGel()              controller/bench/current_gel.cpp
 //     (the type and its steps: core/bench/gel_state.h)
 //     the gel on the bench, whole: stage (no gel / run / photographed),

@@ -5,6 +5,7 @@
 #include "controller/map/map_state.h"
 #include "core/files/answers_file_texts.h"
 #include "core/files/map_text.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 #include "facade/file_writing.h"
 
@@ -12,9 +13,6 @@
 
 namespace bandex {
 namespace {
-
-constexpr int32_t kMessages = 600;
-constexpr int32_t kDefaultFileName = 9; // "Answers"
 
 // The map last drawn, as one block of text.
 std::string MapBlock() {
@@ -39,7 +37,7 @@ void GiveUpAnswersFile() {
 // of that name is replaced only once the block is safely written, and is left
 // as it was when it cannot be.
 void StartAnswersFile() {
-    GetIndexedString(kMessages, kDefaultFileName);
+    GetIndexedString(message::kGroup, message::kAnswersFileName);
     Shared().FileNameBuffer = Shared().TextBuffer;
     AskSaveFile();
     if (Shared().FileChosen != 1) return;

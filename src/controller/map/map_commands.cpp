@@ -15,21 +15,15 @@
 #include "core/graphics/map_layout.h"
 #include "core/graphics/map_origin.h"
 #include "core/graphics/picture_descriptions.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 #include "facade/program_drawing.h"
 
 namespace bandex {
 namespace {
 
-constexpr int32_t kMessages = 600;
-constexpr int32_t kTrialCaption = 1;
-constexpr int32_t kNameCaption = 2;
-constexpr int32_t kNumberCaption = 3;
-constexpr int32_t kLengthCaption = 4;
-constexpr int32_t kNoEnzymeNominated = 32;
-
 std::string IndexedText(int32_t index) {
-    GetIndexedString(kMessages, index);
+    GetIndexedString(message::kGroup, index);
     return Shared().TextBuffer;
 }
 
@@ -39,10 +33,10 @@ MapHeading HeadingOfSession() {
     heading.trial = owner.trial;
     heading.studentName = owner.studentName;
     heading.studentNumber = owner.studentNumber;
-    heading.trialCaption = IndexedText(kTrialCaption);
-    heading.nameCaption = IndexedText(kNameCaption);
-    heading.numberCaption = IndexedText(kNumberCaption);
-    heading.lengthCaption = IndexedText(kLengthCaption);
+    heading.trialCaption = IndexedText(message::kTrialSequence);
+    heading.nameCaption = IndexedText(message::kNameCaption);
+    heading.numberCaption = IndexedText(message::kNumberCaption);
+    heading.lengthCaption = IndexedText(message::kSequenceLengthCaption);
     return heading;
 }
 
@@ -138,7 +132,7 @@ void ShowMap() {
     const int32_t shown = ChooseMapEnzymes();
     if (shown < 0) return; // Cancel
     if (shown == 0) {
-        ShowIndexedMessage(kMessages, kNoEnzymeNominated, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNominateAnEnzyme, MessageIcon::Error);
         return;
     }
     EnterStage(Stage::MapShown);

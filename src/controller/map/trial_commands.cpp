@@ -11,6 +11,7 @@
 #include "controller/common/session.h"
 #include "controller/map/map_state.h"
 #include "controller/workbench/new_session_bench.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -36,12 +37,12 @@ void NewTrialSequence() {
 void ArrangeAnswersMenu() {
     auto& session = Session();
     ShowMenu(menu::kAnswersMenu);
-    if (!session.MapMenusReady) {
+    if (!session.AnswersSeparatorHidden) {
         SetMenuItem({ .group = menu::kAnswersMenu,
             .item = kAnswersSeparatorPosition,
             .attribute = menu::MenuAttribute::ShownWithCaption,
             .value = menu::kItemHidden });
-        session.MapMenusReady = true;
+        session.AnswersSeparatorHidden = true;
     }
     EnterStage(Stage::TrialStarted);
 }

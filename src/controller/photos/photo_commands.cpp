@@ -17,6 +17,7 @@
 #include "core/numbers/codes.h"
 #include "core/numbers/controls.h"
 #include "core/numbers/menus.h"
+#include "core/numbers/messages.h"
 #include "core/numbers/windows.h"
 #include "facade/facade.h"
 #include "facade/program_drawing.h"
@@ -26,15 +27,11 @@
 namespace bandex {
 namespace {
 
-constexpr int32_t kMessages = 600;
-constexpr int32_t kNoRoomForPhotos = 15;
-constexpr int32_t kSavedAsGelPhoto = 16;
-constexpr int32_t kPhotoOfGel = 17;
 constexpr int32_t kPhotoListGroup = 1050;
 
-// "<message> <gel number>", e.g. "Saved as gel photo 3".
-std::string WithGelNumber(int32_t message, int32_t gelNumber) {
-    GetIndexedString(kMessages, message);
+// "<text> <gel number>", e.g. "Saved as gel photo 3".
+std::string WithGelNumber(int32_t text, int32_t gelNumber) {
+    GetIndexedString(message::kGroup, text);
     return Shared().TextBuffer + " " + std::to_string(gelNumber);
 }
 
@@ -66,12 +63,12 @@ void DescribePhotoPicture(const Photo& photo) {
 void TakePhoto() {
     PhotoStore& store = Photos();
     if (store.Full()) {
-        ShowIndexedMessage(kMessages, kNoRoomForPhotos, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNoRoomForPhotos, MessageIcon::Error);
         EnterStage(Stage::PhotoStoreFull);
         return;
     }
     GelState& gel = CurrentGel();
-    Shared().TextBuffer = WithGelNumber(kSavedAsGelPhoto, gel.gelCount);
+    Shared().TextBuffer = WithGelNumber(message::kSavedAsGelPhoto, gel.gelCount);
     ShowNoticeMessage();
     EnterStage(Stage::PhotoTaken);
     AddPhoto(store, PhotographGel(gel));
@@ -91,7 +88,7 @@ void RetrievePhoto() {
     ShowCutterIfRun(false);
     OpenWindow(window::kPhotograph, kOpenStayOnTop);
     OfferSizesOnPhotograph();
-    Shared().FileNameBuffer = WithGelNumber(kPhotoOfGel, photo.gelNumber);
+    Shared().FileNameBuffer = WithGelNumber(message::kPhotoOfGel, photo.gelNumber);
     SetWindowTitle();
 
     Drawing& drawing = ProgramDrawing();

@@ -9,6 +9,7 @@
 #include "controller/setup/password_fields.h"
 #include "controller/setup/setup_flow.h"
 #include "core/identity/setup_checksum.h"
+#include "core/numbers/parameters.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -33,7 +34,7 @@ bool PasswordTyped() {
 } // namespace
 
 int32_t StoredPasswordHash() {
-    return ReadIndexedNumber(kParameterGroup, kPasswordHashIndex, kLongKind);
+    return ReadIndexedNumber(parameter::kGroup, parameter::kPasswordHash, kLongKind);
 }
 
 void ControlModeEntry() {

@@ -7,6 +7,7 @@
 #include "controller/setup/parameters.h"
 #include "controller/setup/setup_flow.h"
 #include "controller/setup/setup_state.h"
+#include "core/numbers/parameters.h"
 #include "facade/facade.h"
 
 #include <array>
@@ -19,7 +20,7 @@ namespace params = control::parameters;
 constexpr int32_t kParameterTexts = 330; // the dialog's own indexed strings
 constexpr int32_t kKeepRecord = 1;
 
-// The four values: where each starts and the range its bar allows.
+// The four values, parameters 1..4 in order: where each starts and the range its bar allows.
 struct ScaleParameter {
     int32_t bar;
     int32_t start;
@@ -33,11 +34,10 @@ constexpr std::array<ScaleParameter, 4> kScales { {
     { params::kVariabilityBar, 0, 0, 20 }, // per cent
 } };
 
-// Parameters 5..9: the first button of each pair; "1" is stored when its
-// partner (the next number) is on.
+// Parameters 5..9 (from parameter::kNoFragments): the first button of each
+// pair; "1" is stored when its partner (the next number) is on.
 constexpr std::array<int32_t, 5> kSwitchPairs = { params::kCanUseFragments, params::kOneOrMoreTracks,
     params::kHideAnswers, params::kTutorial, params::kTrial };
-constexpr int32_t kFirstSwitchParameter = 5;
 
 int32_t ValueLabelOf(int32_t bar) {
     return bar + 1;
@@ -55,7 +55,7 @@ bool RadioOn(int32_t control) {
 
 void StoreParameter(int32_t index, const std::string& text) {
     Shared().TextBuffer = text;
-    SetIndexedString(kParameterGroup, index, kKeepRecord);
+    SetIndexedString(parameter::kGroup, index, kKeepRecord);
 }
 
 void PrepareDialog() {
@@ -104,13 +104,14 @@ void StoreChoices() {
         ReadControl(w, kScales[i].bar);
         Shared().ShortNumber = values[i];
         NumtoS(kShortKind, 0);
-        SetIndexedString(kParameterGroup, static_cast<int32_t>(i) + 1, kKeepRecord);
+        SetIndexedString(
+            parameter::kGroup, parameter::kSequenceLength + static_cast<int32_t>(i), kKeepRecord);
     }
-    int32_t parameter = kFirstSwitchParameter;
-    for (int32_t first : kSwitchPairs) StoreParameter(parameter++, RadioOn(first + 1) ? "1" : "0");
+    int32_t index = parameter::kNoFragments;
+    for (int32_t first : kSwitchPairs) StoreParameter(index++, RadioOn(first + 1) ? "1" : "0");
     // Outside the checksummed values: a store without it still means "No".
-    StoreParameter(kStudentsMaySaveIndex, RadioOn(params::kStudentsMaySave) ? "1" : "0");
-    StoreParameter(kSizesWindowIndex, RadioOn(params::kSizesOffered) ? "1" : "0");
+    StoreParameter(parameter::kStudentsMaySave, RadioOn(params::kStudentsMaySave) ? "1" : "0");
+    StoreParameter(parameter::kSizesWindowOffered, RadioOn(params::kSizesOffered) ? "1" : "0");
 }
 
 } // namespace

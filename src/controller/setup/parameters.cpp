@@ -2,6 +2,7 @@
 
 #include "controller/common/indexed_number.h"
 #include "controller/common/session.h"
+#include "core/numbers/parameters.h"
 #include "core/session/session_state.h"
 #include "core/sizes/sizes_offered.h"
 #include "facade/facade.h"
@@ -15,9 +16,9 @@ void ReadParametersAtStart() {
     session.FileGroup = menu::kFileMenu;
     HideMenu(menu::kSecondFileMenu);
 
-    for (int32_t i = 1; i <= 9; ++i) {
-        ApplyParameter(session, i, ReadIndexedNumber(kParameterGroup, i, kShortKind));
-        if (i == 9 && !session.TrialAllowed) HideMenu(menu::kTrialMenu);
+    for (int32_t i = parameter::kSequenceLength; i <= parameter::kNoTrial; ++i) {
+        ApplyParameter(session, i, ReadIndexedNumber(parameter::kGroup, i, kShortKind));
+        if (i == parameter::kNoTrial && !session.TrialAllowed) HideMenu(menu::kTrialMenu);
     }
 
     HideMenu(menu::OtherWorkbenchMenu(session.WorkbenchGroup));
@@ -26,14 +27,14 @@ void ReadParametersAtStart() {
 
     // Where the instructor allows it, the longer File menu (New exercise,
     // Open..., Save As...) takes the place of the short one.
-    if (ReadIndexedNumber(kParameterGroup, kStudentsMaySaveIndex, kShortKind) == 1) {
+    if (ReadIndexedNumber(parameter::kGroup, parameter::kStudentsMaySave, kShortKind) == 1) {
         session.FileGroup = menu::kSecondFileMenu;
         HideMenu(menu::kFileMenu);
         ShowMenu(menu::kSecondFileMenu);
     } else {
         ShowMenu(menu::kFileMenu);
     }
-    GetIndexedString(kParameterGroup, kSizesWindowIndex);
+    GetIndexedString(parameter::kGroup, parameter::kSizesWindowOffered);
     session.SizesWindowOffered = SizesWindowOfferedBy(Shared().TextBuffer);
 }
 

@@ -15,6 +15,8 @@
 #include "core/files/short_string.h"
 #include "core/files/write_failure_texts.h"
 #include "core/identity/setup_checksum.h"
+#include "core/numbers/messages.h"
+#include "core/numbers/parameters.h"
 #include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
 #include "facade/setup_store_file.h"
@@ -36,7 +38,6 @@ constexpr int32_t kControlModePage = 298; // "You can either:" reset or get answ
 constexpr int32_t kSetupTexts = 300;
 constexpr int32_t kWelcomeText = 1;
 constexpr int32_t kControlModeText = 5;
-constexpr int32_t kPasswordNotLostMessage = 34; // of group 600
 
 namespace control_mode = control::control_mode;
 namespace password_dialog = control::password_dialog;
@@ -146,7 +147,7 @@ void KeepLoadedRecords() {
 // The checksum goes into the store before it is written: the store on disk
 // is only ever one whose values match their checksum.
 void SaveSetup() {
-    StoreNumber(kSetupChecksumGroup, kSetupChecksumIndex, SetupChecksumOfStore());
+    StoreNumber(parameter::kChecksumGroup, parameter::kChecksumIndex, SetupChecksumOfStore());
     const std::string path = SetupStoreFileForWriting();
     // The instructor's notes first, as they usually stand at the top.
     std::vector<std::string> lines = CurrentSetup().storeNotes;
@@ -164,7 +165,7 @@ void SaveSetup() {
 int32_t SetupChecksumOfStore() {
     std::array<int32_t, kSetupValueCount> values {};
     for (int32_t i = 1; i <= kSetupValueCount; ++i)
-        values[i - 1] = ReadIndexedNumber(kParameterGroup, i, kLongKind);
+        values[i - 1] = ReadIndexedNumber(parameter::kGroup, i, kLongKind);
     return SetupChecksum(values);
 }
 
@@ -188,8 +189,8 @@ void SetupFlow() {
         Quit();
         return;
     }
-    StoreNumber(kParameterGroup, kPasswordHashIndex, hashes->first);
-    GetIndexedString(600, kPasswordNotLostMessage);
+    StoreNumber(parameter::kGroup, parameter::kPasswordHash, hashes->first);
+    GetIndexedString(message::kGroup, message::kPasswordNotLost);
     ShowWarningMessage();
 
     const bool change = ChangeChosen();

@@ -17,6 +17,8 @@
 #include "core/identity/number_typed_as_name.h"
 #include "core/identity/password_entry.h"
 #include "core/identity/password_hash.h"
+#include "core/numbers/messages.h"
+#include "core/numbers/parameters.h"
 #include "core/strings/number_text.h"
 #include "facade/facade.h"
 
@@ -63,7 +65,7 @@ bool PasswordOpensAnswers() {
 
     PasswordTable table {};
     const int32_t hash = HashPassword(1, codes, table, CurrentBench().generator);
-    if (hash != ReadIndexedNumber(kParameterGroup, kPasswordHashIndex, kLongKind)) return false;
+    if (hash != ReadIndexedNumber(parameter::kGroup, parameter::kPasswordHash, kLongKind)) return false;
     Session().AnswerStep = true;
     return true;
 }
@@ -203,7 +205,8 @@ void NewExerciseCommand() {
 void TrialQuestion() {
     OpenWindow(window::kTrialOrUnknown, kOpenHidden);
     ShowPage(window::kTrialOrUnknown, control::kPageText, window::kTrialOrUnknown); // its page has its number
-    ShowIndexedText(600, 37, window::kTrialOrUnknown, control::trial_question::kLabel);
+    ShowIndexedText(
+        message::kGroup, message::kStartWithTrial, window::kTrialOrUnknown, control::trial_question::kLabel);
     RunModal(window::kTrialOrUnknown);
     const int32_t answer = Shared().ModalItem;
     CloseWindow(window::kTrialOrUnknown);

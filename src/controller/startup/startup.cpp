@@ -15,6 +15,7 @@
 #include "controller/startup/session_start.h"
 #include "controller/workbench/workbench_gel.h"
 #include "core/identity/setup_checksum.h"
+#include "core/numbers/parameters.h"
 #include "core/strings/setup_store_codec.h"
 #include "core/strings/short_text.h"
 #include "facade/facade.h"
@@ -70,7 +71,8 @@ void LoadSetupStoreAtStart() {
 }
 
 bool SetupValuesMatch() {
-    return SetupChecksumOfStore() == ReadIndexedNumber(kSetupChecksumGroup, kSetupChecksumIndex, kLongKind);
+    return SetupChecksumOfStore()
+        == ReadIndexedNumber(parameter::kChecksumGroup, parameter::kChecksumIndex, kLongKind);
 }
 
 void LargeFontsNote() {
@@ -106,7 +108,7 @@ void RunStartup() {
 
     // Set-up values edited by hand end the program without a word.
     if (!SetupValuesMatch()) Quit(kSetupRefusedStatus);
-    GetIndexedString(kParameterGroup, kPasswordHashIndex);
+    GetIndexedString(parameter::kGroup, parameter::kPasswordHash);
     if (Shared().TextBuffer.size() < 2) SetupFlow();
 
     WelcomeWindow();

@@ -13,13 +13,11 @@
 #include "controller/map/map_commands.h"
 #include "controller/map/map_state.h"
 #include "controller/startup/session_start.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 namespace bandex {
 namespace {
-
-constexpr int32_t kMessages = 600;
-constexpr int32_t kNoEnzymeNominated = 32;
 
 constexpr int32_t kIdentityFields[]
     = { control::identity::kName, control::identity::kNumber, control::identity::kPassword };
@@ -73,7 +71,7 @@ void ShowStudentsMap() {
             Session().AnswerStep = false;
             return;
         }
-        ShowIndexedMessage(kMessages, kNoEnzymeNominated, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNominateAnEnzyme, MessageIcon::Error);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
 #include "core/graphics/gel_geometry.h"
+#include "core/numbers/messages.h"
 #include "core/types/rect_geometry.h"
 #include "facade/facade.h"
 #include "facade/program_drawing.h"
@@ -32,12 +33,6 @@ namespace bench = control::main_window;
 // The answers of the question about an unphotographed gel.
 constexpr int32_t kCutAnyway = kOkButton;
 constexpr int32_t kPhotographFirst = kFourthButton;
-
-constexpr int32_t kMessages = 600;
-constexpr int32_t kWholeDnaText = 20;
-constexpr int32_t kNoMoreSamplesText = 21;
-constexpr int32_t kMarkerText = 23;
-constexpr int32_t kPartialText = 24;
 
 // The naming window's field is bound to this for as long as the binding
 // lasts, so it must outlive every run of the window.
@@ -94,7 +89,7 @@ void NameSample(int32_t s) {
     const GelState& gel = CurrentGel();
     Sample& sample = CurrentBench().samples.samples[static_cast<std::size_t>(s)];
     const std::string label = SampleLabel(gel.gelCount, gel.cutter.cutCount);
-    GetIndexedString(kMessages, kWholeDnaText);
+    GetIndexedString(message::kGroup, message::kWholeDna);
     const std::string wholeDna = Shared().TextBuffer;
     NameNewSample(
         sample, label, gel.lanes[static_cast<std::size_t>(gel.cutter.check.selectedLane)].dnaName, wholeDna);
@@ -150,8 +145,8 @@ void CutterDrag() {
         return;
     }
     EnterStage(Stage::CutterNotOverBand);
-    if (check.markerHit) ShowIndexedMessage(kMessages, kMarkerText, MessageIcon::Error);
-    if (check.partialHit) ShowIndexedMessage(kMessages, kPartialText, MessageIcon::Error);
+    if (check.markerHit) ShowIndexedMessage(message::kGroup, message::kCannotCutMarker, MessageIcon::Error);
+    if (check.partialHit) ShowIndexedMessage(message::kGroup, message::kCannotCutPartial, MessageIcon::Error);
 }
 
 bool CutterDragMoved(int32_t window, int32_t control, const Rect& at) {
@@ -165,8 +160,8 @@ bool CutterDragMoved(int32_t window, int32_t control, const Rect& at) {
 
 void ActivateCutterCommand() {
     const CutterState& cutter = CurrentGel().cutter;
-    const int32_t message = ActivateCutterMessage(!cutter.placed, cutter.moved, cutter.check);
-    ShowIndexedMessage(kMessages, message, MessageIcon::Information);
+    const int32_t notice = ActivateCutterMessage(!cutter.placed, cutter.moved, cutter.check);
+    ShowIndexedMessage(message::kGroup, notice, MessageIcon::Information);
     Session().event.EventControl = 0;
 }
 
@@ -182,7 +177,7 @@ void CutOutCommand() {
     const CutOutResult result = CollectCutOut(gel.lanes[static_cast<std::size_t>(laneNumber)], laneNumber,
         cutter, gel.geometry, CurrentBench().samples);
     if (result.outcome == CutOutOutcome::NoMoreSamples)
-        ShowIndexedMessage(kMessages, kNoMoreSamplesText, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNoMoreSamples, MessageIcon::Error);
     if (result.outcome == CutOutOutcome::Stored) {
         gel.cutter.cutCount += 1;
         NameSample(result.sampleIndex);

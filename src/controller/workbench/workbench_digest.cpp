@@ -10,6 +10,7 @@
 #include "controller/workbench/workbench.h"
 #include "core/bench/enzymes.h"
 #include "core/bench/sample_list.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void FillPipette() {
 bool TakeFromSample(PipetteLoad& load) {
     auto& table = CurrentBench().samples;
     if (load.sampleIndex == 0) {
-        GetIndexedString(600, 20);
+        GetIndexedString(message::kGroup, message::kWholeDna);
         load.dnaName = Shared().TextBuffer;
         return true;
     }
@@ -59,7 +60,7 @@ bool TakeFromSample(PipetteLoad& load) {
 // More than two enzymes: the message, and the dialog stays open with its ticks.
 bool TooManyEnzymes(int32_t ticked) {
     if (ticked <= kMaxEnzymes) return false;
-    ShowIndexedMessage(600, 18, MessageIcon::Error);
+    ShowIndexedMessage(message::kGroup, message::kNoMoreThanTwoEnzymes, MessageIcon::Error);
     return true;
 }
 
@@ -101,7 +102,7 @@ void CutDnaCommand() {
     }
     const bool partial = Dialog().ChosenRadio == 2 && ticked > 0;
     if (ticked > kMaxEnzymes) {
-        ShowIndexedMessage(600, 18, MessageIcon::Error);
+        ShowIndexedMessage(message::kGroup, message::kNoMoreThanTwoEnzymes, MessageIcon::Error);
         return;
     }
 

@@ -15,6 +15,7 @@
 #include "core/bench/molecule_generation.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
+#include "core/numbers/parameters.h"
 #include "facade/facade.h"
 #include "facade/program_drawing.h"
 
@@ -51,7 +52,7 @@ void RunGelCommand() {
     SetDrawRgb(drawing, gel.colours.dna);
 
     // Exactly one draw per run.
-    const int32_t percent = ReadIndexedNumber(kParameterGroup, 4, kShortKind);
+    const int32_t percent = ReadIndexedNumber(parameter::kGroup, parameter::kRunVariability, kShortKind);
     gel.run.variability = VariabilityShare(NextRandom(CurrentBench().generator), percent);
     const int64_t rateFactor = RateFactor(gel.run.variability, CurrentBench().molecule.moleculeVariability);
     const std::vector<TrackBands> bands

@@ -49,7 +49,7 @@ CutOutResult CollectCutOut(
 std::string SampleLabel(int32_t gelCount, int32_t cutCount);
 
 // A fragment of the whole molecule is enough for two tracks (uses starts at
-// 0), any other for one (uses starts at 1). wholeDnaName is the text of (600, 20).
+// 0), any other for one (uses starts at 1). wholeDnaName is the text of message::kWholeDna.
 int32_t InitialUses(std::string_view laneDnaName, std::string_view wholeDnaName);
 
 // The sample's name from the naming window's field: its first 20 characters;

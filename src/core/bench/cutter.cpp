@@ -1,19 +1,12 @@
 #include "core/bench/cutter.h"
 
 #include "core/bench/gel_run.h"
+#include "core/numbers/messages.h"
 #include "core/types/rect_geometry.h"
 
 #include <algorithm>
 
 namespace bandex {
-
-namespace {
-
-constexpr int32_t kMoveCutterMessage = 26;
-constexpr int32_t kNotEnoughDnaMessage = 27;
-constexpr int32_t kNoDnaMessage = 28;
-
-} // namespace
 
 Rect CutterRectAt(int32_t left, int32_t top, const CutterImages& images) {
     return { top, left, top + images.cutterHeight, left + images.cutterWidth };
@@ -66,9 +59,9 @@ CutterCheck CheckCutter(
 }
 
 int32_t ActivateCutterMessage(bool noCutYet, bool cutterMoved, const CutterCheck& check) {
-    if (noCutYet || !cutterMoved) return kMoveCutterMessage;
-    if (check.nothingCuttable || !check.tooLittle) return kNoDnaMessage;
-    return kNotEnoughDnaMessage;
+    if (noCutYet || !cutterMoved) return message::kMoveCutterOverFragment;
+    if (check.nothingCuttable || !check.tooLittle) return message::kNoDnaThere;
+    return message::kNotEnoughDna;
 }
 
 } // namespace bandex

@@ -85,8 +85,8 @@ inline CutterCue CueOf(const CutterCheck& check) {
     return check.selectedLane == 0 ? CutterCue::Waiting : CutterCue::Blocked;
 }
 
-// The information message of Activate gel cutter (group 600): 26 "Move the
-// cutter over ...", 28 "No DNA there! ..." or 27 "Not enough DNA there ...".
+// The information message of Activate gel cutter, an index of group 600:
+// message::kMoveCutterOverFragment, kNoDnaThere or kNotEnoughDna.
 int32_t ActivateCutterMessage(bool noCutYet, bool cutterMoved, const CutterCheck& check);
 
 } // namespace bandex

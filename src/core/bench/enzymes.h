@@ -47,18 +47,27 @@ struct Marker {
     std::string_view name; // becomes the lane's DNA name
     std::string_view enzymeLabel; // the lane's enzyme label
     std::string_view choiceCaption; // caption of its choice in the size-marker dialog
+    std::string_view pictureHeading; // its column's heading in the marker picture (UTF-8)
     int32_t count;
-    std::array<int32_t, kMarkerSizeRoom> sizes; // base pairs, largest first
+    std::array<int32_t, kMarkerSizeRoom> sizes; // base pairs, largest first: what the pipette is filled with
+    int32_t largestTrueSize; // the marker picture's label of the first band
 };
 
 // The largest lambda fragments run as 14000 and 14130 although the picture
-// shows 21800 and 23700: very large molecules run further than their size suggests.
+// shows their true sizes, 21800 and 23700: very large molecules run further
+// than their size suggests.
 inline constexpr std::array<Marker, kMarkerCount> MarkerTable { {
-    { "SPPI", " EcoRI", " Phage SPP1 cut with EcoRI", 15,
-        { 8510, 7350, 6110, 4840, 3540, 2810, 1950, 1800, 1510, 1390, 1160, 980, 720, 480, 360 } },
-    { "Lambda", " EcoRI", " Lambda phage cut with EcoRI", 6, { 14000, 7520, 5930, 5540, 4800, 3410 } },
-    { "Lambda", " HindIII", " Lambda phage cut with HindIII", 8,
-        { 14130, 9416, 6557, 4361, 2322, 2027, 564, 125 } },
+    { "SPPI", " EcoRI", " Phage SPP1 cut with EcoRI", "SPP1/EcoRI", 15,
+        { 8510, 7350, 6110, 4840, 3540, 2810, 1950, 1800, 1510, 1390, 1160, 980, 720, 480, 360 }, 8510 },
+    { "Lambda", " EcoRI", " Lambda phage cut with EcoRI", "\u03bb/EcoRI", 6,
+        { 14000, 7520, 5930, 5540, 4800, 3410 }, 21800 },
+    { "Lambda", " HindIII", " Lambda phage cut with HindIII", "\u03bb/HindIII", 8,
+        { 14130, 9416, 6557, 4361, 2322, 2027, 564, 125 }, 23700 },
 } };
+
+// The size the marker picture labels band `band` (from 0) of a marker with.
+constexpr int32_t MarkerBandLabel(const Marker& marker, int32_t band) {
+    return band == 0 ? marker.largestTrueSize : marker.sizes[static_cast<std::size_t>(band)];
+}
 
 } // namespace bandex

@@ -2,6 +2,7 @@
 
 #include "core/bench/enzymes.h"
 #include "core/graphics/map_origin.h"
+#include "core/numbers/messages.h"
 #include "core/strings/short_text.h"
 
 #include <algorithm>
@@ -14,15 +15,6 @@ namespace bandex {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// The captions' places among the messages.
-constexpr int32_t kMessageGroup = 600;
-constexpr int32_t kTrialCaption = 1;
-constexpr int32_t kStudentNameCaption = 10;
-constexpr int32_t kStudentNumberCaption = 11;
-constexpr int32_t kLengthCaption = 12;
-constexpr int32_t kCircularCaption = 13;
-constexpr int32_t kLinearCaption = 14;
 
 // The widest right-aligned field, and the room every short write may use:
 // pieces are copied with stores of a fixed size that may run past the piece
@@ -280,9 +272,10 @@ void AppendCircularListing(BlockWriter& out, const Molecule& m, const MapSetting
 
 MapTextCaptions MapTextCaptionsOf(const IndexedStrings& strings) {
     const auto caption
-        = [&](int32_t index) { return FetchIndexedString(strings, kMessageGroup, index, nullptr); };
-    return { caption(kTrialCaption), caption(kStudentNameCaption), caption(kStudentNumberCaption),
-        caption(kLengthCaption), caption(kCircularCaption), caption(kLinearCaption) };
+        = [&](int32_t index) { return FetchIndexedString(strings, message::kGroup, index, nullptr); };
+    return { caption(message::kTrialSequence), caption(message::kStudentNameCaption),
+        caption(message::kStudentNumberCaption), caption(message::kLengthCaption),
+        caption(message::kCircular), caption(message::kLinear) };
 }
 
 const MapTextCaptions& TableMapTextCaptions() {

@@ -57,20 +57,4 @@ enum ArrowKeyCode : int32_t {
     kKeyDown = 31,
 };
 
-// The indexed-string group of the nine instructor parameters and the
-// password hash (index 10).
-inline constexpr int32_t kParameterGroup = 1041;
-inline constexpr int32_t kPasswordHashIndex = 10;
-// The checksum of the ten values (1041, 1..10) is kept as (1038, 3).
-inline constexpr int32_t kSetupChecksumGroup = 1038;
-inline constexpr int32_t kSetupChecksumIndex = 3;
-// The instructor's choice "Students may save and reopen their work" ("1" yes,
-// "0" or no record no), a record of the same group kept outside the ten
-// checksummed values and the string table, so a store written before the
-// choice existed stays valid and means no.
-inline constexpr int32_t kStudentsMaySaveIndex = 11;
-// The instructor's choice whether the sizes window is offered, kept the same
-// way: "0" switches it off; no record (or any other text) leaves it on.
-inline constexpr int32_t kSizesWindowIndex = 12;
-
 } // namespace bandex

@@ -1,6 +1,7 @@
 #include "core/session/command_stages.h"
 
 #include "core/numbers/menus.h"
+#include "core/numbers/messages.h"
 
 #include <array>
 
@@ -18,14 +19,6 @@ constexpr MenuChange On(int32_t item, StageCondition when = Always) {
 constexpr MenuChange Off(int32_t item, StageCondition when = Always) {
     return { Item, item, Disable, when, 0 };
 }
-
-// Captions of the trial and Answers items (messages of group 600).
-constexpr int32_t kShowMapText = 5;
-constexpr int32_t kEndTrialText = 6;
-constexpr int32_t kNewSequenceText = 7;
-constexpr int32_t kStartTrialText = 22;
-constexpr int32_t kHideMapText = 29;
-constexpr int32_t kShowMapAgainText = 30;
 
 constexpr std::array kBenchReset { MenuChange { FileItems, 0, Enable },
     MenuChange { WorkbenchPositions, 0, Disable }, MenuChange { PhotoItems, 0, Disable } };
@@ -61,22 +54,23 @@ constexpr std::array kBenchCleared { MenuChange { WorkbenchPositions, 0, Disable
 constexpr std::array kBenchStartedAfresh { MenuChange { PhotoItems, 0, Disable } };
 constexpr std::array kTrialStarted { MenuChange { PhotoItems, 0, Disable },
     MenuChange { AnswersItems, 3, Disable }, MenuChange { Item, kSaveToAnswers, Hide },
-    MenuChange { Item, kNextStudent, Caption, Always, kShowMapText },
-    MenuChange { Item, kStartTrial, Caption, Always, kEndTrialText },
-    MenuChange { Item, kNewSequence, ShowWithCaption, Always, kNewSequenceText } };
+    MenuChange { Item, kNextStudent, Caption, Always, message::kShowMap },
+    MenuChange { Item, kStartTrial, Caption, Always, message::kEndTrial },
+    MenuChange { Item, kNewSequence, ShowWithCaption, Always, message::kNewSequence } };
 constexpr std::array kMapShown { MenuChange { AnswersItems, kShowMapItemCount, Enable },
-    MenuChange { Item, kNextStudent, Caption, Always, kHideMapText },
+    MenuChange { Item, kNextStudent, Caption, Always, message::kHideMap },
     MenuChange { WorkbenchMenu, 0, Disable }, MenuChange { WholeMenu, kPhotoMenu, Disable },
     MenuChange { WholeMenu, kTrialMenu, Disable } };
 constexpr std::array kMapHidden { MenuChange { AnswersItems, kShowMapItemCount, Disable },
-    MenuChange { Item, kNextStudent, Caption, Always, kShowMapAgainText }, On(kNextStudent),
+    MenuChange { Item, kNextStudent, Caption, Always, message::kShowMapAgain }, On(kNextStudent),
     MenuChange { WorkbenchMenu, 0, Enable }, MenuChange { WholeMenu, kPhotoMenu, Enable },
     MenuChange { WholeMenu, kTrialMenu, Enable } };
 constexpr std::array kCircularMapDrawn { On(kChangeOrigin) };
 constexpr std::array kLinearMapDrawn { Off(kChangeOrigin) };
 constexpr std::array kTrialEnded { MenuChange { WholeMenu, kAnswersMenu, Hide, NotShowAnswers },
     MenuChange { Item, kNewSequence, Hide, NotShowAnswers },
-    MenuChange { Item, kStartTrial, Caption, Always, kStartTrialText }, MenuChange { FileItems, 0, Enable } };
+    MenuChange { Item, kStartTrial, Caption, Always, message::kStartTrial },
+    MenuChange { FileItems, 0, Enable } };
 constexpr std::array kTeacherMode { MenuChange { WholeMenu, kSecondFileMenu, Hide },
     MenuChange { WholeMenu, kFileMenu, Show }, MenuChange { WorkbenchMenu, 0, Hide },
     MenuChange { WholeMenu, kPhotoMenu, Hide }, MenuChange { WholeMenu, kHelpMenu, Hide },

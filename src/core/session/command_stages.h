@@ -57,8 +57,8 @@ enum class MenuChangeKind {
     Disable,
     Show,
     Hide,
-    Caption, // caption := indexed string (600, `text`)
-    ShowWithCaption, // shown, captioned with indexed string (600, `text`)
+    Caption, // caption := message `text` (group 600)
+    ShowWithCaption, // shown, captioned with message `text` (group 600)
 };
 
 // When a change applies; the caller knows the state.

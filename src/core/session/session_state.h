@@ -46,16 +46,13 @@ struct SessionState {
     bool TrialMode = false;
     bool ShowAnswers = false;
     bool AnswerStep = false;
-    bool MapMenusReady = false;
+    bool MapMenusReady = false; // teacher mode's menus are arranged (once)
+    bool AnswersSeparatorHidden = false; // the students' Answers menu has hidden its separator (once)
     bool UnsavedWork = false;
     bool DialogAccepted = false;
     bool AnswersFileOpen = false;
 
-    // Instructor parameters and what derives from them
-    int32_t SequenceLengthBase = 12000; // bases
-    int32_t MinSiteSpacing = 50;
-    int32_t CircularPercent = 50;
-    int32_t RunVariability = 0;
+    // Instructor parameters 5 to 9 and what derives from them
     bool NoFragments = false;
     bool FullGelsOnly = false;
     bool TutorialAllowed = true;
@@ -69,7 +66,8 @@ struct SessionState {
     PasswordBuffer password;
 };
 
-// Applies parameter i (1..9) with value v to the session's fields.
+// Applies parameter i (1..9) with value v to the session's fields; parameters
+// 1 to 4 have none (the molecule and the run read them where they are used).
 void ApplyParameter(SessionState& session, int32_t i, int32_t v);
 
 } // namespace bandex

@@ -1,5 +1,6 @@
 #include "core/strings/indexed_strings.h"
 
+#include "core/numbers/parameters.h"
 #include "core/strings/short_text.h"
 #include "core/strings/string_table.h"
 
@@ -9,9 +10,10 @@ namespace bandex {
 
 namespace {
 
-// The groups whose texts the set-up's override records may replace.
-constexpr int32_t kOverridableGroups[]
-    = { 340, 648, 381, 382, 383, 384, 385, 386, 387, 388, 389, 390, 1036, 1038, 1041 };
+// The groups whose texts the set-up's override records may replace, the
+// set-up values and their checksum among them.
+constexpr int32_t kOverridableGroups[] = { 340, 648, 381, 382, 383, 384, 385, 386, 387, 388, 389, 390, 1036,
+    parameter::kChecksumGroup, parameter::kGroup };
 
 constexpr int32_t kSampleGroup = 1032;
 constexpr int32_t kPhotoGroup = 1050;

@@ -6,6 +6,7 @@
 #include "controller/common/session.h"
 #include "controller/setup/parameters.h"
 #include "core/numbers/menus.h"
+#include "core/numbers/parameters.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>
@@ -97,7 +98,7 @@ TEST_F(CommandStages, LoadingAndThrowingOutFollowTheTracksAndFullGels) {
 
 TEST_F(CommandStages, WithoutFragmentsTheCutterStagesChangeNothingVisible) {
     Shared().TextBuffer = "1";
-    SetIndexedString(kParameterGroup, 5, 1);
+    SetIndexedString(parameter::kGroup, parameter::kNoFragments, 1);
     ReadParametersAtStart();
     ASSERT_EQ(Session().WorkbenchGroup, menu::kWorkbenchMenuWithoutCutter);
     for (Stage stage : { Stage::CutterOverBand, Stage::CutterNotOverBand }) {

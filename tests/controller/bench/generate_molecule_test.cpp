@@ -1,6 +1,7 @@
 #include "controller/bench/bench_state.h"
 #include "controller/common/session.h"
 #include "core/bench/molecule_generation.h"
+#include "core/numbers/parameters.h"
 #include "support/controller_fixture.h"
 
 namespace bandex {
@@ -30,7 +31,7 @@ TEST_F(GenerateMoleculeTest, TheStudentsNumberAndTheClassSettingsMakeTheMolecule
     // A class set up with its own password and a longer sequence.
     for (auto [index, text] : { std::pair { 10, "1234567" }, std::pair { 1, "20" } }) {
         Shared().TextBuffer = text;
-        SetIndexedString(kParameterGroup, index, 1);
+        SetIndexedString(parameter::kGroup, index, 1);
     }
     GenerateMolecule();
     MoleculeParameters longer = neverSetUp;

@@ -6,6 +6,8 @@
 #include "controller/setup/parameters.h"
 #include "controller/teacher/teacher_answers.h"
 #include "controller/workbench/pipette.h"
+#include "core/numbers/parameters.h"
+#include "facade/facade_call.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>
@@ -212,8 +214,8 @@ TEST_F(Dispatcher, ParametersArrangeTheMenusAtStart) {
     EXPECT_FALSE(Item("Newsequence1")->isVisible());
 
     Shared().TextBuffer = "1";
-    SetIndexedString(kParameterGroup, 5, 1); // no fragments
-    SetIndexedString(kParameterGroup, 9, 1); // no trial
+    SetIndexedString(parameter::kGroup, parameter::kNoFragments, 1);
+    SetIndexedString(parameter::kGroup, parameter::kNoTrial, 1);
     ReadParametersAtStart();
     EXPECT_EQ(Session().WorkbenchGroup, menu::kWorkbenchMenuWithoutCutter);
     EXPECT_FALSE(visible(menu::kWorkbenchMenu));

@@ -27,7 +27,7 @@ public:
     // Sets (1041, i) as the instructor's set-up does and reads the set-up again.
     void SetParameter(int32_t i, const char* value) {
         Shared().TextBuffer = value;
-        SetIndexedString(kParameterGroup, i, 1);
+        SetIndexedString(parameter::kGroup, i, 1);
         ReadParametersAtStart();
     }
 
@@ -78,7 +78,7 @@ TEST_F(MainWindowKeys, CtrlSAndCtrlOWorkOnlyWhereStudentsMaySave) {
     EXPECT_TRUE(RulesStarted().empty());
 
     // Where the instructor lets students save: Save As... and Open...
-    SetParameter(kStudentsMaySaveIndex, "1");
+    SetParameter(parameter::kStudentsMaySave, "1");
     script.answerFile(std::nullopt);
     Type(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(script.fileDialogs().size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(MainWindowKeys, EveryMenuTitleHasItsOwnAltLetterInEveryMode) {
     };
     const std::vector<Mode> modes {
         { "student", [](MainWindowKeys&) {} },
-        { "students may save", [](MainWindowKeys& t) { t.SetParameter(kStudentsMaySaveIndex, "1"); } },
+        { "students may save", [](MainWindowKeys& t) { t.SetParameter(parameter::kStudentsMaySave, "1"); } },
         { "no trial", [](MainWindowKeys& t) { t.SetParameter(9, "1"); } },
         { "no fragments", [](MainWindowKeys& t) { t.SetParameter(5, "1"); } },
         { "show answers",

@@ -10,6 +10,7 @@
 #include "controller/photos/sizes_state.h"
 #include "core/graphics/gel_colours.h"
 #include "core/graphics/gel_geometry.h"
+#include "core/numbers/parameters.h"
 #include "facade/file_writing.h"
 #include "facade/setup_store_file.h"
 #include "support/controller_fixture.h"
@@ -30,7 +31,7 @@ TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
     LayOutGel(CurrentGel().geometry, 6);
     CurrentGel().colours.dna = { 1, 2, 3 };
     Shared().TextBuffer = "left over";
-    Strings().overrides.push_back({ 1041, 1, true, false, "30" });
+    Strings().overrides.push_back({ parameter::kGroup, parameter::kSequenceLength, true, false, "30" });
     SetWindowTitleEntry(1, 299, "Password");
     SetKeyCapture(1);
     SetDragInProgress(true);

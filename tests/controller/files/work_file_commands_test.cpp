@@ -17,6 +17,7 @@
 #include "core/files/work_file_reading.h"
 #include "core/files/work_file_texts.h"
 #include "core/files/work_file_trailer.h"
+#include "core/numbers/parameters.h"
 #include "support/failing_writes.h"
 #include "work_file_fixture.h"
 
@@ -497,7 +498,7 @@ TEST_F(WorkFileCommands, ASavedFileOpensUnderItsOwnSetUpAndNotDamaged) {
 
     // The same program set up for another class: another seed offset.
     Shared().TextBuffer = std::to_string(StoredPasswordHash() + 1);
-    SetIndexedString(kParameterGroup, kPasswordHashIndex, 1);
+    SetIndexedString(parameter::kGroup, parameter::kPasswordHash, 1);
     const Work before = WorkNow();
     open("Ann's gels", false);
     ASSERT_EQ(script.messages().size(), 1u);

@@ -334,7 +334,7 @@ TEST_F(SizesWindowTest, TheCurveAndTableExportAsTheScreenShowsThem) {
 }
 
 TEST_F(SizesWindowTest, WithTheSetUpRecordOffTheButtonAndItsKeyAreGone) {
-    SetParameter(kSizesWindowIndex, "0");
+    SetParameter(parameter::kSizesWindowOffered, "0");
     ASSERT_FALSE(Session().SizesWindowOffered);
     PhotographAGel();
     QWidget* button = Control(window::kPhotograph, control::photograph::kSizes);
@@ -346,7 +346,7 @@ TEST_F(SizesWindowTest, WithTheSetUpRecordOffTheButtonAndItsKeyAreGone) {
     EXPECT_FALSE(WindowExists(window::kSizes));
 
     // Back on: a record of "1", or none at all.
-    SetParameter(kSizesWindowIndex, "1");
+    SetParameter(parameter::kSizesWindowOffered, "1");
     EXPECT_TRUE(Session().SizesWindowOffered);
 }
 

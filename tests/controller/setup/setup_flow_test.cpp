@@ -6,6 +6,7 @@
 #include "controller/startup/session_start.h"
 #include "controller/startup/startup.h"
 #include "core/identity/password_entry.h"
+#include "core/numbers/parameters.h"
 #include "setup_fixture.h"
 
 #include <QKeyEvent>
@@ -63,10 +64,11 @@ TEST_F(SetupTest, AcceptingTheDefaultsStoresThemWithAChecksumThatTheNextStartAcc
     ASSERT_TRUE(stored);
     auto records = Records(*stored);
     const char* expected[] = { "12", "50", "50", "0", "0", "0", "0", "1", "0" };
-    for (int32_t i = 1; i <= 9; ++i) EXPECT_EQ((records[{ 1041, i }]), expected[i - 1]) << i;
-    EXPECT_EQ((records[{ 1041, 10 }]), std::to_string(HashOf("secret")));
-    EXPECT_EQ((records[{ 1041, kStudentsMaySaveIndex }]), "0");
-    EXPECT_EQ((records[{ 1041, kSizesWindowIndex }]), "1");
+    for (int32_t i = parameter::kSequenceLength; i <= parameter::kNoTrial; ++i)
+        EXPECT_EQ((records[{ parameter::kGroup, i }]), expected[i - 1]) << i;
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kPasswordHash }]), std::to_string(HashOf("secret")));
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kStudentsMaySave }]), "0");
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kSizesWindowOffered }]), "1");
     // Written whole: every line a record, the last one ended too.
     EXPECT_FALSE(CheckSetupStoreText(*stored).damaged);
     EXPECT_EQ(CheckSetupStoreText(*stored).records, 13);
@@ -123,7 +125,7 @@ TEST_F(SetupTest, OkWithNothingTypedKeepsOneFieldAndBackspaceOnNothingTakesNothi
     EXPECT_EQ(secondField, "\u00A5\u00A5");
     // "ac" both times: the entries agreed.
     EXPECT_EQ(MessageTexts(script), std::vector<std::string> { kNotLost });
-    EXPECT_EQ(FetchIndexedString(Strings(), kParameterGroup, kPasswordHashIndex, nullptr),
+    EXPECT_EQ(FetchIndexedString(Strings(), parameter::kGroup, parameter::kPasswordHash, nullptr),
         std::to_string(HashOf("ac")));
 }
 
@@ -202,8 +204,9 @@ TEST_F(SetupTest, TheParameterDialogStartsFromTheDefaultsAndItsLabelsFollowTheBa
 
     auto records = Records(FileText(FindSetupStoreFile().value()).value());
     const char* expected[] = { "25", "6", "100", "20", "1", "0", "0", "1", "1" };
-    for (int32_t i = 1; i <= 9; ++i) EXPECT_EQ((records[{ 1041, i }]), expected[i - 1]) << i;
-    EXPECT_EQ((records[{ 1041, kStudentsMaySaveIndex }]), "1");
+    for (int32_t i = parameter::kSequenceLength; i <= parameter::kNoTrial; ++i)
+        EXPECT_EQ((records[{ parameter::kGroup, i }]), expected[i - 1]) << i;
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kStudentsMaySave }]), "1");
     // The choice is outside the checksum: the values 1..10 alone give it.
     std::array<int32_t, kSetupValueCount> values { 25, 6, 100, 20, 1, 0, 0, 1, 1, HashOf("secret") };
     EXPECT_EQ((records[{ 1038, 3 }]), std::to_string(SetupChecksum(values)));
@@ -257,7 +260,7 @@ TEST_F(SetupTest, TheSizesWindowIsOfferedUnlessTheInstructorSaysNot) {
 
     const std::string stored = FileText(FindSetupStoreFile().value()).value();
     auto records = Records(stored);
-    EXPECT_EQ((records[{ 1041, kSizesWindowIndex }]), "0");
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kSizesWindowOffered }]), "0");
     // Outside the checksum, like the choice to save: the values 1..10 alone give it.
     std::array<int32_t, kSetupValueCount> values { 12, 50, 50, 0, 0, 0, 0, 1, 0, HashOf("secret") };
     EXPECT_EQ((records[{ 1038, 3 }]), std::to_string(SetupChecksum(values)));
@@ -355,7 +358,8 @@ TEST_F(SetupTest, APasswordOfSeventeenCharactersIsRefusedInEitherEntryWithOneMes
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string> { tooLong, tooLong, kNotLost }));
     EXPECT_EQ(emptiedField, "");
     auto records = Records(FileText(UserStorePath()).value());
-    EXPECT_EQ((records[{ 1041, 10 }]), std::to_string(HashOf("0123456789abcdef")));
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kPasswordHash }]),
+        std::to_string(HashOf("0123456789abcdef")));
 }
 
 TEST_F(SetupTest, TheOpeningWindowRefusesAPasswordOfSeventeenCharactersWithTheSameMessage) {

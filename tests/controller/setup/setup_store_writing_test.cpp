@@ -3,6 +3,7 @@
 
 #include "controller/setup/setup_flow.h"
 #include "core/files/write_failure_texts.h"
+#include "core/numbers/parameters.h"
 #include "facade/setup_store_writer.h"
 #include "setup_fixture.h"
 #include "support/failing_writes.h"
@@ -37,7 +38,7 @@ TEST_F(SetupTest, TheStoreGoesToTheFileInUseAndKeepsWhatTheSetUpDoesNotChange) {
     EXPECT_TRUE(RunsToQuit([] { SetupFlow(); }));
     const std::string written = FileText(path).value();
     auto records = Records(written);
-    EXPECT_EQ((records[{ 1041, 10 }]), std::to_string(HashOf("secret")));
+    EXPECT_EQ((records[{ parameter::kGroup, parameter::kPasswordHash }]), std::to_string(HashOf("secret")));
     EXPECT_EQ((records[{ 5000, 2 }]), "A page of my own");
     // The notes stay, at the top, and the file reads as a set-up again.
     EXPECT_TRUE(written.starts_with("Class 3B\n# the page below is mine\nS1041/")) << written;

@@ -7,6 +7,7 @@
 #include "core/identity/name_to_number.h"
 #include "core/identity/password_hash.h"
 #include "core/identity/setup_checksum.h"
+#include "core/numbers/parameters.h"
 #include "startup_fixture.h"
 #include "support/student_names.h"
 
@@ -156,7 +157,7 @@ TEST_F(OpeningWindowTest, TheClassPasswordOpensTheAnswersAndAWrongOneDoesNot) {
     PasswordTable table {};
     const int32_t hash = HashPassword(1, PasswordCodes("owl"), table, CurrentBench().generator);
     Shared().TextBuffer = std::to_string(hash);
-    SetIndexedString(kParameterGroup, 10, 1);
+    SetIndexedString(parameter::kGroup, parameter::kPasswordHash, 1);
 
     // Typed into the field only Tab reaches, with the name and number empty.
     script.inWindow(window::kOpening).type(control::identity::kPassword, "crow").press(kOkButton);

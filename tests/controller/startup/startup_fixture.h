@@ -41,11 +41,6 @@ protected:
         return memo ? memo->toPlainText().toStdString() : "<no memo>";
     }
 
-    bool Enabled(const char* item) {
-        QAction* action = Item(item);
-        return action && action->isEnabled();
-    }
-
     QTemporaryDir folder;
 };
 

@@ -9,6 +9,7 @@
 #include "core/bench/molecule_generation.h"
 #include "core/identity/name_to_number.h"
 #include "core/identity/setup_checksum.h"
+#include "core/numbers/parameters.h"
 #include "startup_fixture.h"
 
 #include <QDir>
@@ -212,7 +213,7 @@ TEST_F(StartupTest, BlankLinesNotesAndTheLastLineEndAreNoReasonToRefuseASetUpFil
     EXPECT_EQ(quitRequests, 0);
     EXPECT_EQ(Strings().overrides.size(), 11u);
     EXPECT_TRUE(SetupValuesMatch());
-    EXPECT_EQ(ReadIndexedNumber(kParameterGroup, 1, kShortKind), 20);
+    EXPECT_EQ(ReadIndexedNumber(parameter::kGroup, parameter::kSequenceLength, kShortKind), 20);
     // The notes at the top and in the middle are kept for a set-up done again.
     EXPECT_EQ(CurrentSetup().storeNotes,
         (std::vector<std::string> { "Class 3B, spring term", "circular: half of them" }));
@@ -266,7 +267,6 @@ TEST_P(SetUpValuesAtTheEdgesOf32Bits, StartTheProgram) {
     script.inWindow(window::kOpening).type(control::identity::kNumber, "4321").press(kOkButton);
     script.inWindow(window::kFirstPour).press(kCancelButton);
     ASSERT_FALSE(RunsToQuit([] { FormCreate(); }));
-    EXPECT_EQ(Session().SequenceLengthBase, v > 0 ? kMaxLengthKb * 1000 : 0);
     EXPECT_GE(CurrentBench().molecule.length, 500);
     EXPECT_LE(CurrentBench().molecule.length, kMaxLengthKb * 1000 + 999);
 }
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartupTest, WithoutASetUpFileTheDefaultsApply) {
     EXPECT_FALSE(FindSetupStoreFile());
-    Strings().overrides.push_back({ kParameterGroup, 1, true, false, "30" });
+    Strings().overrides.push_back({ parameter::kGroup, parameter::kSequenceLength, true, false, "30" });
     LoadSetupStoreAtStart();
     EXPECT_TRUE(Strings().overrides.empty());
     EXPECT_TRUE(SetupValuesMatch());

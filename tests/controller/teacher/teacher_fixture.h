@@ -104,6 +104,7 @@ protected:
         for (auto& c : MainWindow().components)
             if (c.kind == ControlKind::Menu && c.number == group)
                 return c.action() && c.action()->isVisible();
+        ADD_FAILURE() << "no menu " << group;
         return false;
     }
 

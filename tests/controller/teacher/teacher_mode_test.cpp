@@ -6,6 +6,7 @@
 #include "controller/common/session.h"
 #include "controller/dispatch/main_window_events.h"
 #include "controller/map/map_state.h"
+#include "controller/teacher/teacher_answers.h"
 #include "core/files/map_text.h"
 #include "core/graphics/map_origin.h"
 #include "teacher_fixture.h"
@@ -320,6 +321,44 @@ TEST_F(TeacherTest, AClassThatShowsStudentsTheirAnswersStillGetsTeacherMode) {
     ScriptMapOptions();
     Choose("Nextstudent1");
     EXPECT_EQ(Session().StudentNumber, 2345);
+}
+
+// A trial leaves the student's session a student's session: the map window
+// is no teacher's, and the class's password typed into the opening window of
+// a new exercise later still gives teacher mode its own menus.
+TEST_F(TeacherTest, AfterATrialTheSessionIsAStudentsAndTeacherModeStillGetsItsMenus) {
+    UseSetupStore(StoreFor(kPassword) + "S1041/11/1\n"); // New exercise is on the File menu
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).type(control::identity::kName, "Grace Hopper").press(kOkButton);
+    script.inWindow(window::kStudentNumber).press(kOkButton);
+    script.inWindow(window::kTrialOrUnknown).press(kThirdButton); // "Trial"
+    script.inWindow(window::kNewSequenceNotice).press(kOkButton);
+    script.inWindow(window::kFirstPour).press(kCancelButton);
+    FormCreate();
+    ASSERT_TRUE(Session().TrialMode);
+    script.inWindow(window::kTrialEndedUnknownNext).press(kOkButton);
+    Choose("Starttrial1"); // "End trial"
+    ASSERT_FALSE(Session().TrialMode);
+    EXPECT_FALSE(MapOfTeacherMode());
+    EXPECT_FALSE(MenuShown(menu::kAnswersMenu));
+
+    script.inWindow(window::kConfirmRestart).press(kOkButton);
+    script.inWindow(window::kOpening).type(control::identity::kPassword, kPassword).press(kOkButton);
+    Choose("New1");
+    ASSERT_TRUE(Session().AnswerStep);
+    ScriptStudent("1234");
+    ScriptMapOptions();
+    KeyToWindow(MainWindow().widget, Qt::Key_Return); // the next action asks for the student
+    ASSERT_NE(MapWindow(), nullptr);
+    EXPECT_EQ(Session().StudentNumber, 1234);
+    EXPECT_TRUE(MapOfTeacherMode());
+    EXPECT_TRUE(MenuShown(menu::kFileMenu));
+    EXPECT_TRUE(MenuShown(menu::kAnswersMenu));
+    for (int32_t hidden : { menu::kSecondFileMenu, menu::kWorkbenchMenu, menu::kWorkbenchMenuWithoutCutter,
+             menu::kPhotoMenu, menu::kTrialMenu, menu::kHelpMenu })
+        EXPECT_FALSE(MenuShown(hidden)) << hidden;
+    for (const char* item : { "Flip1", "Fragmentsizes1", "Nextstudent1" })
+        EXPECT_TRUE(ItemShownAndEnabled(item)) << item;
 }
 
 } // namespace

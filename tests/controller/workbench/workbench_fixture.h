@@ -14,6 +14,7 @@
 #include "core/bench/gel_run.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/gel_drawing.h"
+#include "core/numbers/parameters.h"
 #include "support/controller_fixture.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ protected:
     // Sets exercise parameter i (1041, i) as the instructor's set-up does.
     void SetParameter(int32_t i, const char* value) {
         Shared().TextBuffer = value;
-        SetIndexedString(kParameterGroup, i, 1);
+        SetIndexedString(parameter::kGroup, i, 1);
         ReadParametersAtStart();
     }
 
@@ -89,11 +90,6 @@ protected:
         if (volts != 100) answer.scrollTo(control::run_gel::kVoltageBar, volts);
         answer.press(kOkButton);
         RunGelCommand();
-    }
-
-    bool Enabled(const char* item) {
-        QAction* action = Item(item);
-        return action && action->isEnabled();
     }
 
     static QRadioButton* Radio(FacadeWindow& window, int32_t control) {

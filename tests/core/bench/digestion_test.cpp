@@ -1,3 +1,4 @@
+#include "core/bench/enzymes.h"
 #include "core/bench/molecule_generation.h"
 #include "core/bench/samples.h"
 #include "molecule_builder.h"
@@ -140,6 +141,33 @@ TEST(Digestion, MarkerLanesTakeTheMarkerSizesInTableOrder) {
     DigestIntoLane(lane, load, WholeOnly(kLinear), kLinear);
     EXPECT_EQ(lane.fragments.size(), 15u);
     EXPECT_EQ(lane.fragments.back().size, 360);
+}
+
+// The marker picture labels the bands of the same table the digest loads;
+// only the two largest lambda bands show their true sizes, larger than the
+// sizes they run as.
+TEST(Digestion, TheMarkerPictureLabelsTheBandsTheMarkerLanesTake) {
+    const std::vector<int32_t> labels[kMarkerCount] = {
+        { 8510, 7350, 6110, 4840, 3540, 2810, 1950, 1800, 1510, 1390, 1160, 980, 720, 480, 360 },
+        { 21800, 7520, 5930, 5540, 4800, 3410 },
+        { 23700, 9416, 6557, 4361, 2322, 2027, 564, 125 },
+    };
+    for (int32_t m = 1; m <= kMarkerCount; ++m) {
+        Lane lane;
+        lane.marker = true;
+        PipetteLoad load;
+        load.marker = true;
+        load.markerNumber = m;
+        DigestIntoLane(lane, load, WholeOnly(kLinear), kLinear);
+        const Marker& marker = MarkerTable[static_cast<std::size_t>(m - 1)];
+        std::vector<int32_t> shown;
+        for (int32_t band = 0; band < marker.count; ++band) shown.push_back(MarkerBandLabel(marker, band));
+        EXPECT_EQ(shown, labels[m - 1]) << m;
+        ASSERT_EQ(Sizes(lane).size(), shown.size()) << m;
+        EXPECT_GE(shown[0], Sizes(lane)[0]) << m;
+        for (std::size_t band = 1; band < shown.size(); ++band)
+            EXPECT_EQ(shown[band], Sizes(lane)[band]) << m;
+    }
 }
 
 Molecule ManyEcoSites(bool circular, int32_t count) {

@@ -1,6 +1,8 @@
 // The string table as data: its 563 positions, the keys the group catalogue
 // fixes, the quoted texts, the pages and the set-up checksum.
 
+#include "core/numbers/messages.h"
+#include "core/numbers/parameters.h"
 #include "core/strings/indexed_strings.h"
 #include "core/strings/string_table.h"
 
@@ -196,6 +198,71 @@ TEST(StringTableData, QuotedTextsStandExactly) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TableText(FindEntry(c.group, c.index)), c.text) << c.group << "/" << c.index;
+}
+
+// Every named message fetches the text it is named for, and every named
+// set-up value its default.
+TEST(StringTableData, EachNamedMessageAndSetUpValueIsItsText) {
+    const struct {
+        int32_t group, index;
+        std::string text;
+    } cases[] = {
+        { message::kGroup, message::kTrialSequence, "TRIAL SEQUENCE" },
+        { message::kGroup, message::kNameCaption, "Name" },
+        { message::kGroup, message::kNumberCaption, "Number" },
+        { message::kGroup, message::kSequenceLengthCaption, "Sequence length" },
+        { message::kGroup, message::kShowMap, "Show map" },
+        { message::kGroup, message::kEndTrial, "End trial" },
+        { message::kGroup, message::kNewSequence, "New sequence" },
+        { message::kGroup, message::kSaveAnswersTo, "Save answers to" },
+        { message::kGroup, message::kAnswersFileName, "Answers" },
+        { message::kGroup, message::kStudentNameCaption, "Student Name:" },
+        { message::kGroup, message::kStudentNumberCaption, "Student No." },
+        { message::kGroup, message::kLengthCaption, "Length =" },
+        { message::kGroup, message::kCircular, "CIRCULAR" },
+        { message::kGroup, message::kLinear, "LINEAR" },
+        { message::kGroup, message::kNoRoomForPhotos, "No more room for photos.  Discard one or more first" },
+        { message::kGroup, message::kSavedAsGelPhoto, "Saved as gel photo" },
+        { message::kGroup, message::kPhotoOfGel, "Photo of gel" },
+        { message::kGroup, message::kNoMoreThanTwoEnzymes, "No more than 2 enzymes" },
+        { message::kGroup, message::kNoDnaSelected, "No DNA selected" },
+        { message::kGroup, message::kWholeDna, "Whole DNA" },
+        { message::kGroup, message::kNoMoreSamples, "Sorry!  No more samples possible" },
+        { message::kGroup, message::kStartTrial, "Start trial" },
+        { message::kGroup, message::kCannotCutMarker, "Can't cut out marker DNA" },
+        { message::kGroup, message::kCannotCutPartial, "Sorry.  Can't cut out partially digested fragments" },
+        { message::kGroup, message::kMovePipetteToSlot, "Click on pipette and move it to an empty slot" },
+        { message::kGroup, message::kMoveCutterOverFragment,
+            "Move the cutter over the fragment you wish to cut out" },
+        { message::kGroup, message::kNotEnoughDna, "Not enough DNA there for a sample" },
+        { message::kGroup, message::kNoDnaThere, "No DNA there!  Move cutter over a fragment" },
+        { message::kGroup, message::kHideMap, "Hide map" },
+        { message::kGroup, message::kShowMapAgain, "Show map" },
+        { message::kGroup, message::kNominateAnEnzyme, "You need to nominate at least one enzyme" },
+        { message::kGroup, message::kPourOrCheckAnswers,
+            "You can start this exercise by pouring a gel.  Alternatively, start by checking the Answers "
+            "menu." },
+        { message::kGroup, message::kPasswordNotLost, "Please be sure that the password is not lost" },
+        { message::kGroup, message::kPourFirst, "You should start by pouring a gel." },
+        { message::kGroup, message::kSetupFileLocation,
+            "Bandex.ini file must be either in same directory as program or in Windows directory" },
+        { message::kGroup, message::kStartWithTrial, "Start with a trial?" },
+        { parameter::kGroup, parameter::kSequenceLength, "12" },
+        { parameter::kGroup, parameter::kSiteSpacing, "50" },
+        { parameter::kGroup, parameter::kCircularPercent, "50" },
+        { parameter::kGroup, parameter::kRunVariability, "0" },
+        { parameter::kGroup, parameter::kNoFragments, "0" },
+        { parameter::kGroup, parameter::kFullGelsOnly, "0" },
+        { parameter::kGroup, parameter::kShowAnswers, "0" },
+        { parameter::kGroup, parameter::kNoTutorial, "0" },
+        { parameter::kGroup, parameter::kNoTrial, "0" },
+        { parameter::kGroup, parameter::kPasswordHash, "583907" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TableText(FindEntry(c.group, c.index)), c.text) << c.group << "/" << c.index;
+    // The students' choice to save is no entry of the table: no record means no.
+    EXPECT_EQ(FindEntry(parameter::kGroup, parameter::kStudentsMaySave), 0);
+    EXPECT_NE(FindEntry(parameter::kChecksumGroup, parameter::kChecksumIndex), 0);
 }
 
 // The pages this system shows, found the way the page lookup finds them:

@@ -1,6 +1,7 @@
 #include "layout_check.h"
 
 #include "core/catalogue/window_catalogue.h"
+#include "core/numbers/messages.h"
 #include "facade/facade.h"
 #include "facade/window_registry.h"
 
@@ -51,8 +52,8 @@ constexpr RuntimeText kRuntimeTexts[] = {
     { window::kParameters, 27, 330, 14, "" },
     { window::kSavedFileOpened, 3, 0, 0, "Bartholomew Featherstonehaugh" },
     { window::kSavedFileOpened, 4, 0, 0, "9999" },
-    { window::kTrialOrUnknown, 21, 600, 37, "" },
-    { window::kFirstPour, 2, 600, 33, "" },
+    { window::kTrialOrUnknown, 21, message::kGroup, message::kStartWithTrial, "" },
+    { window::kFirstPour, 2, message::kGroup, message::kPourOrCheckAnswers, "" },
     { window::kGelInfo, 52, 0, 0, "Bartholomew Featherstonehaugh" },
     { window::kGelInfo, 54, 0, 0, "9999" },
     { window::kGelInfo, 81, 0, 0, "99" },
