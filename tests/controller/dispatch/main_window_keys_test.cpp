@@ -7,6 +7,7 @@
 #include "controller/dispatch/main_window_events.h"
 #include "controller/map/trial_commands.h"
 #include "controller/setup/parameters.h"
+#include "core/numbers/parameters.h"
 #include "support/controller_fixture.h"
 
 #include <QApplication>

@@ -15,6 +15,7 @@
 #include "controller/photos/sizes_window.h"
 #include "controller/workbench/workbench_digest.h"
 #include "core/graphics/photo_drawing.h"
+#include "core/numbers/parameters.h"
 #include "core/sizes/ruler_reading.h"
 #include "core/sizes/sizes_sheet.h"
 #include "facade/controls.h"
