@@ -17,9 +17,6 @@
 namespace bandex {
 namespace {
 
-// The separator between Fragment sizes and Save to Answers file.
-constexpr int32_t kAnswersSeparatorPosition = 4;
-
 // Asks before work that is not saved is lost; true to go on.
 bool ConfirmedIfUnsaved(int32_t confirmation) {
     if (!Session().UnsavedWork) return true;
@@ -39,7 +36,7 @@ void ArrangeAnswersMenu() {
     ShowMenu(menu::kAnswersMenu);
     if (!session.AnswersSeparatorHidden) {
         SetMenuItem({ .group = menu::kAnswersMenu,
-            .item = kAnswersSeparatorPosition,
+            .item = menu::kAnswersSeparatorPosition,
             .attribute = menu::MenuAttribute::ShownWithCaption,
             .value = menu::kItemHidden });
         session.AnswersSeparatorHidden = true;

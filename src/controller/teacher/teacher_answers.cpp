@@ -13,6 +13,7 @@
 #include "controller/map/map_commands.h"
 #include "controller/map/map_state.h"
 #include "controller/startup/session_start.h"
+#include "core/catalogue/window_catalogue.h"
 #include "core/numbers/messages.h"
 #include "facade/facade.h"
 
@@ -21,6 +22,25 @@ namespace {
 
 constexpr int32_t kIdentityFields[]
     = { control::identity::kName, control::identity::kNumber, control::identity::kPassword };
+
+// A trial or show-answers mode earlier in this run left the Answers menu as
+// students have it: the separator above Save to Answers file hidden, that item
+// hidden, and Next student captioned as their Show map. Teacher mode puts back
+// the menu the catalogue gives.
+void RestoreAnswersMenu() {
+    Shared().TextBuffer.clear();
+    SetMenuItem({ .group = menu::kAnswersMenu,
+        .item = menu::kAnswersSeparatorPosition,
+        .attribute = menu::MenuAttribute::ShownWithCaption,
+        .value = menu::kItemShown });
+    Session().AnswersSeparatorHidden = false;
+    ShowMenu(menu::kSaveToAnswers);
+    const WindowSpec* main = FindWindowSpec(ProgramCatalogue(), window::kMain);
+    const ControlSpec* nextStudent = main ? FindControlSpec(*main, menu::kNextStudent) : nullptr;
+    if (!nextStudent) return;
+    Shared().TextBuffer = nextStudent->text;
+    SetMenuItem({ .item = menu::kNextStudent, .attribute = menu::MenuAttribute::Caption });
+}
 
 // The menus of teacher mode, arranged once: File and Answers only. The File
 // menu is the short one (Gel Info, Exit) even where students may save their
@@ -32,6 +52,7 @@ void ArrangeTeacherMenus() {
     session.FileGroup = menu::kFileMenu;
     CurrentMap().settings.mirror = 1;
     EnterStage(Stage::TeacherMode);
+    RestoreAnswersMenu();
 }
 
 // Window 758 until a name or a valid number is typed; "&Quit" ends the program.

@@ -293,4 +293,10 @@ const WindowSpec* FindWindowSpec(const WindowCatalogue& catalogue, int32_t numbe
     return nullptr;
 }
 
+const ControlSpec* FindControlSpec(const WindowSpec& window, int32_t tag) {
+    for (const auto& control : window.controls)
+        if (control.tag == tag) return &control;
+    return nullptr;
+}
+
 } // namespace bandex

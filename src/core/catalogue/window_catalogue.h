@@ -106,5 +106,7 @@ const WindowCatalogue& ProgramCatalogue();
 WindowCatalogue CatalogueOrStop(CatalogueParse parsed);
 
 const WindowSpec* FindWindowSpec(const WindowCatalogue& catalogue, int32_t number);
+// The control (or menu item) of that window with this tag; nothing when none.
+const ControlSpec* FindControlSpec(const WindowSpec& window, int32_t tag);
 
 } // namespace bandex

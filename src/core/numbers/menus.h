@@ -67,6 +67,8 @@ inline constexpr int32_t kNewSequencePosition = 2; // in the Trial menu
 inline constexpr int32_t kFileItemCount = 6; // positions of the longer File menu
 inline constexpr int32_t kWorkbenchItemCount = 13; // positions of the longer Workbench menu
 inline constexpr int32_t kPhotoItemCount = 4;
+// The separator between Fragment sizes and Save to Answers file, in the Answers menu.
+inline constexpr int32_t kAnswersSeparatorPosition = 4;
 inline constexpr int32_t kShowMapItemCount = 5; // Flip, Change origin, Fragment sizes, separator, Save
 inline constexpr int32_t kAnswersItemCount = 7; // and a separator and Next student
 inline constexpr int32_t kFragmentSizeItemCount = 3; // ".1", ".12", "123"

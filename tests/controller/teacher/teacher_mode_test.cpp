@@ -11,6 +11,7 @@
 #include "core/graphics/map_origin.h"
 #include "teacher_fixture.h"
 
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -359,6 +360,15 @@ TEST_F(TeacherTest, AfterATrialTheSessionIsAStudentsAndTeacherModeStillGetsItsMe
         EXPECT_FALSE(MenuShown(hidden)) << hidden;
     for (const char* item : { "Flip1", "Fragmentsizes1", "Nextstudent1" })
         EXPECT_TRUE(ItemShownAndEnabled(item)) << item;
+    // The Answers menu is the teacher's again, not the trial's.
+    QAction* save = Item("SavetoAnswersfile1");
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isVisible());
+    EXPECT_EQ(Item("Nextstudent1")->text().toStdString(), "Next student");
+    auto* answers = qobject_cast<QMenu*>(save->parent());
+    ASSERT_NE(answers, nullptr);
+    const QAction* separator = answers->actions().at(menu::kAnswersSeparatorPosition - 1);
+    EXPECT_TRUE(separator->isSeparator() && separator->isVisible());
 }
 
 } // namespace
