@@ -3,6 +3,7 @@
 #include "controller/common/program_end.h"
 #include "controller/common/session.h"
 #include "controller/files/work_file.h"
+#include "controller/map/answers_file.h"
 #include "facade/facade.h"
 
 namespace bandex {
@@ -38,7 +39,9 @@ bool ConfirmLeaving() {
 }
 
 void LeaveProgram() {
-    if (ConfirmLeaving()) Quit(); // Quit closes the answers file first
+    if (!ConfirmLeaving()) return;
+    CloseAnswersFile();
+    Quit();
 }
 
 } // namespace bandex

@@ -10,6 +10,7 @@
 #include "controller/common/program_end.h"
 #include "controller/common/session.h"
 #include "controller/files/leaving.h"
+#include "controller/map/answers_file.h"
 #include "controller/map/map_commands.h"
 #include "controller/map/map_state.h"
 #include "controller/startup/session_start.h"
@@ -68,7 +69,8 @@ void AskForStudent() {
             // "&Quit" asks as every way out does; staying asks for the student again.
             if (!ConfirmLeaving()) continue;
             CloseWindow(window::kAnswersStudent);
-            Quit(); // closes the answers file first
+            CloseAnswersFile();
+            Quit();
             return;
         }
         complete = IdentityEntryComplete();
