@@ -54,7 +54,7 @@ void BM_ReadLargestWorkFileWithItsTrailer(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes
         = WithWorkFileTrailer(EncodeWorkFile(test_support::LargestContents()).bytes, kSeedOffset);
     for (auto _ : state) {
-        const WorkFileLoad load = ReadWorkFileBytes(bytes, kSeedOffset);
+        const WorkFileLoad load = ReadWorkFileBytes(bytes, { .seedOffset = kSeedOffset });
         benchmark::DoNotOptimize(load.contents->photos.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
@@ -97,7 +97,8 @@ void BM_OpenLargestWorkFileFromDisk(benchmark::State& state) {
     const MoleculeParameters parameters;
     LaggedGenerator generator;
     for (auto _ : state) {
-        const WorkFileLoad load = WorkFileFromFile(ReadRegularFile(path, MaxWorkFileBytes()), kSeedOffset);
+        const WorkFileLoad load
+            = WorkFileFromFile(ReadRegularFile(path, MaxWorkFileBytes()), { .seedOffset = kSeedOffset });
         if (!load.contents) {
             state.SkipWithError(load.problem.c_str());
             break;

@@ -204,7 +204,7 @@ using WorkFileReading = FileReadingTest;
 constexpr int32_t kSeedOffset = 583907;
 
 WorkFileLoad LoadWorkFile(const std::string& path) {
-    return WorkFileFromFile(ReadRegularFile(path, MaxWorkFileBytes()), kSeedOffset);
+    return WorkFileFromFile(ReadRegularFile(path, MaxWorkFileBytes()), { .seedOffset = kSeedOffset });
 }
 
 TEST_F(WorkFileReading, TheLargestFileIsExactlyTheSizeLimitAndIsRead) {

@@ -60,7 +60,7 @@ std::vector<std::string> SoakWrites::check(int32_t seedOffset) {
             continue;
         }
         if (!path.ends_with(".bdx")) continue;
-        const WorkFileLoad load = ReadWorkFileBytes(held, seedOffset);
+        const WorkFileLoad load = ReadWorkFileBytes(held, { .seedOffset = seedOffset });
         if (!load.contents) broken.push_back(path + " was saved but does not open: " + load.problem);
     }
     return broken;

@@ -19,6 +19,12 @@ int32_t AskInWindow(int32_t window) {
     return answer;
 }
 
+// Photographs and cut fragments are work a student would miss: a work file
+// keeps both.
+bool WorkWouldBeLost(const SessionState& session) {
+    return session.UnsavedWork || session.PhotosUnsaved;
+}
+
 // Students who may save are offered to save first; leaving waits for the
 // save to succeed, so a cancelled or failed save keeps everything.
 bool SavedOrGivenUp() {
@@ -26,14 +32,14 @@ bool SavedOrGivenUp() {
     if (answer == kDontSave) return true;
     if (answer != kOkButton) return false;
     SaveWork();
-    return !Session().UnsavedWork;
+    return !WorkWouldBeLost(Session());
 }
 
 } // namespace
 
 bool ConfirmLeaving() {
     const SessionState& session = Session();
-    if (!session.UnsavedWork) return true;
+    if (!WorkWouldBeLost(session)) return true;
     if (session.FileGroup == menu::kSecondFileMenu) return SavedOrGivenUp();
     return AskInWindow(window::kQuitConfirm) == kOkButton;
 }

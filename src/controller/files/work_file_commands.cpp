@@ -150,11 +150,14 @@ void SaveWork() {
         return;
     }
     Session().UnsavedWork = false;
+    Session().PhotosUnsaved = false;
     RemoveUsedSamplesFromBench();
 }
 
 bool OpenWork(const std::string& fileName) {
-    WorkFileLoad load = WorkFileFromFile(ReadRegularFile(fileName, MaxWorkFileBytes()), StoredPasswordHash());
+    const WorkFileClass thisClass { .seedOffset = StoredPasswordHash(),
+        .trialsAllowed = Session().TrialAllowed };
+    WorkFileLoad load = WorkFileFromFile(ReadRegularFile(fileName, MaxWorkFileBytes()), thisClass);
     std::optional<MoleculeDraw> draw;
     if (load.contents) draw = MoleculeOfFile(*load.contents, load.problem);
     if (!draw) {

@@ -73,6 +73,7 @@ void TakePhoto() {
     EnterStage(Stage::PhotoTaken);
     AddPhoto(store, PhotographGel(gel));
     gel.photographed = true;
+    Session().PhotosUnsaved = true;
 }
 
 void RetrievePhoto() {

@@ -180,6 +180,21 @@ void SessionStart() {
     StartNewSession(false);
 }
 
+namespace {
+
+// A new exercise is never a trial: the trial's map goes and its menus are
+// given back before the opening window asks who works now, so a name starts
+// that student's own molecule and the class password opens teacher mode.
+void EndTrialForNewExercise() {
+    auto& session = Session();
+    if (!session.TrialMode) return;
+    if (session.AnswerStep) HideMap();
+    session.TrialMode = false;
+    EnterStage(Stage::TrialEnded);
+}
+
+} // namespace
+
 void StartNewSession(bool workGivenUp) {
     auto& session = Session();
     if (!workGivenUp && (session.NameEntered || session.NumberEntered)) {
@@ -191,6 +206,7 @@ void StartNewSession(bool workGivenUp) {
     }
     if (workGivenUp || WorkStarted()) GiveUpWorkOnBench();
     ClearBenchForNewSession();
+    EndTrialForNewExercise();
     OpeningWindow();
 
     EnterStage(Stage::SessionStarted);

@@ -25,6 +25,7 @@ void ClearBenchForNewSession() {
     session.NameEntered = false;
     session.NumberEntered = false;
     session.UnsavedWork = false;
+    session.PhotosUnsaved = false;
 }
 
 void ClearStoredSamples() {
@@ -39,6 +40,7 @@ void StartBenchAfresh() {
     CurrentGel().gelCount = 0;
     Photos() = PhotoStore {};
     Session().UnsavedWork = false;
+    Session().PhotosUnsaved = false;
     EnterStage(Stage::BenchStartedAfresh);
 }
 

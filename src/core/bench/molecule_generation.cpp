@@ -118,9 +118,24 @@ int32_t VariabilityShare(int32_t draw, int32_t percent) {
     return static_cast<int32_t>(quotient);
 }
 
+namespace {
+
+// Numbers below the students' own: 0..999.
+constexpr int32_t kNumbersBeforeStudents = 1000;
+constexpr uint64_t kTrialNumberCount
+    = kNumbersBeforeStudents + (kHighestTrialNumber - kFirstNumberAfterStudents + 1);
+
+} // namespace
+
+bool IsTrialNumber(int32_t number) {
+    return (number >= 0 && number < kNumbersBeforeStudents)
+        || (number >= kFirstNumberAfterStudents && number <= kHighestTrialNumber);
+}
+
 int32_t TrialNumberFromTicks(uint32_t tickMilliseconds) {
     const uint64_t sixtieths = static_cast<uint64_t>(tickMilliseconds) * 60u / 1000u;
-    return static_cast<int32_t>(sixtieths % 32767u);
+    const auto draw = static_cast<int32_t>(sixtieths % kTrialNumberCount);
+    return draw < kNumbersBeforeStudents ? draw : draw - kNumbersBeforeStudents + kFirstNumberAfterStudents;
 }
 
 SeedChoice ChooseMoleculeSeed(int32_t seedOffset, int32_t studentNumber, bool trial, int32_t gelCount,

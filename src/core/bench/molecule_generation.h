@@ -38,7 +38,16 @@ Molecule GenerateMoleculeFromSeed(int32_t seed, const MoleculeParameters& parame
 // variability share for a draw r.
 int32_t VariabilityShare(int32_t draw, int32_t percent);
 
-// trunc(ticks / 1000 * 60) mod 32767 for an unsigned millisecond tick count.
+// Trial numbers run from 0 to 32766 but leave out the students' own numbers
+// (1000..9999): a trial seeds the molecule as a student's number does, so a
+// trial on a student's number would show that student's true map.
+constexpr int32_t kHighestTrialNumber = 32766;
+constexpr int32_t kFirstNumberAfterStudents = 10000;
+bool IsTrialNumber(int32_t number);
+
+// A trial number from the clock: the sixtieths of a second of an unsigned
+// millisecond tick count, trunc(ticks / 1000 * 60), counted round the trial
+// numbers in order (0..999, then 10000..32766), so each is equally likely.
 int32_t TrialNumberFromTicks(uint32_t tickMilliseconds);
 
 struct SeedChoice {

@@ -1,8 +1,10 @@
 #include "core/files/work_file_reading.h"
 
+#include "core/bench/molecule_generation.h"
 #include "core/files/file_error_text.h"
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_trailer.h"
+#include "core/strings/aid_texts.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -14,7 +16,11 @@ namespace {
 constexpr std::size_t kIntBytes = 4;
 constexpr int32_t kLowestStudentNumber = 1000;
 constexpr int32_t kHighestStudentNumber = 9999;
-constexpr int32_t kHighestTrialNumber = 32766;
+
+// Group 610 of the aid texts: why a work file's identity is refused.
+constexpr int32_t kRefusalTexts = 610;
+constexpr int32_t kNotATrialNumber = 1;
+constexpr int32_t kNoTrialsInThisClass = 2;
 
 WorkFileLoad Refused(std::string problem) {
     return { std::nullopt, std::move(problem) };
@@ -34,7 +40,7 @@ std::size_t MaxWorkFileBytes() {
     return MaxWorkFileLayoutBytes() + kWorkFileTrailerBytes;
 }
 
-WorkFileLoad WorkFileFromFile(const FileRead& file, int32_t seedOffset) {
+WorkFileLoad WorkFileFromFile(const FileRead& file, const WorkFileClass& forClass) {
     using Found = FileRead::Status;
     const std::size_t limit = MaxWorkFileBytes();
     const auto tooLong = [&] {
@@ -63,30 +69,32 @@ WorkFileLoad WorkFileFromFile(const FileRead& file, int32_t seedOffset) {
     // The cap holds whoever read the file.
     if (file.bytes.size() > limit) return tooLong();
     return ReadWorkFileBytes(
-        std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()), seedOffset);
+        std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()), forClass);
 }
 
-WorkFileLoad ReadWorkFileBytes(std::span<const std::uint8_t> bytes, int32_t seedOffset) {
+WorkFileLoad ReadWorkFileBytes(std::span<const std::uint8_t> bytes, const WorkFileClass& forClass) {
     const WorkFileParts parts = SplitWorkFileTrailer(bytes);
     if (parts.damage) return Refused(WorkFileProblemText(*parts.damage));
     DecodedWorkFile decoded = DecodeWorkFile(parts.layout);
     if (!decoded.contents) return Refused(WorkFileProblemText(decoded.problem));
-    if (std::optional<std::string> identity = IdentityProblem(*decoded.contents)) return Refused(*identity);
+    if (std::optional<std::string> identity = IdentityProblem(*decoded.contents, forClass.trialsAllowed))
+        return Refused(*identity);
     // Its molecules are not this set-up's: the photographs and samples would
     // lie on another molecule than the one they were made from.
-    if (parts.seedOffset && *parts.seedOffset != seedOffset)
+    if (parts.seedOffset && *parts.seedOffset != forClass.seedOffset)
         return Refused(
             "It was saved under another class set-up, which gives every student another molecule.");
     return { std::move(decoded.contents), {} };
 }
 
-std::optional<std::string> IdentityProblem(const WorkFileContents& contents) {
+std::optional<std::string> IdentityProblem(const WorkFileContents& contents, bool trialsAllowed) {
     if (contents.studentNumber < kLowestStudentNumber || contents.studentNumber > kHighestStudentNumber)
         return "The student number is " + std::to_string(contents.studentNumber) + "; it must be "
             + std::to_string(kLowestStudentNumber) + " to " + std::to_string(kHighestStudentNumber) + ".";
-    if (contents.trial && (contents.trialNumber < 0 || contents.trialNumber > kHighestTrialNumber))
-        return "The trial number is " + std::to_string(contents.trialNumber) + "; it must be 0 to "
-            + std::to_string(kHighestTrialNumber) + ".";
+    if (!contents.trial) return std::nullopt;
+    if (!IsTrialNumber(contents.trialNumber))
+        return FillIn(AidText(kRefusalTexts, kNotATrialNumber), { std::to_string(contents.trialNumber) });
+    if (!trialsAllowed) return AidText(kRefusalTexts, kNoTrialsInThisClass);
     return std::nullopt;
 }
 

@@ -25,6 +25,12 @@ std::size_t MaxWorkFileLayoutBytes();
 // trailer. A longer file is refused unread.
 std::size_t MaxWorkFileBytes();
 
+// What the class in use allows a work file to bring back.
+struct WorkFileClass {
+    int32_t seedOffset = 0; // the seed offset of the class's set-up
+    bool trialsAllowed = true; // the class offers trial sequences
+};
+
 struct WorkFileLoad {
     std::optional<WorkFileContents> contents; // nothing when refused
     std::string problem; // why, as a sentence, e.g. "The file ends before sample 0, uses (byte 88)."
@@ -32,17 +38,19 @@ struct WorkFileLoad {
 
 // Decodes what the reading of a work file found (see ReadWorkFileBytes); a
 // file that could not be read is refused with the reason the reader gave.
-WorkFileLoad WorkFileFromFile(const FileRead& file, int32_t seedOffset);
+WorkFileLoad WorkFileFromFile(const FileRead& file, const WorkFileClass& forClass);
 
 // The contents of a whole file's bytes: a trailer whose check fails, a layout
-// the codec refuses, an identity no molecule is made from, and a trailer that
-// names another set-up's seed offset than `seedOffset` are refused. A file
-// without a trailer is the layout alone.
-WorkFileLoad ReadWorkFileBytes(std::span<const std::uint8_t> bytes, int32_t seedOffset);
+// the codec refuses, an identity the class does not allow, and a trailer
+// that names another set-up's seed offset than the class's are refused. A
+// file without a trailer is the layout alone.
+WorkFileLoad ReadWorkFileBytes(std::span<const std::uint8_t> bytes, const WorkFileClass& forClass);
 
 // The identity a file restores must be one the program can rebuild a
 // molecule from: a student number of 1000..9999, and in a trial a trial
-// number of 0..32766. The problem as a sentence, or nothing.
-std::optional<std::string> IdentityProblem(const WorkFileContents& contents);
+// number (never a student's number: a "trial" on it would show that
+// student's true map), in a class that offers trials. The problem as a
+// sentence, or nothing.
+std::optional<std::string> IdentityProblem(const WorkFileContents& contents, bool trialsAllowed);
 
 } // namespace bandex

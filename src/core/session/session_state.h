@@ -48,7 +48,8 @@ struct SessionState {
     bool AnswerStep = false;
     bool MapMenusReady = false; // teacher mode's menus are arranged (once)
     bool AnswersSeparatorHidden = false; // the students' Answers menu has hidden its separator (once)
-    bool UnsavedWork = false;
+    bool UnsavedWork = false; // a fragment was cut out since the work was last saved
+    bool PhotosUnsaved = false; // a photograph was taken since the work was last saved
     bool DialogAccepted = false;
     bool AnswersFileOpen = false;
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The texts of the student aids (the next-step line, the sizes window), kept
-// in resources/strings/aid_texts.txt in the string table's format: group 753
-// the next-step line, group 757 the sizes window.
+// The texts of the student aids (the next-step line, the sizes window) and
+// of the work file's refusals, kept in resources/strings/aid_texts.txt in the
+// string table's format: group 610 why a work file's identity is refused,
+// group 753 the next-step line, group 757 the sizes window.
 
 #include <cstdint>
 #include <initializer_list>

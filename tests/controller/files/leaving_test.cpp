@@ -5,6 +5,7 @@
 
 #include "controller/bench/current_gel.h"
 #include "controller/common/session.h"
+#include "controller/photos/photo_state.h"
 #include "controller/startup/startup.h"
 #include "work_file_fixture.h"
 
@@ -60,6 +61,18 @@ protected:
         ASSERT_TRUE(Session().UnsavedWork);
     }
 
+    // A run gel photographed, nothing cut out of it.
+    void TakeAPhoto() {
+        script.inWindow(window::kCutWholeDna).tick(control::Check(5)).press(kOkButton);
+        Choose("CutDNA1");
+        LoadSlot(1);
+        script.inWindow(window::kRunGel).press(kOkButton);
+        Choose("Runthegel1");
+        Choose("Takeaphoto1");
+        ASSERT_EQ(Photos().Count(), 1);
+        ASSERT_FALSE(Session().UnsavedWork);
+    }
+
     // The window manager closes the main window: a close event through Qt's
     // own path. True when the window accepted it.
     bool CloseBox() {
@@ -79,6 +92,35 @@ protected:
         if (way == Way::Exit) Choose("Exit2");
         if (way == Way::ExitOfSavingMenu) Choose("Exit1");
         if (way == Way::CloseBox) CloseBox();
+    }
+
+    // Photographs are work too: with nothing cut out, every way out still
+    // asks first, in a class that lets students save (window 223) and in one
+    // that does not (window 221), and Cancel keeps the photographs.
+    void PhotographsAloneAreAskedFor(const char* setUp, int32_t question) {
+        if (*setUp != '\0') UseSetupStore(setUp);
+        StartAs("4321");
+        TakeAPhoto();
+        const std::size_t runsBefore = script.modalRuns().size();
+        const bool saving = question == window::kSaveBeforeLeaving;
+        for (const Way way : { saving ? Way::ExitOfSavingMenu : Way::Exit, Way::CloseBox }) {
+            script.inWindow(question).press(kCancelButton);
+            Leave(way);
+            EXPECT_EQ(quitRequests, 0) << NameOf(way);
+        }
+        // Ctrl+Q through the platform's key path.
+        script.inWindow(question).press(kCancelButton);
+        KeyToWindow(MainWindow().widget, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(quitRequests, 0);
+        EXPECT_EQ(Photos().Count(), 1);
+        const std::vector<int32_t> runs = script.modalRuns();
+        EXPECT_EQ(std::vector<int32_t>(runs.begin() + static_cast<std::ptrdiff_t>(runsBefore), runs.end()),
+            std::vector<int32_t>(3, question));
+        // Leaving for real, without saving.
+        script.inWindow(question).press(saving ? kThirdButton : kOkButton);
+        KeyToWindow(MainWindow().widget, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(quitRequests, 1);
+        EXPECT_TRUE(script.allAnswersUsed());
     }
 };
 
@@ -181,6 +223,26 @@ TEST_F(Leaving, NothingToLoseEndsAtOnceAndTheCloseBoxIsAccepted) {
     EXPECT_TRUE(CloseBox());
     EXPECT_EQ(quitRequests, 1);
     EXPECT_TRUE(script.modalRuns().size() == 3) << "welcome, opening and pour; no question";
+}
+
+TEST_F(Leaving, PhotographsAloneAreAskedForWhereStudentsMaySave) {
+    PhotographsAloneAreAskedFor("S1041/11/1\n", window::kSaveBeforeLeaving);
+}
+
+TEST_F(Leaving, PhotographsAloneAreAskedForUnderTheDefaultSetUp) {
+    PhotographsAloneAreAskedFor("", window::kQuitConfirm);
+}
+
+// Saved photographs are kept in the file, so leaving after the save asks nothing.
+TEST_F(Leaving, PhotographsSavedInAWorkFileAreNotAskedFor) {
+    UseSetupStore("S1041/11/1\n");
+    StartAs("4321");
+    TakeAPhoto();
+    script.answerFile(PathOf("photos"));
+    Choose("SaveAs1");
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(PathOf("photos"))));
+    EXPECT_TRUE(CloseBox());
+    EXPECT_EQ(quitRequests, 1);
 }
 
 } // namespace

@@ -326,6 +326,10 @@ TEST_F(WorkFileCommands, DamagedFilesAreRefusedAndTheWorkStaysAsItWas) {
     offMolecule.samples.sampleCount = 1;
     offMolecule.samples.samples[1] = StoredSample("far", 0, 1, kMaxSites);
     QDir(folder.path()).mkdir("a folder");
+    // Made by hand: a "trial" on a student's number would show that student's map.
+    WorkFileContents studentAsTrial = test_support::AnnContents();
+    studentAsTrial.trial = true;
+    studentAsTrial.trialNumber = 2124;
 
     const struct {
         const char* file;
@@ -348,6 +352,8 @@ TEST_F(WorkFileCommands, DamagedFilesAreRefusedAndTheWorkStaysAsItWas) {
         { "off the molecule", EncodeWorkFile(offMolecule).bytes, "Sample 1, piece 1 to-site is 192 but" },
         { "a folder", {}, "It is a folder, not a work file." },
         { "missing", {}, "The file does not exist." },
+        { "a student's number as a trial", EncodeWorkFile(studentAsTrial).bytes,
+            "The trial number is 2124; trial numbers are 0 to 999 and 10000 to 32766" },
     };
     const Work before = WorkNow();
     for (const auto& c : cases) {
@@ -365,6 +371,22 @@ TEST_F(WorkFileCommands, DamagedFilesAreRefusedAndTheWorkStaysAsItWas) {
         EXPECT_EQ(WorkNow(), before) << c.file << ": the work is as it was";
     }
     EXPECT_TRUE(Enabled("CutDNA1")) << "the gel's commands too";
+
+    // A class without trials reopens no trial, however it was made.
+    WorkFileContents trial = test_support::AnnContents();
+    trial.trial = true;
+    trial.trialNumber = 20417;
+    const std::string path = PathOf("a trial");
+    WriteBytes(path, EncodeWorkFile(trial).bytes);
+    Session().TrialAllowed = false;
+    script.clearMessages();
+    script.inWindow(window::kOpenSavedNotice).press(kOkButton);
+    script.answerFile(path);
+    OpenWorkFileCommand();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_THAT(
+        script.messages()[0].text, HasSubstr("It holds a trial sequence, and this class offers no trials."));
+    EXPECT_EQ(WorkNow(), before);
 }
 
 TEST_F(WorkFileCommands, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheEarlierFile) {

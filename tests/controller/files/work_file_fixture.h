@@ -41,7 +41,7 @@ protected:
 
     // What a saved file holds, its trailer checked against the set-up in use.
     static WorkFileLoad ReadSaved(const std::string& path) {
-        return ReadWorkFileBytes(BytesOf(path), StoredPasswordHash());
+        return ReadWorkFileBytes(BytesOf(path), { .seedOffset = StoredPasswordHash() });
     }
 
     static void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {

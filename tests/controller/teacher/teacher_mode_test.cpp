@@ -9,8 +9,10 @@
 #include "controller/teacher/teacher_answers.h"
 #include "core/files/map_text.h"
 #include "core/graphics/map_origin.h"
+#include "facade/status_line.h"
 #include "teacher_fixture.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -369,6 +371,69 @@ TEST_F(TeacherTest, AfterATrialTheSessionIsAStudentsAndTeacherModeStillGetsItsMe
     ASSERT_NE(answers, nullptr);
     const QAction* separator = answers->actions().at(menu::kAnswersSeparatorPosition - 1);
     EXPECT_TRUE(separator->isSeparator() && separator->isVisible());
+}
+
+// New exercise in the middle of a trial that was never ended: whatever the
+// trial left, the opening window's answer decides. A name is that student's
+// own molecule, the one the command line answers for, with no trial menus
+// and no "(Trial sequence)" on the next-step line; the class password opens
+// teacher mode.
+TEST_F(TeacherTest, NewExerciseDuringATrialEndsItForAStudentAndForTheInstructor) {
+    const std::string setUp = StoreFor(kPassword) + "S1041/11/1\n"; // New exercise offered
+    const std::string name = "Rosalind Franklin";
+    for (const bool byPassword : { false, true }) {
+        SCOPED_TRACE(byPassword ? "the class password" : "the student's name");
+        if (byPassword) StartAgain();
+        const std::string store = UseSetupStore(setUp);
+        script.inWindow(window::kWelcome).pressWindow();
+        script.inWindow(window::kOpening).type(control::identity::kName, "Grace Hopper").press(kOkButton);
+        script.inWindow(window::kStudentNumber).press(kOkButton);
+        script.inWindow(window::kTrialOrUnknown).press(kThirdButton); // "Trial"
+        script.inWindow(window::kNewSequenceNotice).press(kOkButton);
+        script.inWindow(window::kFirstPour).press(kCancelButton);
+        FormCreate();
+        ASSERT_TRUE(Session().TrialMode);
+        ScriptMapOptions();
+        Choose("Nextstudent1"); // the trial's "Show map"
+        ASSERT_NE(MapWindow(), nullptr);
+
+        script.inWindow(window::kConfirmRestart).press(kOkButton);
+        if (byPassword) {
+            script.inWindow(window::kOpening).type(control::identity::kPassword, kPassword).press(kOkButton);
+        } else {
+            script.inWindow(window::kOpening).type(control::identity::kName, name).press(kOkButton);
+            script.inWindow(window::kStudentNumber).press(kOkButton);
+        }
+        Choose("New1");
+        EXPECT_FALSE(Session().TrialMode);
+        EXPECT_EQ(MapWindow(), nullptr) << "the trial's map is gone";
+        EXPECT_EQ(StatusLineLabel()->text().indexOf("Trial"), -1) << StatusLineLabel()->text().toStdString();
+        EXPECT_EQ(Item("Starttrial1")->text().toStdString(), "Start trial");
+        if (!byPassword) {
+            const int32_t number = NumberOfName(name);
+            EXPECT_EQ(Session().StudentNumber, number);
+            const Molecule own = MoleculeOf(number, kPassword);
+            EXPECT_EQ(CurrentBench().molecule.length, own.length);
+            EXPECT_EQ(CurrentBench().molecule.sitePositions, own.sitePositions);
+            EXPECT_EQ(CurrentBench().molecule.siteEnzymes, own.siteEnzymes);
+            const std::string answer = CommandLine(
+                { "answers", "--setup", store, "--password-file", PasswordFile(kPassword), name });
+            EXPECT_NE(answer.find(std::to_string(own.length)), std::string::npos) << answer;
+            EXPECT_FALSE(MenuShown(menu::kAnswersMenu));
+            EXPECT_FALSE(Item("Newsequence1")->isVisible());
+            continue;
+        }
+        ASSERT_TRUE(Session().AnswerStep);
+        ScriptStudent("1234");
+        ScriptMapOptions();
+        KeyToWindow(MainWindow().widget, Qt::Key_Return); // the next action asks for the student
+        ASSERT_NE(MapWindow(), nullptr);
+        EXPECT_EQ(Session().StudentNumber, 1234);
+        EXPECT_TRUE(MapOfTeacherMode());
+        EXPECT_TRUE(ItemShownAndEnabled("SavetoAnswersfile1"));
+        EXPECT_EQ(Item("Nextstudent1")->text().toStdString(), "Next student");
+        EXPECT_FALSE(MenuShown(menu::kTrialMenu));
+    }
 }
 
 } // namespace

@@ -196,12 +196,37 @@ INSTANTIATE_TEST_SUITE_P(Table, VariabilityShares,
         ShareCase { 819, 20, 0 }, ShareCase { 5000, 0, 0 }),
     ShareName);
 
+// A trial never draws a student's number, which would rebuild that
+// student's own molecule, and every other number is drawn as often.
+TEST(TrialSeed, NoClockValueDrawsAStudentsNumber) {
+    std::vector<int> drawn(kHighestTrialNumber + 1, 0);
+    // One full round of the trial numbers, a sixtieth of a second apart.
+    for (uint32_t sixtieth = 0; sixtieth < 23'767; ++sixtieth) {
+        const uint32_t ticks = (sixtieth * 1000u + 59u) / 60u;
+        const int32_t number = TrialNumberFromTicks(ticks);
+        ASSERT_TRUE(IsTrialNumber(number)) << ticks << " drew " << number;
+        ++drawn[static_cast<std::size_t>(number)];
+    }
+    for (int32_t number = 0; number <= kHighestTrialNumber; ++number)
+        EXPECT_EQ(drawn[static_cast<std::size_t>(number)], IsTrialNumber(number) ? 1 : 0) << number;
+    // And over the whole range of the clock, in odd steps.
+    for (uint64_t ticks = 0; ticks <= 0xFFFF'FFFFu; ticks += 4'099)
+        ASSERT_TRUE(IsTrialNumber(TrialNumberFromTicks(static_cast<uint32_t>(ticks)))) << ticks;
+}
+
 TEST(TrialSeed, TrialNumberComesFromTheTickCountUntilAGelIsPoured) {
-    EXPECT_EQ(TrialNumberFromTicks(0), 0);
-    EXPECT_EQ(TrialNumberFromTicks(999), 59);
-    EXPECT_EQ(TrialNumberFromTicks(1000), 60);
-    EXPECT_EQ(TrialNumberFromTicks(123456789), 2065);
-    EXPECT_EQ(TrialNumberFromTicks(4294967295u), 18349); // the tick count is unsigned
+    const struct {
+        uint32_t ticks;
+        int32_t trialNumber;
+    } draws[] = {
+        { 0, 0 }, { 999, 59 }, { 1000, 60 }, { 16'650, 999 }, // the last sixtieth below the students' numbers
+        { 16'667, 10000 }, // the next goes on after them
+        { 123'456'789, 24'870 }, // 7 407 407 sixtieths, 15 870 into the 23 767 trial numbers
+        { 396'100, 32'766 }, // 23 766 sixtieths: the last trial number
+        { 396'117, 0 }, // once round, back to the start
+        { 4'294'967'295u, 25'223 }, // the tick count is unsigned
+    };
+    for (const auto& d : draws) EXPECT_EQ(TrialNumberFromTicks(d.ticks), d.trialNumber) << d.ticks;
 
     const SeedChoice fresh = ChooseMoleculeSeed(583907, 2309, true, 0, 5, 1000);
     EXPECT_EQ(fresh.trialNumber, 60);

@@ -38,7 +38,7 @@ TEST(WorkFileCheck, TheLargestFileIsExactlyTheSizeLimitAndIsTaken) {
     EXPECT_EQ(largest.bytes.size(), MaxWorkFileLayoutBytes());
     const std::vector<std::uint8_t> written = WithWorkFileTrailer(largest.bytes, kSeedOffset);
     EXPECT_EQ(written.size(), MaxWorkFileBytes());
-    const WorkFileLoad load = WorkFileFromFile(ReadBytes(written), kSeedOffset);
+    const WorkFileLoad load = WorkFileFromFile(ReadBytes(written), { .seedOffset = kSeedOffset });
     ASSERT_TRUE(load.contents) << load.problem;
     EXPECT_EQ(*load.contents, FullestContents());
 }
@@ -74,7 +74,7 @@ TEST(WorkFileCheck, WhatIsNoWorkFileIsRefusedWithItsReason) {
         { ReadBytes(annTrailing), "The file goes on for 1 byte after the last sample (byte 176)." },
     };
     for (const auto& c : cases) {
-        const WorkFileLoad load = WorkFileFromFile(c.file, kSeedOffset);
+        const WorkFileLoad load = WorkFileFromFile(c.file, { .seedOffset = kSeedOffset });
         EXPECT_FALSE(load.contents) << c.problem;
         EXPECT_EQ(load.problem, c.problem);
     }
@@ -87,18 +87,18 @@ TEST(WorkFileCheck, AFileWithItsTrailerOpensUnderItsOwnSetUpOnly) {
     EXPECT_TRUE(std::equal(layout.begin(), layout.end(), saved.begin()))
         << "the layout is kept byte for byte";
 
-    const WorkFileLoad own = ReadWorkFileBytes(saved, kSeedOffset);
+    const WorkFileLoad own = ReadWorkFileBytes(saved, { .seedOffset = kSeedOffset });
     ASSERT_TRUE(own.contents) << own.problem;
     EXPECT_EQ(*own.contents, test_support::AnnContents());
 
-    const WorkFileLoad other = ReadWorkFileBytes(saved, 12345);
+    const WorkFileLoad other = ReadWorkFileBytes(saved, { .seedOffset = 12345 });
     EXPECT_FALSE(other.contents);
     EXPECT_EQ(other.problem,
         "It was saved under another class set-up, which gives every student another molecule.");
 
     // Written by another implementation of the layout: no trailer, no set-up to compare.
     for (const int32_t seedOffset : { kSeedOffset, 12345 }) {
-        const WorkFileLoad bare = WorkFileFromFile(ReadBytes(layout), seedOffset);
+        const WorkFileLoad bare = WorkFileFromFile(ReadBytes(layout), { .seedOffset = seedOffset });
         ASSERT_TRUE(bare.contents) << bare.problem;
         EXPECT_EQ(*bare.contents, test_support::AnnContents());
     }
@@ -110,13 +110,13 @@ TEST(WorkFileCheck, EveryFlippedBitOfASavedFileIsRefused) {
     contents.samples.sampleCount = 1;
     contents.samples.samples[1] = { "1.1", 1, 1, { Piece { 0, 1, false } } };
     const std::vector<std::uint8_t> saved = WithWorkFileTrailer(EncodeWorkFile(contents).bytes, kSeedOffset);
-    ASSERT_TRUE(ReadWorkFileBytes(saved, kSeedOffset).contents);
+    ASSERT_TRUE(ReadWorkFileBytes(saved, { .seedOffset = kSeedOffset }).contents);
     int opened = 0;
     std::map<std::string, int> refusals;
     for (std::size_t bit = 0; bit < saved.size() * 8; ++bit) {
         std::vector<std::uint8_t> flipped = saved;
         flipped[bit / 8] ^= static_cast<std::uint8_t>(1U << (bit % 8));
-        const WorkFileLoad load = ReadWorkFileBytes(flipped, kSeedOffset);
+        const WorkFileLoad load = ReadWorkFileBytes(flipped, { .seedOffset = kSeedOffset });
         if (load.contents) {
             ++opened;
             ADD_FAILURE() << "bit " << bit << " of byte " << bit / 8 << " flipped opens";
@@ -132,28 +132,60 @@ TEST(WorkFileCheck, EveryFlippedBitOfASavedFileIsRefused) {
     EXPECT_EQ(refusals.size(), 2u);
 }
 
-TEST(WorkFileIdentity, OnlyNumbersAMoleculeCanBeRebuiltFromAreAccepted) {
+TEST(WorkFileIdentity, OnlyIdentitiesTheClassAllowsAreAccepted) {
+    const std::string notATrial = " trial numbers are 0 to 999 and 10000 to 32766 (1000 to 9999 are the "
+                                  "students' own numbers).";
+    const std::string noTrials = "It holds a trial sequence, and this class offers no trials.";
     const struct {
         int32_t student;
         bool trial;
         int32_t trialNumber;
+        bool trialsAllowed;
         std::optional<std::string> problem;
     } cases[] = {
-        { 1000, false, 0, std::nullopt },
-        { 9999, false, -5, std::nullopt }, // the trial number means nothing outside a trial
-        { 999, false, 0, "The student number is 999; it must be 1000 to 9999." },
-        { 10000, true, 3, "The student number is 10000; it must be 1000 to 9999." },
-        { 1402, true, 32766, std::nullopt },
-        { 1402, true, 32767, "The trial number is 32767; it must be 0 to 32766." },
-        { 1402, true, -1, "The trial number is -1; it must be 0 to 32766." },
+        { 1000, false, 0, true, std::nullopt },
+        { 9999, false, -5, true, std::nullopt }, // the trial number means nothing outside a trial
+        { 9999, false, 2124, false, std::nullopt }, // nor does it in a class without trials
+        { 999, false, 0, true, "The student number is 999; it must be 1000 to 9999." },
+        { 10000, true, 3, true, "The student number is 10000; it must be 1000 to 9999." },
+        { 1402, true, 0, true, std::nullopt },
+        { 1402, true, 999, true, std::nullopt },
+        { 1402, true, 10000, true, std::nullopt },
+        { 1402, true, 32766, true, std::nullopt },
+        // A "trial" on a student's number would rebuild that student's molecule.
+        { 1402, true, 1000, true, "The trial number is 1000;" + notATrial },
+        { 1402, true, 2124, true, "The trial number is 2124;" + notATrial },
+        { 1402, true, 9999, true, "The trial number is 9999;" + notATrial },
+        { 1402, true, 32767, true, "The trial number is 32767;" + notATrial },
+        { 1402, true, -1, true, "The trial number is -1;" + notATrial },
+        { 1402, true, 31000, false, noTrials },
+        { 1402, true, 2124, false, "The trial number is 2124;" + notATrial },
     };
     for (const auto& c : cases) {
         WorkFileContents contents = test_support::AnnContents();
         contents.studentNumber = c.student;
         contents.trial = c.trial;
         contents.trialNumber = c.trialNumber;
-        EXPECT_EQ(IdentityProblem(contents), c.problem) << c.student << " " << c.trialNumber;
+        EXPECT_EQ(IdentityProblem(contents, c.trialsAllowed), c.problem)
+            << c.student << " " << c.trialNumber << " " << c.trialsAllowed;
     }
+}
+
+// A file made by hand, with a valid check, is refused all the same when it
+// asks for a student's molecule as a trial.
+TEST(WorkFileIdentity, AWholeFileAskingForAStudentsMoleculeAsATrialIsRefused) {
+    WorkFileContents contents = test_support::AnnContents();
+    contents.trial = true;
+    contents.trialNumber = 2124;
+    const std::vector<std::uint8_t> saved = WithWorkFileTrailer(EncodeWorkFile(contents).bytes, kSeedOffset);
+    const WorkFileLoad load = ReadWorkFileBytes(saved, { .seedOffset = kSeedOffset });
+    EXPECT_FALSE(load.contents);
+    EXPECT_NE(load.problem.find("1000 to 9999 are the students' own numbers"), std::string::npos)
+        << load.problem;
+    contents.trialNumber = 12124;
+    const std::vector<std::uint8_t> trial = WithWorkFileTrailer(EncodeWorkFile(contents).bytes, kSeedOffset);
+    EXPECT_TRUE(ReadWorkFileBytes(trial, { .seedOffset = kSeedOffset }).contents);
+    EXPECT_FALSE(ReadWorkFileBytes(trial, { .seedOffset = kSeedOffset, .trialsAllowed = false }).contents);
 }
 
 } // namespace

@@ -95,8 +95,8 @@ std::vector<ExpectedWindow> Build() {
         add(window);
     }
     add(Window(window::kSaveBeforeLeaving,
-        { Text("You have cut fragments out of a gel since your work was last saved.  Do you want to save "
-               "your work before you quit?"),
+        { Text("You have taken photographs or cut fragments out of a gel since your work was last saved.  Do "
+               "you want to save your work before you quit?"),
             Button(kOkButton, "&Save"), Button(kThirdButton, "&Don't save"), kCancel },
         { kOkButton, kThirdButton, kCancelButton }));
     add(Window(window::kMarkerChoice,
