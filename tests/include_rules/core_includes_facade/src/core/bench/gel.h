@@ -1,0 +1,2 @@
+#pragma once
+#include "../../facade/window.h"

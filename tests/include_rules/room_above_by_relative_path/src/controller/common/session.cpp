@@ -1,0 +1,1 @@
+#include "../dispatch/dispatcher.h"
