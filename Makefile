@@ -6,21 +6,33 @@
 # built for Windows with MinGW-w64 and run under Wine. `make test-default`,
 # `make test-asan` and `make test-windows-core` run one of the three.
 PRESET ?= default
+# Which presets build the benchmarks (the sanitizer and Windows builds do not).
+BENCHMARKS_default = ON
+BENCHMARKS_asan = OFF
+BENCHMARKS_windows-core = OFF
 BUILD_DIR := build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build run test test-default test-asan test-windows-core format-check gallery bench fuzz soak soak-latency format clean
+.PHONY: deps deps-run configure build run test test-default test-asan test-windows-core format-check gallery bench fuzz soak soak-latency format clean
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh all
 
+deps-run:
+	@bash scripts/install-deps.sh run
+
+# The tests and benchmarks are switched on explicitly, since `make run`
+# configures the same build folder without them.
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) -DBANDEX_BUILD_TESTS=ON -DBANDEX_BUILD_BENCHMARKS=$(BENCHMARKS_$(PRESET)) >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-run: build
+# Running needs the program alone: no test libraries, no cross compiler.
+run: deps-run
+	@cmake --preset $(PRESET) -DBANDEX_BUILD_TESTS=OFF -DBANDEX_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake --build --preset $(PRESET) --target bandex -j $(JOBS)
 	./$(BUILD_DIR)/app/bandex
 
 test: format-check
@@ -29,7 +41,7 @@ test: format-check
 	@$(MAKE) --no-print-directory test-windows-core
 
 test-default test-asan test-windows-core: test-%: deps
-	@cmake --preset $* >/dev/null
+	@cmake --preset $* -DBANDEX_BUILD_TESTS=ON -DBANDEX_BUILD_BENCHMARKS=$(BENCHMARKS_$*) >/dev/null
 	@cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
 
@@ -81,7 +93,7 @@ SOAK_PLATFORM ?= offscreen
 SOAK_DISPLAY = $(if $(filter xcb,$(SOAK_PLATFORM)),xvfb-run -a -s '-screen 0 1280x1024x24')
 soak-latency: SOAK_ACTIONS = 3000
 soak-latency: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default -DBANDEX_BUILD_TESTS=ON -DBANDEX_BUILD_BENCHMARKS=ON >/dev/null
 	@cmake --build --preset default --target bandex_soak -j $(JOBS)
 	QT_QPA_PLATFORM=$(SOAK_PLATFORM) $(SOAK_DISPLAY) \
 	    ./$(BUILD_DIR)/tests/soak/bandex_soak $(SOAK_ACTIONS) $(SOAK_SEED) $(SOAK_FAILING_WRITES)

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Bandex need.
+# Installs the Debian packages that building and running Bandex need (run),
+# or those and what testing it needs too (all, the default).
 # Idempotent and non-interactive: apt runs only when something is missing.
 set -euo pipefail
 
-packages=(
+# What building and running the program need: `install-deps.sh run`.
+run_packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
+    fonts-dejavu-core
+)
+# What checking it needs besides: `install-deps.sh` (everything).
+test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    fonts-dejavu-core
     desktop-file-utils appstream
     clang-format git
     # make soak-latency SOAK_PLATFORM=xcb: a virtual X server
@@ -17,6 +22,15 @@ packages=(
     # Wine, with GoogleTest built from its sources
     g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
+
+case "${1:-all}" in
+run) packages=("${run_packages[@]}") ;;
+all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: install-deps.sh [run|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

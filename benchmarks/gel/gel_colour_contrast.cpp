@@ -8,6 +8,7 @@
 
 #include "core/graphics/colour_contrast.h"
 #include "core/graphics/gel_colours.h"
+#include "support/program_usage.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,12 @@ struct Shares {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (bandex::test_support::PrintedUsageOnRequest(argc, argv,
+            "usage: gel_colour_contrast [GELS [SEED]]\n"
+            "Draws GELS gels' colours (200000 by default) from SEED (583907 by default)\n"
+            "and prints the share of DNA and gel colours too faint on white, drawn and\n"
+            "as shown.\n"))
+        return 0;
     const long gels = argc > 1 ? std::atol(argv[1]) : 200000;
     const int seed = argc > 2 ? std::atoi(argv[2]) : 583907;
     bandex::LaggedGenerator generator;

@@ -6,11 +6,18 @@
 #include "facade/application.h"
 #include "facade/facade.h"
 #include "facade/window_registry.h"
+#include "support/program_usage.h"
 
 #include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (bandex::test_support::PrintedUsageOnRequest(argc, argv,
+            "usage: drag_idle_probe\n"
+            "The workbench window, whose bench picture starts a drag of the pipette on\n"
+            "a press: the probe of benchmarks/idle/measure_idle_cpu.sh, which holds\n"
+            "the mouse button over it under an X server; it runs until it is closed.\n"))
+        return 0;
     QApplication application(argc, argv);
     bandex::CreateMainWindow();
     bandex::InitTextTables();

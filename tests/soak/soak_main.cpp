@@ -8,12 +8,15 @@
 
 #include "facade/application.h"
 #include "soak_check.h"
+#include "support/program_usage.h"
 
 #include <QApplication>
 #include <QFont>
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -25,16 +28,43 @@ std::string PeakMemory() {
     return " unknown";
 }
 
+constexpr std::string_view kUsage
+    = "usage: bandex_soak [ACTIONS [SEED [FAILING-WRITES]]]\n"
+      "Drives Bandex headless with ACTIONS random actions (100000 by default) from\n"
+      "SEED (1 by default), checking its invariants after each, and prints what\n"
+      "it did and how quickly each kind of action was answered. With\n"
+      "FAILING-WRITES (0 to 100) students may save, and that percentage of the\n"
+      "program's writes fail part way. Exits with 1 at the first broken\n"
+      "invariant, 2 for arguments it does not take.\n";
+
+// A whole decimal number within [lowest, highest], or nothing.
+std::optional<long long> NumberArgument(const char* text, long long lowest, long long highest) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used != std::string(text).size() || value < lowest || value > highest) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (bandex::test_support::PrintedUsageOnRequest(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int64_t actions = argc > 1 ? std::stoll(argv[1]) : 100000;
-    const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::stoul(argv[2])) : 1;
+    const std::optional<long long> actions = argc > 1 ? NumberArgument(argv[1], 1, 1'000'000'000) : 100000;
+    const std::optional<long long> seed = argc > 2 ? NumberArgument(argv[2], 0, 0xFFFFFFFF) : 1;
+    const std::optional<long long> failing = argc > 3 ? NumberArgument(argv[3], 0, 100) : 0;
+    if (argc > 4 || !actions || !seed || !failing) {
+        std::cerr << kUsage;
+        return 2;
+    }
     bandex::soak::SoakOptions options;
     if (argc > 3) {
         options.savingAllowed = true;
-        options.failingWritesPercent = std::stoi(argv[3]);
+        options.failingWritesPercent = static_cast<int>(*failing);
     }
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     int qtArgc = 1;
@@ -42,10 +72,11 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(bandex::DefaultFontFamily(), 9));
 
     const auto started = std::chrono::steady_clock::now();
-    const bandex::soak::SoakOutcome outcome = bandex::soak::RunSoak(seed, actions, options);
+    const bandex::soak::SoakOutcome outcome
+        = bandex::soak::RunSoak(static_cast<uint32_t>(*seed), *actions, options);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const auto& f = outcome.figures;
-    std::cout << f.actions << " actions (seed " << seed << ") in " << seconds << " s: " << f.starts
+    std::cout << f.actions << " actions (seed " << *seed << ") in " << seconds << " s: " << f.starts
               << " starts, " << f.modalRuns << " modal runs, " << f.messages << " messages; peak memory"
               << PeakMemory() << "\n"
               << "actions after which: a gel was poured " << f.withGel << ", the pipette was filled "

@@ -7,6 +7,7 @@
 #include "facade/facade.h"
 #include "facade/window_registry.h"
 #include "layout_check.h"
+#include "support/program_usage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,12 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    if (bandex::test_support::PrintedUsageOnRequest(argc, argv,
+            "usage: window_gallery [FOLDER]\n"
+            "Renders every window of the catalogue, headless, into FOLDER/NUMBER.png\n"
+            "(gallery by default) and reports cut-off or overlapping controls and\n"
+            "captions that do not fit; exits with 1 when a window has a problem.\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setFont(QFont(bandex::DefaultFontFamily(), 9));

@@ -3,10 +3,13 @@
 #include "core/files/work_file_codec.h"
 #include "core/files/work_file_trailer.h"
 #include "files/work_file_examples.h"
+#include "support/program_usage.h"
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,8 +52,11 @@ std::vector<std::pair<std::string, WorkFileContents>> Seeds() {
 } // namespace
 
 int main(int argc, char** argv) {
+    constexpr std::string_view kUsage = "usage: work_file_seeds FOLDER\n"
+                                        "Writes the work file fuzzer's seed inputs into FOLDER.\n";
+    if (bandex::test_support::PrintedUsageOnRequest(argc, argv, kUsage)) return 0;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        std::cerr << kUsage;
         return 2;
     }
     for (const auto& [name, contents] : Seeds()) {
