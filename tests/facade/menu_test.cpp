@@ -16,14 +16,12 @@ class MenuTest : public FacadeTest {
 protected:
     // A menu or entry that does not exist fails the test and gives a stand-in,
     // so the checks that follow fail instead of crashing.
-    QMenu* Menu(int32_t group) {
-        for (auto& c : MainWindow().components)
-            if (c.kind == ControlKind::Menu && c.number == group) return c.action()->menu();
-        ADD_FAILURE() << "no menu " << group;
-        return &missingMenu;
+    QMenu* MenuOf(int32_t group) {
+        QAction* title = Menu(group);
+        return title && title->menu() ? title->menu() : &missingMenu;
     }
     QAction* Entry(int32_t group, int position) {
-        const auto entries = Menu(group)->actions();
+        const auto entries = MenuOf(group)->actions();
         if (position >= 1 && position <= entries.size()) return entries.at(position - 1);
         ADD_FAILURE() << "no entry " << position << " in menu " << group;
         return &missingEntry;
@@ -35,12 +33,12 @@ protected:
 
 TEST_F(MenuTest, GroupAloneHidesAndShowsTheWholeMenu) {
     HideMenu(menu::kAnswersMenu);
-    EXPECT_FALSE(Menu(menu::kAnswersMenu)->menuAction()->isVisible());
+    EXPECT_FALSE(MenuOf(menu::kAnswersMenu)->menuAction()->isVisible());
     // The numbered form: p1 group, p2 value, p3 attribute, p4 item.
     FacadeCall(kSetMenuItem, menu::kAnswersMenu, 0, 0, menu::kShowWhole);
-    EXPECT_TRUE(Menu(menu::kAnswersMenu)->menuAction()->isVisible());
+    EXPECT_TRUE(MenuOf(menu::kAnswersMenu)->menuAction()->isVisible());
     EnableMenuItem(menu::kPhotoMenu, false); // the whole Photo menu disabled
-    EXPECT_FALSE(Menu(menu::kPhotoMenu)->menuAction()->isEnabled());
+    EXPECT_FALSE(MenuOf(menu::kPhotoMenu)->menuAction()->isEnabled());
 }
 
 TEST_F(MenuTest, OwnNumberActsOnEveryItemWithThatNumber) {

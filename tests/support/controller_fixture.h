@@ -30,13 +30,6 @@ protected:
         MainWindow().widget->show();
     }
 
-    // Chooses a menu item of the main window by its name, as a click on it does.
-    void Choose(const char* name) {
-        for (auto& c : MainWindow().components)
-            if (c.name == name && c.action()) return c.action()->trigger();
-        FAIL() << "no menu item " << name;
-    }
-
     // The main window's menu item of this name; a name the main window has
     // not (a typo) fails the test, so no check passes by finding nothing.
     QAction* Item(const char* name) {
@@ -46,9 +39,26 @@ protected:
         return nullptr;
     }
 
+    // Chooses a menu item of the main window by its name, as a click on it does.
+    void Choose(const char* name) {
+        if (QAction* action = Item(name)) action->trigger();
+    }
+
     bool Enabled(const char* name) {
         QAction* action = Item(name);
         return action && action->isEnabled();
+    }
+
+    bool Visible(const char* name) {
+        QAction* action = Item(name);
+        return action && action->isVisible();
+    }
+
+    bool ItemShownAndEnabled(const char* name) { return Visible(name) && Enabled(name); }
+
+    QString Caption(const char* name) {
+        QAction* action = Item(name);
+        return action ? action->text() : QString("<no item>");
     }
 
     std::vector<Rule> RulesStarted() {

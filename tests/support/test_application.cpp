@@ -63,6 +63,23 @@ FacadeWindow& FacadeTest::MainWindow() {
     return *WindowRegistry::instance().mainWindow();
 }
 
+QAction* FacadeTest::Menu(int32_t group) {
+    for (auto& c : MainWindow().components)
+        if (c.kind == ControlKind::Menu && c.number == group && c.action()) return c.action();
+    ADD_FAILURE() << "the main window has no menu " << group;
+    return nullptr;
+}
+
+bool FacadeTest::MenuShown(int32_t group) {
+    QAction* menu = Menu(group);
+    return menu && menu->isVisible();
+}
+
+bool FacadeTest::MenuEnabled(int32_t group) {
+    QAction* menu = Menu(group);
+    return menu && menu->isEnabled();
+}
+
 QWidget* FacadeTest::Control(int32_t window, int32_t control) {
     FacadeWindow* found = WindowRegistry::instance().find(window);
     Component* component = found ? found->findControl(control) : nullptr;

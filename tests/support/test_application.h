@@ -40,6 +40,12 @@ protected:
 
     FacadeWindow& MainWindow();
     QWidget* Control(int32_t window, int32_t control);
+    // The main window's menu of this group (the action of its title); a group
+    // the window has not fails the test, so that no check passes by finding
+    // nothing (a menu expected hidden or disabled that does not exist).
+    QAction* Menu(int32_t group);
+    bool MenuShown(int32_t group);
+    bool MenuEnabled(int32_t group);
     // Lets deferred deletions and posted events run.
     void ProcessEvents();
     // The numbers of the open windows besides the main window.

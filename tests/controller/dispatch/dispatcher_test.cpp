@@ -20,15 +20,6 @@ namespace {
 using test_support::ControllerTest;
 using Dispatcher = ControllerTest;
 
-// Whether window shows its menu of group. A missing menu is a test failure,
-// so that a menu expected hidden cannot pass by not existing at all.
-bool MenuVisible(FacadeWindow& window, int32_t group) {
-    for (auto& c : window.components)
-        if (c.kind == ControlKind::Menu && c.number == group) return c.action()->isVisible();
-    ADD_FAILURE() << "the window has no menu " << group;
-    return false;
-}
-
 TEST_F(Dispatcher, AMenuItemArrivesWithItsGroupAndPositionSeparatorsCounted) {
     script.inWindow(window::kHelp).press(kOkButton); // the Help window
     Choose("UsingWindows1"); // Help, "General"
@@ -206,7 +197,7 @@ TEST_F(Dispatcher, EnterLoadsOnlyWhenTheTipIsOverAnEmptySlot) {
 }
 
 TEST_F(Dispatcher, ParametersArrangeTheMenusAtStart) {
-    auto visible = [this](int32_t group) { return MenuVisible(MainWindow(), group); };
+    auto visible = [this](int32_t group) { return MenuShown(group); };
     EXPECT_FALSE(visible(menu::kSecondFileMenu));
     EXPECT_TRUE(visible(menu::kWorkbenchMenu));
     EXPECT_FALSE(visible(menu::kWorkbenchMenuWithoutCutter));
@@ -228,7 +219,7 @@ TEST_F(Dispatcher, FormCreateHidesTheAnswersMenu) {
     script.inWindow(window::kWelcome).pressWindow();
     script.inWindow(window::kOpening).press(kCancelButton);
     EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
-    EXPECT_FALSE(MenuVisible(MainWindow(), menu::kAnswersMenu));
+    EXPECT_FALSE(MenuShown(menu::kAnswersMenu));
     EXPECT_EQ(CurrentCursorKind(), 0);
 }
 

@@ -27,14 +27,6 @@ protected:
         RunStartup();
     }
 
-    // Whether the main window shows its menu of this group; a missing menu fails.
-    bool FileMenuShown(int32_t group) {
-        for (auto& c : MainWindow().components)
-            if (c.kind == ControlKind::Menu && c.number == group) return c.action()->isVisible();
-        ADD_FAILURE() << "the window has no menu " << group;
-        return false;
-    }
-
     // A menu command the student can see and click.
     void Click(const char* item) {
         QAction* action = Item(item);
@@ -55,8 +47,8 @@ TEST_F(WorkFileScenario, APhotographAndACutFragmentComeBackFromASavedFile) {
     UseSetupStore("S1041/11/1\n");
     StartAs("4321", 5);
     ASSERT_EQ(Session().FileGroup, menu::kSecondFileMenu);
-    ASSERT_TRUE(FileMenuShown(menu::kSecondFileMenu));
-    ASSERT_FALSE(FileMenuShown(menu::kFileMenu));
+    ASSERT_TRUE(MenuShown(menu::kSecondFileMenu));
+    ASSERT_FALSE(MenuShown(menu::kFileMenu));
 
     // Gel 1: a digest in slot 1, run and photographed.
     const std::optional<int32_t> enzyme = EnzymeWithALoneBand();
@@ -140,8 +132,8 @@ TEST_P(InstructorsChoice, DecidesWhetherTheSaveAndOpenCommandsAreInSight) {
     if (GetParam().store) UseSetupStore(GetParam().store);
     StartAs("4321", 4);
     const bool shown = GetParam().shown;
-    EXPECT_EQ(FileMenuShown(menu::kSecondFileMenu), shown);
-    EXPECT_EQ(FileMenuShown(menu::kFileMenu), !shown);
+    EXPECT_EQ(MenuShown(menu::kSecondFileMenu), shown);
+    EXPECT_EQ(MenuShown(menu::kFileMenu), !shown);
     EXPECT_EQ(Session().FileGroup, shown ? menu::kSecondFileMenu : menu::kFileMenu);
 }
 

@@ -51,26 +51,6 @@ protected:
         Choose("Nextstudent1");
     }
 
-    QString Caption(const char* item) {
-        QAction* action = Item(item);
-        return action ? action->text() : QString("<no item>");
-    }
-
-    bool Visible(const char* item) {
-        QAction* action = Item(item);
-        return action && action->isVisible();
-    }
-
-    // The menu of this group: shown in the menu bar, and enabled.
-    QAction* Menu(int32_t group) {
-        for (auto& c : MainWindow().components)
-            if (c.kind == ControlKind::Menu && c.number == group) return c.action();
-        ADD_FAILURE() << "no menu " << group;
-        return nullptr;
-    }
-    bool MenuShown(int32_t group) { return Menu(group) && Menu(group)->isVisible(); }
-    bool MenuEnabled(int32_t group) { return Menu(group) && Menu(group)->isEnabled(); }
-
     QWidget* MapWindow() {
         FacadeWindow* found = WindowRegistry::instance().find(window::kMap);
         return found && found->widget && found->widget->isVisible() ? found->widget.data() : nullptr;

@@ -39,12 +39,6 @@ protected:
             EXPECT_EQ(Enabled(item.c_str()), enabled) << stage << ": " << item;
     }
 
-    bool MenuEnabled(int32_t group) {
-        for (auto& c : MainWindow().components)
-            if (c.kind == ControlKind::Menu && c.number == group) return c.action()->isEnabled();
-        return false;
-    }
-
     QWidget* PhotoWindow() {
         FacadeWindow* found = WindowRegistry::instance().find(window::kPhotograph);
         return found ? found->widget.data() : nullptr;

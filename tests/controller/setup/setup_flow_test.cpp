@@ -230,14 +230,8 @@ TEST_F(SetupTest, StudentsMaySaveTheirWorkAtTheNextStartWhenTheInstructorSaysYes
     EXPECT_EQ(Session().FileGroup, menu::kSecondFileMenu);
     EXPECT_TRUE(Item("SaveAs1")->isVisible());
     EXPECT_TRUE(Item("Open1")->isVisible());
-    bool fileShown = false, shortFileShown = true;
-    for (auto& c : MainWindow().components) {
-        if (c.kind != ControlKind::Menu) continue;
-        if (c.number == menu::kSecondFileMenu) fileShown = c.action()->isVisible();
-        if (c.number == menu::kFileMenu) shortFileShown = c.action()->isVisible();
-    }
-    EXPECT_TRUE(fileShown);
-    EXPECT_FALSE(shortFileShown);
+    EXPECT_TRUE(MenuShown(menu::kSecondFileMenu));
+    EXPECT_FALSE(MenuShown(menu::kFileMenu));
 }
 
 TEST_F(SetupTest, TheSizesWindowIsOfferedUnlessTheInstructorSaysNot) {

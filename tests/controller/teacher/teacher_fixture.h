@@ -100,14 +100,6 @@ protected:
         return found && found->widget && found->widget->isVisible() ? found->widget.data() : nullptr;
     }
 
-    bool MenuShown(int32_t group) {
-        for (auto& c : MainWindow().components)
-            if (c.kind == ControlKind::Menu && c.number == group)
-                return c.action() && c.action()->isVisible();
-        ADD_FAILURE() << "no menu " << group;
-        return false;
-    }
-
     // The items of every File menu the menu bar shows, as the instructor
     // would see them on opening it.
     std::vector<std::vector<std::string>> FileMenusShown() {
@@ -122,11 +114,6 @@ protected:
             menus.push_back(items);
         }
         return menus;
-    }
-
-    bool ItemShownAndEnabled(const char* name) {
-        QAction* action = Item(name);
-        return action && action->isVisible() && action->isEnabled();
     }
 
     std::string AnswersPath(const char* name = "answers.txt") const {
