@@ -61,7 +61,8 @@ bool ValuesMatchChecksum(const IndexedStrings& strings) {
 SetupStoreRead SetupStoreFromFile(FileRead file) {
     using Status = SetupStoreRead::Status;
     using Found = FileRead::Status;
-    const std::string tooLarge = SetupFileText(setup_file_text::kTooLarge, { std::to_string(kSetupStoreMaxBytes) });
+    const std::string tooLarge
+        = SetupFileText(setup_file_text::kTooLarge, { std::to_string(kSetupStoreMaxBytes) });
     switch (file.status) {
     case Found::Missing:
         return Refused(Status::Missing, SetupFileText(setup_file_text::kMissing));
@@ -83,7 +84,8 @@ SetupStoreRead SetupStoreFromFile(FileRead file) {
     const SetupStoreCheck check = CheckSetupStoreText(file.bytes);
     if (const std::optional<SetupStoreBadLine>& bad = check.damaged) {
         return Refused(Status::NotRecords,
-            SetupFileText(TextOfBadLine(bad->fault), { std::to_string(bad->lineNumber), QuotedLine(bad->text) }));
+            SetupFileText(
+                TextOfBadLine(bad->fault), { std::to_string(bad->lineNumber), QuotedLine(bad->text) }));
     }
     // A file of notes only, or an empty one, is not taken for a set-up.
     if (check.records == 0) return Refused(Status::NoRecords, SetupFileText(setup_file_text::kNoRecords));
@@ -95,11 +97,13 @@ SetupStoreRead SetupStoreFromFile(FileRead file) {
                 { std::to_string(check.records), std::to_string(kOverrideCapacity) }));
     }
     const IndexedStrings store = LoadedStore(file.bytes);
-    if (!ValuesMatchChecksum(store)) return Refused(Status::ValuesEdited, SetupFileText(setup_file_text::kValuesEdited));
+    if (!ValuesMatchChecksum(store))
+        return Refused(Status::ValuesEdited, SetupFileText(setup_file_text::kValuesEdited));
 
     SetupStoreRead result;
     result.status = Status::Read;
-    result.labLock = NumberFromText(FetchIndexedString(store, parameter::kGroup, parameter::kLabLock, nullptr)) == 1;
+    result.labLock
+        = NumberFromText(FetchIndexedString(store, parameter::kGroup, parameter::kLabLock, nullptr)) == 1;
     result.text = std::move(file.bytes);
     return result;
 }

@@ -26,8 +26,17 @@ struct SetupStoreRead {
     // NotRecords: a damaged record line; NoRecords: nothing but notes and
     // blank lines; TooManyRecords: more than the override store holds;
     // ValuesEdited: the values (1041, 1..10) do not match their checksum.
-    enum class Status { Read, Missing, Unreadable, NotAFile, TooLarge, NotRecords, NoRecords, TooManyRecords,
-        ValuesEdited };
+    enum class Status {
+        Read,
+        Missing,
+        Unreadable,
+        NotAFile,
+        TooLarge,
+        NotRecords,
+        NoRecords,
+        TooManyRecords,
+        ValuesEdited
+    };
     Status status = Status::Unreadable;
     std::string text; // the whole file when read
     std::string problem; // when refused: what is wrong, to follow the file's name in a message

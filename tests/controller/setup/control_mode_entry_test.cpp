@@ -142,7 +142,9 @@ TEST_F(ControlModeEntryTest, OnAComputerTheLabHasLockedResetSaysWhereTheSetUpLiv
             ClickWithKeys(window, kSmallPicture, Qt::AltModifier);
         });
         if (c.password)
-            script.inWindow(window::kPasswordEntry).type(control::password_entry::kPassword, c.password).press(kOkButton);
+            script.inWindow(window::kPasswordEntry)
+                .type(control::password_entry::kPassword, c.password)
+                .press(kOkButton);
         script.inWindow(window::kControlMode).press(c.button);
         const bool ended = RunsToQuit([] { WelcomeWindow(); });
         EXPECT_EQ(Session().AnswerStep, c.answers);

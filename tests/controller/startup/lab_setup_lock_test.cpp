@@ -27,7 +27,8 @@ using test_support::StartupTest;
 
 // A class set-up without a password whose sequences start at lengthKb.
 std::string ClassWithLength(int32_t lengthKb) {
-    const std::array<int32_t, kSetupValueCount> values = { lengthKb, 50, 50, 0, 0, 0, 0, 1, 0, kNotSetUpSeedOffset };
+    const std::array<int32_t, kSetupValueCount> values
+        = { lengthKb, 50, 50, 0, 0, 0, 0, 1, 0, kNotSetUpSeedOffset };
     std::string text;
     for (int32_t i = 1; i <= kSetupValueCount; ++i)
         text += "S1041/" + std::to_string(i) + "/" + std::to_string(values[i - 1]) + "\n";
@@ -47,8 +48,8 @@ CommandLineResult RunAnswers(std::vector<std::string> arguments) {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::ostringstream out, err;
-    const CommandLineOutcome outcome = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err,
-        [](std::ostream&) { return std::optional<std::string>(); });
+    const CommandLineOutcome outcome = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out,
+        err, [](std::ostream&) { return std::optional<std::string>(); });
     return { outcome.exitStatus, out.str(), err.str() };
 }
 
@@ -63,7 +64,8 @@ int MoleculeLength(const std::string& answers) {
 class LabSetupLock : public StartupTest {
 protected:
     void SetUp() override {
-        for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS" }) saved.push_back(qgetenv(name));
+        for (const char* name : { "HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS" })
+            saved.push_back(qgetenv(name));
         StartupTest::SetUp();
         qputenv("HOME", folder.filePath("home").toUtf8());
         qunsetenv("XDG_CONFIG_HOME"); // the student's own file is found through HOME
@@ -76,7 +78,8 @@ protected:
     }
 
     std::string Place(const QString& folderName) {
-        return QDir(folder.filePath(folderName)).filePath(QString(kSetupStoreFolderName) + "/" + kSetupStoreFileName)
+        return QDir(folder.filePath(folderName))
+            .filePath(QString(kSetupStoreFolderName) + "/" + kSetupStoreFileName)
             .toStdString();
     }
     std::string Write(const std::string& path, const std::string& text) {
@@ -116,7 +119,8 @@ TEST_F(LabSetupLock, ALockedLabSetUpIsTheOnlySetUpWhateverTheStudentsEnvironment
         SCOPED_TRACE(c.name);
         StartProgram();
         UseTestsLabSetupFile();
-        for (const std::string& path : { lab, user, system, named }) QFile::remove(QString::fromStdString(path));
+        for (const std::string& path : { lab, user, system, named })
+            QFile::remove(QString::fromStdString(path));
         if (!c.labText.empty()) Write(lab, c.labText);
         if (c.userFile) Write(user, ClassWithLength(22));
         if (c.systemFile) Write(system, ClassWithLength(23));
@@ -128,13 +132,15 @@ TEST_F(LabSetupLock, ALockedLabSetUpIsTheOnlySetUpWhateverTheStudentsEnvironment
         if (c.used.empty()) {
             EXPECT_TRUE(refused);
             ASSERT_EQ(script.messages().size(), 1u);
-            EXPECT_NE(script.messages()[0].text.find(lab + " is not a set-up file: line 2"), std::string::npos);
+            EXPECT_NE(
+                script.messages()[0].text.find(lab + " is not a set-up file: line 2"), std::string::npos);
             EXPECT_EQ(withoutSetup.status, 2);
             EXPECT_NE(withoutSetup.err.find(lab), std::string::npos);
         } else {
             EXPECT_FALSE(refused);
             EXPECT_EQ(FindSetupStoreFile(), c.used);
-            EXPECT_EQ(ReadIndexedNumber(parameter::kGroup, parameter::kSequenceLength, kShortKind), c.lengthKb);
+            EXPECT_EQ(
+                ReadIndexedNumber(parameter::kGroup, parameter::kSequenceLength, kShortKind), c.lengthKb);
             EXPECT_EQ(CurrentSetup().labSetupFile, locked ? std::optional(lab) : std::nullopt);
             // Only a student who named a file hears that it is not used.
             if (locked && c.namedFile) {

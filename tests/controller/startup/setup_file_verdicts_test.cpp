@@ -55,8 +55,8 @@ CommandLineResult RunAnswers(std::vector<std::string> arguments) {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::ostringstream out, err;
-    const CommandLineOutcome outcome = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err,
-        [](std::ostream&) { return std::optional<std::string>(); });
+    const CommandLineOutcome outcome = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out,
+        err, [](std::ostream&) { return std::optional<std::string>(); });
     return { outcome.exitStatus, out.str(), err.str() };
 }
 
@@ -78,13 +78,15 @@ TEST_F(SetupFileVerdicts, TheWorkbenchAndTheCommandLineAgreeOnEveryFile) {
         std::string problem; // empty: the class's set-up runs
         bool silent = false; // the workbench closes without a message
     } cases[] = {
-        { "notes that begin with S or T", "Set up for Biology 101\nTerm 2\nSee the office\n" + ClassRecords(), "" },
+        { "notes that begin with S or T", "Set up for Biology 101\nTerm 2\nSee the office\n" + ClassRecords(),
+            "" },
         { "indented records",
             Replaced(Replaced(ClassRecords(), "S1041/1/", "  S1041/1/"), "S1038/3/", "\tS1038/3/"), "" },
         { "a byte-order mark and CRLF line ends", "\xEF\xBB\xBFTerm 2\r\n" + ClassRecords("\r\n"), "" },
         { "201 records of another group ahead of the class's", anotherGroupFirst + ClassRecords(),
             "holds 212 set-up records, more than the 200 Bandex can hold" },
-        { "an empty password hash", Replaced(ClassRecords(), "S1041/10/" + std::to_string(kClass[9]), "S1041/10/"),
+        { "an empty password hash",
+            Replaced(ClassRecords(), "S1041/10/" + std::to_string(kClass[9]), "S1041/10/"),
             "is damaged: line 10, \"S1041/10/\", holds no number for the password hash" },
         { "a password hash that is no number",
             Replaced(ClassRecords(), "S1041/10/" + std::to_string(kClass[9]), "S1041/10/owl"),
@@ -96,7 +98,8 @@ TEST_F(SetupFileVerdicts, TheWorkbenchAndTheCommandLineAgreeOnEveryFile) {
     };
     const std::string password = Write("password.txt", "owl\n");
     const std::string reference = Write("reference.txt", ClassRecords());
-    const CommandLineResult expected = RunAnswers({ "--setup", reference, "--password-file", password, "1000" });
+    const CommandLineResult expected
+        = RunAnswers({ "--setup", reference, "--password-file", password, "1000" });
     ASSERT_EQ(expected.status, 0) << expected.err;
     ASSERT_NE(expected.out, RunAnswers({ "1000" }).out) << "the class's answers are its own";
 
@@ -107,7 +110,8 @@ TEST_F(SetupFileVerdicts, TheWorkbenchAndTheCommandLineAgreeOnEveryFile) {
         script.clearMessages();
         const std::size_t windowsRunBefore = script.modalRuns().size();
         const std::string path = UseSetupStore(c.text);
-        const CommandLineResult answers = RunAnswers({ "--setup", path, "--password-file", password, "1000" });
+        const CommandLineResult answers
+            = RunAnswers({ "--setup", path, "--password-file", password, "1000" });
         if (c.problem.empty()) {
             script.inWindow(window::kWelcome).pressWindow();
             script.inWindow(window::kOpening).type(control::identity::kNumber, "1000").press(kOkButton);

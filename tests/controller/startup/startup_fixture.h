@@ -27,7 +27,8 @@ protected:
     // The lab's set-up file of this test (nothing stands there unless the
     // test writes it); again after each StartProgram, which resets it.
     std::string LabFile() const {
-        return folder.filePath(QString("lab/") + kSetupStoreFolderName + "/" + kSetupStoreFileName).toStdString();
+        return folder.filePath(QString("lab/") + kSetupStoreFolderName + "/" + kSetupStoreFileName)
+            .toStdString();
     }
     void UseTestsLabSetupFile() { SetLabSetupFileOverride(LabFile()); }
 

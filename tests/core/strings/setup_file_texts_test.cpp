@@ -17,10 +17,10 @@ namespace text = setup_file_text;
 TEST(SetupFileTexts, TheTableParsesCleanlyAndHoldsEveryNamedText) {
     const ParsedStringTable table = ParseStringTable(EmbeddedResource(text::kResource));
     EXPECT_TRUE(table.errors.empty()) << table.errors.front();
-    for (int32_t index : { text::kMissing, text::kUnreadable, text::kFolder, text::kNotRegular, text::kTooLarge,
-             text::kNoRecords, text::kNotARecord, text::kHashNotANumber, text::kChecksumNotANumber,
-             text::kTooManyRecords, text::kValuesEdited, text::kRefusedAtStart, text::kRefusedOnCommandLine,
-             text::kLabsSetUpNotChanged, text::kLabsSetUpNamedFileUnused })
+    for (int32_t index : { text::kMissing, text::kUnreadable, text::kFolder, text::kNotRegular,
+             text::kTooLarge, text::kNoRecords, text::kNotARecord, text::kHashNotANumber,
+             text::kChecksumNotANumber, text::kTooManyRecords, text::kValuesEdited, text::kRefusedAtStart,
+             text::kRefusedOnCommandLine, text::kLabsSetUpNotChanged, text::kLabsSetUpNamedFileUnused })
         EXPECT_FALSE(SetupFileText(index).empty()) << index;
     for (const StringTableEntry& entry : table.entries) EXPECT_EQ(entry.group, text::kGroup);
     // The string table keeps its own count.

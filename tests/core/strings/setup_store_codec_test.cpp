@@ -42,9 +42,8 @@ TEST(SetupStoreCodec, ReadsRecordLines) {
 TEST(SetupStoreCodec, IgnoresLinesThatAreNotRecords) {
     for (const char* line : { "", "S", "T", "S1041", "S1041/", "S1041/3", "Sx/1/2", "S1041/x/2", "S/1/2",
              "S1041//2", "s1041/3/60", "X1041/3/60", "Set up for Biology 101", "Term 2", "  Tuesday",
-             "S-1041/3/60", "S1041/-3/60",
-             "S+1041/3/60", "S0/3/60", "S 1041/3/60", "S1041/3 /60", "S99999999999/1/x",
-             "S1041/99999999999/x", "# comment", "[Bandex]" })
+             "S-1041/3/60", "S1041/-3/60", "S+1041/3/60", "S0/3/60", "S 1041/3/60", "S1041/3 /60",
+             "S99999999999/1/x", "S1041/99999999999/x", "# comment", "[Bandex]" })
         EXPECT_FALSE(ParseSetupStoreLine(line).has_value()) << '"' << line << '"';
 }
 
