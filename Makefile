@@ -104,7 +104,11 @@ format:
 clean:
 	rm -rf $(BUILD_DIR) build-asan build-windows-core
 
-# A Debian package of what `cmake --install` installs, in build/.
+# A Debian package of what `cmake --install` installs, in build/. A package
+# installs under /usr, so the build is configured for it: the program reads
+# the lab's set-up file from /etc/xdg/Bandex/bandex-setup.txt.
 .PHONY: package
-package: build
+package: deps
+	@cmake --preset $(PRESET) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS)
 	cd $(BUILD_DIR) && cpack -G DEB

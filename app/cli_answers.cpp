@@ -123,7 +123,7 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
             options->operands, [](const StudentEntry&) { return true; }, error))
         return BadInput(err, kCommand, error);
 
-    const std::optional<ClassSetup> setup = OpenClassSetup(kCommand, options->access, prompt, err, error);
+    const std::optional<ClassSetup> setup = OpenClassSetup(options->access, prompt, err, error);
     if (!setup) return BadInput(err, kCommand, error);
 
     constexpr std::size_t kWriteChunk = 1 << 16;

@@ -17,13 +17,11 @@ void AddClassAccessOptions(std::vector<CliOption>& options, ClassAccessOptions& 
     options.push_back({ "--password-file", true, file(access.passwordFile, "--password-file") });
 }
 
-std::optional<ClassSetup> OpenClassSetup(std::string_view command, const ClassAccessOptions& access,
-    const PasswordPrompt& prompt, std::ostream& err, std::string& error) {
-    std::string warning;
-    std::optional<ClassSetup> setup = LoadClassSetup(access.setupPath, error, warning);
+std::optional<ClassSetup> OpenClassSetup(
+    const ClassAccessOptions& access, const PasswordPrompt& prompt, std::ostream& err, std::string& error) {
+    std::optional<ClassSetup> setup = LoadClassSetup(access.setupPath, error);
     if (!setup) return std::nullopt;
     if (!ClassPasswordGiven(*setup, access.passwordFile, prompt, err, error)) return std::nullopt;
-    if (!warning.empty()) err << "bandex " << command << ": " << warning << "\n";
     return setup;
 }
 

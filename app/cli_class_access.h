@@ -11,7 +11,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace bandex {
@@ -24,10 +23,9 @@ struct ClassAccessOptions {
 // The options "--setup FILE" and "--password-file FILE", filling access.
 void AddClassAccessOptions(std::vector<CliOption>& options, ClassAccessOptions& access);
 
-// The class's set-up once its password, if it has one, is given; nothing
-// with error set otherwise. A warning about the set-up goes to err at once,
-// after the command's name, as the workbench shows it and goes on.
-std::optional<ClassSetup> OpenClassSetup(std::string_view command, const ClassAccessOptions& access,
-    const PasswordPrompt& prompt, std::ostream& err, std::string& error);
+// The class's set-up once its password, if it has one, is given (the prompt
+// writes to err); nothing with error set otherwise.
+std::optional<ClassSetup> OpenClassSetup(
+    const ClassAccessOptions& access, const PasswordPrompt& prompt, std::ostream& err, std::string& error);
 
 } // namespace bandex

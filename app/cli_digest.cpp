@@ -161,7 +161,7 @@ int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostrea
             err, kCommand, "student \"" + options->operands.front() + "\": " + std::string(student.warning));
     }
 
-    const std::optional<ClassSetup> setup = OpenClassSetup(kCommand, options->access, prompt, err, error);
+    const std::optional<ClassSetup> setup = OpenClassSetup(options->access, prompt, err, error);
     if (!setup) return BadInput(err, kCommand, error);
 
     LaggedGenerator generator;

@@ -21,12 +21,10 @@ struct ClassSetup {
 };
 
 // Reads the set-up store the workbench would read: the file named with
-// --setup alone, else the first of the workbench's search order (none: the
-// defaults). Fills error and returns nothing when the reader the workbench
-// uses refuses the file (see ReadSetupStoreText) or its checksum does not
-// match: the program would refuse to start with it. A full record store is
-// reported in warning, as the program reports it, and reading goes on.
-std::optional<ClassSetup> LoadClassSetup(
-    const std::optional<std::string>& path, std::string& error, std::string& warning);
+// --setup alone, else the one the workbench reads without --setup (the lab's
+// locked set-up, or the first of the search order; none: the defaults).
+// Fills error and returns nothing when the check the workbench uses refuses
+// the file (see SetupStoreFromFile): the program would refuse to start with it.
+std::optional<ClassSetup> LoadClassSetup(const std::optional<std::string>& path, std::string& error);
 
 } // namespace bandex

@@ -10,6 +10,10 @@ enzymes. On a simulated workbench the student pours gels, digests the DNA,
 loads, runs and photographs the gel, measures the bands and works out the
 restriction map. The instructor checks every answer from the command line.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Bandex")
+# The package installs where the build was configured to, so the program
+# reads the lab's set-up file of that installation (`make package` configures
+# the prefix /usr: /etc/xdg/Bandex/bandex-setup.txt).
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 

@@ -5,6 +5,7 @@
 #include "core/identity/password_hash.h"
 #include "core/identity/setup_checksum.h"
 #include "core/strings/setup_store_reader.h"
+#include "facade/setup_store_file.h"
 #include "support/student_names.h"
 
 #include <cstdlib>
@@ -91,9 +92,9 @@ std::string AnswersOf(int32_t seedOffset, int32_t number, const std::string& nam
     return block;
 }
 
-// No set-up of this machine or its user is in use: configuration folders of
-// the tests' own, empty unless a test fills them (the command line searches
-// them as the workbench does).
+// No set-up of this machine or its user is in use: configuration folders and
+// a lab's set-up file of the tests' own, empty unless a test fills them (the
+// command line searches them as the workbench does).
 class ConfigurationOfOurOwn : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -102,6 +103,8 @@ public:
         std::filesystem::create_directories(folder_);
         ::setenv("XDG_CONFIG_HOME", (folder_ / "user").c_str(), 1);
         ::setenv("XDG_CONFIG_DIRS", (folder_ / "system").c_str(), 1);
+        // Nor is a lab's set-up file installed on this computer.
+        SetLabSetupFileOverride((folder_ / "lab" / kSetupStoreFolderName / kSetupStoreFileName).string());
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -417,7 +420,7 @@ protected:
         std::string big;
         while (big.size() <= kSetupStoreMaxBytes) big += "T5000/1/" + std::string(100, 'x') + "\n";
         Write("big.txt", big);
-        Write("damaged.txt", "S1041/3/100\r\n\r\nSet the password first\r\nS1038/3/1\r\n");
+        Write("damaged.txt", "S1041/3/100\r\n\r\nSet the password first\r\nS1038/3 1\r\n");
         Write("notes.txt", "Class 3B\r\n\r\nnot set up yet\r\n");
         Write("bad-group.txt", "S0/1/x\n");
         Write("empty.txt", "");
@@ -488,8 +491,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
         BadCase { "SetUpPipe", { "answers", "--setup", "{dir}/fifo", "abc" }, "not a regular file" },
         BadCase { "SetUpTooLarge", { "answers", "--setup", "{dir}/big.txt", "abc" }, "too large" },
         BadCase { "SetUpWithADamagedRecord", { "answers", "--setup", "{dir}/damaged.txt", "abc" },
-            "damaged.txt is not a set-up file: line 3, \"Set the password first\", is not a set-up "
-            "record" },
+            "damaged.txt is not a set-up file: line 4, \"S1038/3 1\", is not a set-up record" },
         BadCase { "SetUpOfNotesOnly", { "answers", "--setup", "{dir}/notes.txt", "abc" },
             "notes.txt holds no set-up records" },
         BadCase { "EmptySetUp", { "digest", "--setup", "{dir}/empty.txt", "abc" },

@@ -159,9 +159,9 @@ TEST_F(RegularFileReading, APathThatCannotBeFollowedIsUnreadableWithTheSystemsRe
 using SetupStoreReading = FileReadingTest;
 
 TEST_F(SetupStoreReading, RecordsBlankLinesAndNotesAreReadWhole) {
-    for (const std::string& text :
-        { std::string("S1041/3/60"), std::string("S1041/3/60\r\n\r\nT300/1/2\n \t\r\n"),
-            std::string("\xEF\xBB\xBFS1041/3/60\n"), std::string("# notes\nS1041/3/60\n") }) {
+    for (const std::string& text : { std::string("S1041/11/1"),
+             std::string("S1041/11/1\r\n\r\nT300/1/2\n \t\r\n"), std::string("\xEF\xBB\xBFS1041/11/1\n"),
+             std::string("# notes\nSet up for Term 2\n  S1041/11/1\n") }) {
         const SetupStoreRead read = ReadSetupStoreText(Write("setup.txt", text));
         EXPECT_EQ(read.status, SetupStoreRead::Status::Read) << text << ": " << read.problem;
         EXPECT_EQ(read.text, text);
@@ -187,8 +187,8 @@ TEST_F(SetupStoreReading, WhatIsNoSetUpFileIsRefusedWithoutWaitingOrReadingOn) {
         { "/dev/null", Status::NotAFile, "is not a regular file" },
         { "/dev/zero", Status::NotAFile, "is not a regular file" },
         { Write("big.txt", big), Status::TooLarge, "too large for a set-up file" },
-        { Write("damaged.txt", "S1041/1/12\n\nSunday\n"), Status::NotRecords,
-            "is not a set-up file: line 3, \"Sunday\", is not a set-up record" },
+        { Write("damaged.txt", "S1041/1/12\n\nSunday\nS1041/3 60\n"), Status::NotRecords,
+            "is not a set-up file: line 4, \"S1041/3 60\", is not a set-up record" },
         { Write("empty.txt", ""), Status::NoRecords, "holds no set-up records" },
     };
     for (const auto& c : cases) {

@@ -44,6 +44,7 @@ void ResetProgramState() {
     SetQuitHandler(nullptr);
     SetScreenSizeOverride(std::nullopt);
     SetSetupStoreOverride(std::nullopt);
+    SetLabSetupFileOverride(std::nullopt);
     SetExportablePictures({});
     SetDispatchObserver({});
     SetWriteFaults(nullptr);

@@ -61,6 +61,7 @@
 //   Quit handler                    SetQuitHandler()          facade/helpers.cpp
 //   Screen size override            SetScreenSizeOverride()   facade/helpers.cpp
 //   Set-up store override (--setup) SetSetupStoreOverride()   facade/setup_store_file.cpp
+//   Lab's set-up file (tests only)  SetLabSetupFileOverride() facade/setup_store_file.cpp
 //   Canvas hooks: provider, target  ProgramDrawing().hooks    facade/program_drawing.cpp
 //     selector, capture canvas,       (InstallQtCanvasProvider installs them with the main window;
 //     redirect target                  RedirectedDrawing sets the redirect while it lives)

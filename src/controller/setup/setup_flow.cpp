@@ -17,6 +17,7 @@
 #include "core/identity/setup_checksum.h"
 #include "core/numbers/messages.h"
 #include "core/numbers/parameters.h"
+#include "core/strings/setup_file_texts.h"
 #include "core/strings/setup_store_codec.h"
 #include "facade/facade.h"
 #include "facade/setup_store_file.h"
@@ -177,6 +178,13 @@ void SetupFlow() {
         return;
     }
     if (choice != kOkButton && choice != control_mode::kReset) {
+        Quit();
+        return;
+    }
+    // A computer whose set-up is the lab's keeps it: the instructor changes
+    // the lab's file instead, for every computer at once.
+    if (const std::optional<std::string>& lab = CurrentSetup().labSetupFile) {
+        ShowMessage(SetupFileMessage(setup_file_text::kLabsSetUpNotChanged, *lab), ShowNoticeMessage);
         Quit();
         return;
     }

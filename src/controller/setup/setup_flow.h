@@ -20,7 +20,9 @@ int32_t StoredPasswordHash();
 // The checksum of the values (1041, 1..10) as they stand now.
 int32_t SetupChecksumOfStore();
 
-// The instructor's set-up: ends the program unless "Answers" is chosen.
+// The instructor's set-up: ends the program unless "Answers" is chosen. On a
+// computer whose set-up the lab has locked, "Go on" and "Reset" say where the
+// lab's set-up file is and change nothing.
 void SetupFlow();
 
 } // namespace bandex

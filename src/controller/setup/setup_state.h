@@ -2,13 +2,14 @@
 
 // What the instructor's set-up keeps while it runs: the password table of the
 // first entry, the password field whose keys are being typed, the values the
-// parameter dialog's scroll bars and value labels are bound to, and the notes
-// of the set-up file to keep.
+// parameter dialog's scroll bars and value labels are bound to, the notes
+// of the set-up file to keep, and the lab's file that locks the set-up.
 
 #include "core/identity/password_hash.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct SetupState {
     // The lines of the set-up file in use that are no records (an
     // instructor's notes), written back first when the set-up is done again.
     std::vector<std::string> storeNotes;
+    // The lab's set-up file, when it locks this computer's set-up: the
+    // set-up is not changed here.
+    std::optional<std::string> labSetupFile;
 };
 
 // The one set-up record of the run.

@@ -16,6 +16,7 @@
 #include "controller/workbench/workbench_gel.h"
 #include "core/identity/setup_checksum.h"
 #include "core/numbers/parameters.h"
+#include "core/strings/setup_file_texts.h"
 #include "core/strings/setup_store_codec.h"
 #include "core/strings/short_text.h"
 #include "facade/facade.h"
@@ -61,13 +62,21 @@ void LoadSetupStoreAtStart() {
         // instructor's answers do not match.
         Strings().overrides.clear();
         CurrentSetup().storeNotes.clear();
-        ShowError("The set-up file " + file.path + " " + file.problem + ".  Bandex will close now.");
+        // Values edited by hand end the program without a word, as the
+        // check of the values at start does; any other refusal says why.
+        if (file.refusedAs != SetupStoreRead::Status::ValuesEdited)
+            ShowError(SetupFileMessage(setup_file_text::kRefusedAtStart, file.path, file.problem));
         Quit(kSetupRefusedStatus);
         return;
     }
+    // The file was checked whole: every record fits the store.
     LoadSetupStoreResult result = LoadSetupStore(Strings(), file.text);
     CurrentSetup().storeNotes = std::move(result.notes);
-    if (result.refusedLines > 0) ShowError(std::string(kStoreFullMessage));
+    if (file.lockedByLab) CurrentSetup().labSetupFile = file.path;
+    if (file.namedFileUnused) {
+        Shared().TextBuffer = SetupFileMessage(setup_file_text::kLabsSetUpNamedFileUnused, file.path);
+        ShowNoticeMessage();
+    }
 }
 
 bool SetupValuesMatch() {

@@ -6,8 +6,10 @@
 namespace bandex {
 
 // Loads the class's set-up store into the override records (none: the
-// string table's defaults). A file that cannot be read is reported and ends
-// the program rather than running the class on the wrong set-up.
+// string table's defaults). A file that the check refuses is reported and
+// ends the program rather than running the class on the wrong set-up (values
+// edited by hand end it without a word). Notes that the lab's locked set-up
+// is in use where a --setup file was named.
 void LoadSetupStoreAtStart();
 
 // The set-up values (1041, 1..10) match their checksum (1038, 3).

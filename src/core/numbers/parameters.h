@@ -36,5 +36,9 @@ inline constexpr int32_t kStudentsMaySave = 11;
 // The instructor's choice whether the sizes window is offered, kept the same
 // way: "0" switches it off; no record (or any other text) leaves it on.
 inline constexpr int32_t kSizesWindowOffered = 12;
+// The lab's lock, kept the same way: "1" in the lab's set-up file (the
+// computer's own place, fixed when Bandex is installed) makes that file the
+// only set-up of the computer; anywhere else, or any other text, no lock.
+inline constexpr int32_t kLabLock = 13;
 
 } // namespace bandex::parameter

@@ -1,5 +1,7 @@
 #include "core/strings/setup_store_codec.h"
 
+#include "core/numbers/parameters.h"
+#include "core/strings/number_text.h"
 #include "core/strings/short_text.h"
 
 #include <charconv>
@@ -19,10 +21,30 @@ bool IsBlankLine(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// Only a line that begins with "S" or "T" is meant as a record; any other
-// line is a note.
-bool BeginsAsRecord(std::string_view line) {
-    return !line.empty() && (line.front() == 'S' || line.front() == 'T');
+// Blanks before a record are an instructor's indentation, not part of it.
+std::string_view WithoutLeadingBlanks(std::string_view line) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    return start == std::string_view::npos ? std::string_view() : line.substr(start);
+}
+
+// A line is meant as a record only where it looks like one: "S" or "T" and
+// a digit, after any leading blanks. Every other line is a note ("Set up for
+// Biology 101", "Term 2").
+bool LooksLikeRecord(std::string_view line) {
+    line = WithoutLeadingBlanks(line);
+    return line.size() >= 2 && (line[0] == 'S' || line[0] == 'T') && line[1] >= '0' && line[1] <= '9';
+}
+
+// The records whose text must be a number: read as 0 otherwise, an empty
+// password hash or checksum would go unnoticed (or open the set-up's control
+// mode without a password).
+std::optional<SetupStoreBadLine::Fault> NumberMissing(const StringOverride& record) {
+    if (!record.active || ParseWholeNumber(record.text)) return std::nullopt;
+    if (record.group == parameter::kGroup && record.index == parameter::kPasswordHash)
+        return SetupStoreBadLine::Fault::HashNotANumber;
+    if (record.group == parameter::kChecksumGroup && record.index == parameter::kChecksumIndex)
+        return SetupStoreBadLine::Fault::ChecksumNotANumber;
+    return std::nullopt;
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {
@@ -53,20 +75,26 @@ SetupStoreCheck CheckSetupStoreText(std::string_view fileText) {
     int lineNumber = 0;
     ForEachLine(WithoutByteOrderMark(fileText), [&](std::string_view line) {
         ++lineNumber;
-        if (!BeginsAsRecord(line)) return true;
-        if (ParseSetupStoreLine(line)) {
+        if (!LooksLikeRecord(line)) return true;
+        const std::optional<StringOverride> record = ParseSetupStoreLine(line);
+        std::optional<SetupStoreBadLine::Fault> fault;
+        if (!record)
+            fault = SetupStoreBadLine::Fault::NotARecord;
+        else
+            fault = NumberMissing(*record);
+        if (!fault) {
             ++check.records;
             return true;
         }
-        check.damaged = SetupStoreBadLine { lineNumber, std::string(WithoutLineEnd(line)) };
+        check.damaged = SetupStoreBadLine { lineNumber, std::string(WithoutLineEnd(line)), *fault };
         return false;
     });
     return check;
 }
 
 std::optional<StringOverride> ParseSetupStoreLine(std::string_view line) {
-    line = WithoutLineEnd(line);
-    if (!BeginsAsRecord(line)) return std::nullopt;
+    line = WithoutLeadingBlanks(WithoutLineEnd(line));
+    if (!LooksLikeRecord(line)) return std::nullopt;
     const std::size_t slash1 = line.find('/', 1);
     if (slash1 == std::string_view::npos) return std::nullopt;
     const std::size_t slash2 = line.find('/', slash1 + 1);
@@ -107,7 +135,7 @@ LoadSetupStoreResult LoadSetupStore(IndexedStrings& strings, std::string_view fi
         std::optional<StringOverride> record = ParseSetupStoreLine(line);
         if (!record) {
             ++result.ignoredLines;
-            if (!BeginsAsRecord(line) && !IsBlankLine(line)) result.notes.emplace_back(WithoutLineEnd(line));
+            if (!LooksLikeRecord(line) && !IsBlankLine(line)) result.notes.emplace_back(WithoutLineEnd(line));
         } else if (!AddOverrideRecord(strings)) {
             ++result.refusedLines;
         } else {

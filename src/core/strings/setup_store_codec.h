@@ -13,7 +13,8 @@
 namespace bandex {
 
 // The record a line describes (keep = false, text cut to 255 characters),
-// or nothing for a line that is not an "S"/"T" record.
+// or nothing for a line that is not an "S"/"T" record. Blanks before the
+// letter are indentation, not part of the record.
 std::optional<StringOverride> ParseSetupStoreLine(std::string_view line);
 
 // One line (without line end) for a record.
@@ -22,17 +23,22 @@ std::string FormatSetupStoreLine(const StringOverride& record);
 // The lines the set-up store writes: every record with group > 0 and keep set, in store order.
 std::vector<std::string> SetupStoreLines(const IndexedStrings& strings);
 
-// A line of a set-up store that begins as a record ("S" or "T") but is not
-// a well-formed one; lines count from 1.
+// A line of a set-up store that looks like a record ("S" or "T" and a
+// digit) but is damaged; lines count from 1.
 struct SetupStoreBadLine {
+    // No record (no two slashes, a group or index that is no number), or the
+    // password hash (1041, 10) or the checksum (1038, 3) with a text that is
+    // no number.
+    enum class Fault { NotARecord, HashNotANumber, ChecksumNotANumber };
     int lineNumber = 0;
-    std::string text;
+    std::string text; // without its line end
+    Fault fault = Fault::NotARecord;
 };
 
-// What a set-up store's text holds. Lines that do not begin with "S" or "T"
-// are notes and count for nothing; a line that begins with one of them but is
-// no record (no two slashes, a group or index that is no number) is damage,
-// and the first such line is named.
+// What a set-up store's text holds. A line is a record only where it looks
+// like one: "S" or "T" followed by a digit, after any leading blanks; every
+// other line is a note and counts for nothing. A line that looks like a
+// record but is damaged is named (the first such line).
 struct SetupStoreCheck {
     int records = 0;
     std::optional<SetupStoreBadLine> damaged;
@@ -44,10 +50,11 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 
 struct LoadSetupStoreResult {
     int loadedRecords = 0;
-    int ignoredLines = 0; // lines that are not "S"/"T" records
+    int ignoredLines = 0; // lines that are not records: notes, blank lines and damaged records
     int refusedLines = 0; // records refused by a full store: the caller shows kStoreFullMessage once
-    // The lines that are neither records nor blank (an instructor's notes),
-    // without their line ends, so that a set-up done again can keep them.
+    // The lines that neither look like records nor are blank (an
+    // instructor's notes), without their line ends, so that a set-up done
+    // again can keep them.
     std::vector<std::string> notes;
 };
 

@@ -1,6 +1,13 @@
 #include "core/strings/setup_store_reader.h"
 
+#include "core/identity/setup_checksum.h"
+#include "core/numbers/parameters.h"
+#include "core/strings/indexed_strings.h"
+#include "core/strings/number_text.h"
+#include "core/strings/setup_file_texts.h"
 #include "core/strings/setup_store_codec.h"
+
+#include <array>
 
 namespace bandex {
 namespace {
@@ -20,23 +27,52 @@ std::string QuotedLine(std::string line) {
     return "\"" + line + "\"";
 }
 
+int32_t TextOfBadLine(SetupStoreBadLine::Fault fault) {
+    switch (fault) {
+    case SetupStoreBadLine::Fault::HashNotANumber:
+        return setup_file_text::kHashNotANumber;
+    case SetupStoreBadLine::Fault::ChecksumNotANumber:
+        return setup_file_text::kChecksumNotANumber;
+    case SetupStoreBadLine::Fault::NotARecord:
+        break;
+    }
+    return setup_file_text::kNotARecord;
+}
+
+// The records as the program loads them, over the string table's defaults.
+IndexedStrings LoadedStore(std::string_view text) {
+    IndexedStrings strings;
+    InitTextTables(strings);
+    LoadSetupStore(strings, text);
+    return strings;
+}
+
+bool ValuesMatchChecksum(const IndexedStrings& strings) {
+    std::array<std::string, kSetupValueCount> values;
+    for (int32_t i = 1; i <= kSetupValueCount; ++i)
+        values[i - 1] = FetchIndexedString(strings, parameter::kGroup, i, nullptr);
+    const std::string stored
+        = FetchIndexedString(strings, parameter::kChecksumGroup, parameter::kChecksumIndex, nullptr);
+    return SetupChecksum(values) == NumberFromText(stored);
+}
+
 } // namespace
 
 SetupStoreRead SetupStoreFromFile(FileRead file) {
     using Status = SetupStoreRead::Status;
     using Found = FileRead::Status;
     const std::string tooLarge
-        = "is larger than " + std::to_string(kSetupStoreMaxBytes) + " bytes, too large for a set-up file";
+        = SetupFileText(setup_file_text::kTooLarge, { std::to_string(kSetupStoreMaxBytes) });
     switch (file.status) {
     case Found::Missing:
-        return Refused(Status::Missing, "does not exist");
+        return Refused(Status::Missing, SetupFileText(setup_file_text::kMissing));
     case Found::Unreadable:
     case Found::ReadFailed:
-        return Refused(Status::Unreadable, "cannot be read");
+        return Refused(Status::Unreadable, SetupFileText(setup_file_text::kUnreadable));
     case Found::Folder:
-        return Refused(Status::NotAFile, "is a folder, not a set-up file");
+        return Refused(Status::NotAFile, SetupFileText(setup_file_text::kFolder));
     case Found::NotRegular:
-        return Refused(Status::NotAFile, "is not a regular file");
+        return Refused(Status::NotAFile, SetupFileText(setup_file_text::kNotRegular));
     case Found::TooLarge:
         return Refused(Status::TooLarge, tooLarge);
     case Found::Read:
@@ -45,17 +81,30 @@ SetupStoreRead SetupStoreFromFile(FileRead file) {
     // The cap holds whoever read the file.
     if (file.bytes.size() > kSetupStoreMaxBytes) return Refused(Status::TooLarge, tooLarge);
 
-    SetupStoreRead result;
-    result.text = std::move(file.bytes);
-    const SetupStoreCheck check = CheckSetupStoreText(result.text);
+    const SetupStoreCheck check = CheckSetupStoreText(file.bytes);
     if (const std::optional<SetupStoreBadLine>& bad = check.damaged) {
         return Refused(Status::NotRecords,
-            "is not a set-up file: line " + std::to_string(bad->lineNumber) + ", " + QuotedLine(bad->text)
-                + ", is not a set-up record");
+            SetupFileText(
+                TextOfBadLine(bad->fault), { std::to_string(bad->lineNumber), QuotedLine(bad->text) }));
     }
     // A file of notes only, or an empty one, is not taken for a set-up.
-    if (check.records == 0) return Refused(Status::NoRecords, "holds no set-up records");
+    if (check.records == 0) return Refused(Status::NoRecords, SetupFileText(setup_file_text::kNoRecords));
+    // Records past the store's room would be lost, the class's among them
+    // where others stand first: the set-up would not be the instructor's.
+    if (static_cast<std::size_t>(check.records) > kOverrideCapacity) {
+        return Refused(Status::TooManyRecords,
+            SetupFileText(setup_file_text::kTooManyRecords,
+                { std::to_string(check.records), std::to_string(kOverrideCapacity) }));
+    }
+    const IndexedStrings store = LoadedStore(file.bytes);
+    if (!ValuesMatchChecksum(store))
+        return Refused(Status::ValuesEdited, SetupFileText(setup_file_text::kValuesEdited));
+
+    SetupStoreRead result;
     result.status = Status::Read;
+    result.labLock
+        = NumberFromText(FetchIndexedString(store, parameter::kGroup, parameter::kLabLock, nullptr)) == 1;
+    result.text = std::move(file.bytes);
     return result;
 }
 

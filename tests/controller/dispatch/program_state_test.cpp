@@ -63,6 +63,8 @@ TEST_F(ProgramState, TheResetGivesBackEveryRecordAsAtLoad) {
 
 TEST_F(ProgramState, TheResetTakesBackWhatWasInstalledAtLaunch) {
     SetSetupStoreOverride("named-setup.txt");
+    const std::string installedLabFile = LabSetupFile();
+    SetLabSetupFileOverride("lab-setup.txt");
     SetScreenSizeOverride(std::pair { 1234, 567 });
     // Every write made to fail, as a test may.
     struct FailEveryWrite : WriteFaults {
@@ -75,6 +77,7 @@ TEST_F(ProgramState, TheResetTakesBackWhatWasInstalledAtLaunch) {
     SetInteractionDriver(&script);
 
     EXPECT_NE(SetupStoreFileForWriting(), "named-setup.txt");
+    EXPECT_EQ(LabSetupFile(), installedLabFile);
     EXPECT_NE(ScreenWidth(), 1234);
     QTemporaryDir folder;
     EXPECT_EQ(WriteWholeFile(folder.filePath("written").toStdString(), "writes go through"), std::nullopt);

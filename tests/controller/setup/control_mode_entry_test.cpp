@@ -7,6 +7,8 @@
 #include "core/identity/password_entry.h"
 #include "setup_fixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QWindow>
 
@@ -103,6 +105,66 @@ TEST_F(ControlModeEntryTest, APasswordOfSeventeenCharactersIsRefusedAndMayBeType
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].text, kPasswordTooLongMessage);
     EXPECT_TRUE(Session().AnswerStep);
+}
+
+// On a computer whose set-up the lab has locked the instructor still reaches
+// the answers with the lab's password, but the set-up is changed only in the
+// lab's file, for every computer at once: Go on and Reset say where it is.
+TEST_F(ControlModeEntryTest, OnAComputerTheLabHasLockedResetSaysWhereTheSetUpLives) {
+    namespace mode = control::control_mode;
+    const std::string lock = "S1041/13/1\n";
+    const struct {
+        const char* name;
+        std::string labText;
+        const char* password; // typed into window 299; none: not asked
+        int32_t button;
+        bool answers; // teacher answers mode starts; otherwise the message, and the program ends
+    } cases[] = {
+        { "Reset", StoreFor("tutor") + lock, "tutor", mode::kReset, false },
+        { "Answers", StoreFor("tutor") + lock, "tutor", mode::kAnswers, true },
+        { "Go on, never set up", lock, nullptr, kOkButton, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAgain();
+        script.clearMessages();
+        const std::string lab = LabFile();
+        QDir().mkpath(QFileInfo(QString::fromStdString(lab)).path());
+        std::ofstream(lab, std::ios::binary) << c.labText;
+        // A student's own set-up, and one named with --setup, count for nothing.
+        QDir().mkpath(QFileInfo(QString::fromStdString(UserStorePath())).path());
+        std::ofstream(UserStorePath(), std::ios::binary) << StoreFor("mine");
+        UseSetupStore(StoreFor("mine too"));
+        script.clearMessages();
+        StartAsFarAsTheWelcomeWindow();
+        script.clearMessages(); // the note that --setup is not used
+        script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+            ClickWithKeys(window, kSmallPicture, Qt::AltModifier);
+        });
+        if (c.password)
+            script.inWindow(window::kPasswordEntry)
+                .type(control::password_entry::kPassword, c.password)
+                .press(kOkButton);
+        script.inWindow(window::kControlMode).press(c.button);
+        const bool ended = RunsToQuit([] { WelcomeWindow(); });
+        EXPECT_EQ(Session().AnswerStep, c.answers);
+        EXPECT_EQ(ended, !c.answers);
+        if (c.answers) {
+            EXPECT_TRUE(script.messages().empty());
+        } else {
+            EXPECT_EQ(RequestedExitStatus(), 0);
+            ASSERT_EQ(script.messages().size(), 1u);
+            EXPECT_EQ(script.messages()[0].icon, MessageIcon::Information);
+            EXPECT_EQ(script.messages()[0].text,
+                "The set-up of this computer is the lab's: " + lab
+                    + ".  It cannot be changed here: change that file, for every computer of the lab.");
+        }
+        // No password was asked for a new one, and no file changed.
+        for (int32_t run : script.modalRuns()) EXPECT_NE(run, window::kPasswordDialog);
+        EXPECT_EQ(FileText(lab), c.labText);
+        EXPECT_EQ(FileText(UserStorePath()), StoreFor("mine"));
+        quitRequests = 0;
+    }
 }
 
 } // namespace

@@ -78,6 +78,7 @@ protected:
     // is kept but the files; the set-up store in use is found again.
     void StartAgain() {
         StartProgram();
+        UseTestsLabSetupFile();
         InstallMainWindowHandlers();
         MainWindow().widget->show();
     }

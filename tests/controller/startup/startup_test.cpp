@@ -188,6 +188,7 @@ TEST_F(StartupTest, ADamagedRecordOrNoRecordAtAllIsReportedAndEndsTheProgram) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
         StartProgram();
+        UseTestsLabSetupFile();
         const std::string path = UseSetupStore(c.text);
         EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
         EXPECT_EQ(quitRequests, 1);
@@ -297,26 +298,15 @@ TEST_F(StartupTest, TheSetUpFileIsTheUsersThenTheSystemsUnlessOneIsNamed) {
     EXPECT_FALSE(FindSetupStoreFile());
     EXPECT_EQ(SetupStoreFileForWriting(), userFile);
 
-    std::ofstream(systemFile) << "S1041/10/8\n"; // a whole lab's
+    std::ofstream(systemFile) << "S1041/11/0\n"; // a whole lab's
     EXPECT_EQ(FindSetupStoreFile(), systemFile);
-    std::ofstream(userFile) << "S1041/10/7\n";
+    std::ofstream(userFile) << "S1041/11/1\n";
     EXPECT_EQ(FindSetupStoreFile(), userFile);
-    EXPECT_EQ(ReadSetupStoreFile().text, "S1041/10/7\n");
+    EXPECT_EQ(ReadSetupStoreFile().text, "S1041/11/1\n");
 
     const std::string named = UseSetupStore("");
     EXPECT_EQ(FindSetupStoreFile(), named);
     EXPECT_EQ(SetupStoreFileForWriting(), named);
-}
-
-TEST_F(StartupTest, AFullStoreIsReportedOnceAndStartUpGoesOn) {
-    std::string text;
-    for (int i = 1; i <= 205; ++i) text += "T5000/" + std::to_string(i) + "/line\r\n";
-    UseSetupStore(text);
-    LoadSetupStoreAtStart();
-    EXPECT_EQ(Strings().overrides.size(), kOverrideCapacity);
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0].text, kStoreFullMessage);
-    EXPECT_EQ(quitRequests, 0);
 }
 
 TEST_F(StartupTest, TheMainWindowAsksForTheScreenUpToItsLimits) {

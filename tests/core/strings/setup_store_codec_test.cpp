@@ -24,6 +24,9 @@ TEST(SetupStoreCodec, ReadsRecordLines) {
         { "S1041/1/12\r\n", 1041, 1, true, "12" },
         { "S0001041/007/x", 1041, 7, true, "x" },
         { "S1041/0/x", 1041, 0, true, "x" },
+        // Blanks before a record are indentation.
+        { "  S1041/3/60", 1041, 3, true, "60" },
+        { "\t T300/1/2\r\n", 300, 1, false, "2" },
     };
     for (const auto& c : cases) {
         const auto record = ParseSetupStoreLine(c.line);
@@ -38,18 +41,20 @@ TEST(SetupStoreCodec, ReadsRecordLines) {
 
 TEST(SetupStoreCodec, IgnoresLinesThatAreNotRecords) {
     for (const char* line : { "", "S", "T", "S1041", "S1041/", "S1041/3", "Sx/1/2", "S1041/x/2", "S/1/2",
-             "S1041//2", "s1041/3/60", "X1041/3/60", " S1041/3/60", "S-1041/3/60", "S1041/-3/60",
-             "S+1041/3/60", "S0/3/60", "S 1041/3/60", "S1041/3 /60", "S99999999999/1/x",
-             "S1041/99999999999/x", "# comment", "[Bandex]" })
+             "S1041//2", "s1041/3/60", "X1041/3/60", "Set up for Biology 101", "Term 2", "  Tuesday",
+             "S-1041/3/60", "S1041/-3/60", "S+1041/3/60", "S0/3/60", "S 1041/3/60", "S1041/3 /60",
+             "S99999999999/1/x", "S1041/99999999999/x", "# comment", "[Bandex]" })
         EXPECT_FALSE(ParseSetupStoreLine(line).has_value()) << '"' << line << '"';
 }
 
 TEST(SetupStoreCodec, NotesAreIgnoredAndTheFirstDamagedRecordIsFound) {
+    using Fault = SetupStoreBadLine::Fault;
     const struct {
         const char* text;
         int records;
         int lineNumber; // of the first damaged record; 0: none
         const char* line;
+        Fault fault = Fault::NotARecord;
     } cases[] = {
         { "", 0, 0, "" },
         { "\n\n", 0, 0, "" },
@@ -60,13 +65,24 @@ TEST(SetupStoreCodec, NotesAreIgnoredAndTheFirstDamagedRecordIsFound) {
         // Notes at the top, in the middle and at the end count for nothing.
         { "[Bandex]\nS1041/3/60\n", 1, 0, "" },
         { "# the class of 3B\r\nS1041/3/60\r\n\r\nnonsense\r\nS1041/4/0\r\nmore\r\n", 2, 0, "" },
-        { "s1041/3/60\n \tS1041/3/60\nS1041/3/60\n\xEF\xBB\xBFS1041/3/60\n", 1, 0, "" },
-        // A line that begins as a record but is none is damage.
+        // Only "S" or "T" and a digit, after any blanks, is a record; the
+        // byte-order mark counts only at the very start.
+        { "s1041/3/60\n \tS1041/3/60\nS1041/3/60\n\xEF\xBB\xBFS1041/3/60\n", 2, 0, "" },
+        { "Set up for Biology 101\r\nTerm 2\r\nSunday classes\r\nS1041/3/60\r\n", 1, 0, "" },
+        { "T300/1/2\nThe password: ask the office\n", 1, 0, "" },
+        // A line that looks like a record but is none is damage.
         { "S1041/3/60\nS1041/3\n", 1, 2, "S1041/3" },
         { "S1041/3/60\nS0/1/x", 1, 2, "S0/1/x" },
         { "note\nT300//x\r\nS1041/3/60\n", 0, 2, "T300//x" },
-        { "Sunday classes\nS1041/3/60\n", 0, 1, "Sunday classes" },
         { "S1041/x/60\n", 0, 1, "S1041/x/60" },
+        { "Term 2\n  S1041/3 60\r\n", 0, 2, "  S1041/3 60" },
+        // The password hash and the checksum are numbers; a page line of the
+        // same group and index is no value.
+        { "S1041/3/60\nS1041/10/\r\n", 1, 2, "S1041/10/", Fault::HashNotANumber },
+        { "S1041/10/58390x\n", 0, 1, "S1041/10/58390x", Fault::HashNotANumber },
+        { "S1041/10/1234567\nS1041/10/none\n", 1, 2, "S1041/10/none", Fault::HashNotANumber },
+        { "S1038/3/\n", 0, 1, "S1038/3/", Fault::ChecksumNotANumber },
+        { "S1041/10/-1234567\nS1041/10/ 42 \nS1038/3/+7\nT1041/10/\nS1041/11/\n", 5, 0, "" },
     };
     for (const auto& c : cases) {
         const SetupStoreCheck check = CheckSetupStoreText(c.text);
@@ -78,6 +94,7 @@ TEST(SetupStoreCodec, NotesAreIgnoredAndTheFirstDamagedRecordIsFound) {
         ASSERT_TRUE(check.damaged) << c.text;
         EXPECT_EQ(check.damaged->lineNumber, c.lineNumber) << c.text;
         EXPECT_EQ(check.damaged->text, c.line);
+        EXPECT_EQ(check.damaged->fault, c.fault) << c.text;
     }
 }
 
@@ -145,13 +162,13 @@ TEST(SetupStoreCodec, LoadingReplacesTheStoreAndStopsAtItsCapacity) {
     InitTextTables(strings);
     strings.overrides = { { 1041, 1, true, true, "old" } };
 
-    std::string file = "[Bandex]\r\nS1041/3/60\r\nnonsense\r\nT300/1/2\r\nS1041/3\r\n";
+    std::string file = "[Bandex]\r\nS1041/3/60\r\nnonsense\r\n  T300/1/2\r\nS1041/3\r\nTerm 2\r\n";
     auto result = LoadSetupStore(strings, file);
     EXPECT_EQ(result.loadedRecords, 2);
-    EXPECT_EQ(result.ignoredLines, 3);
+    EXPECT_EQ(result.ignoredLines, 4);
     EXPECT_EQ(result.refusedLines, 0);
-    // The notes are kept to be written back; a damaged record is no note.
-    EXPECT_EQ(result.notes, (std::vector<std::string> { "[Bandex]", "nonsense" }));
+    // The notes are kept as they stand, to be written back; a damaged record is no note.
+    EXPECT_EQ(result.notes, (std::vector<std::string> { "[Bandex]", "nonsense", "Term 2" }));
     ASSERT_EQ(strings.overrides.size(), 2u);
     EXPECT_EQ(FetchIndexedString(strings, 1041, 3, nullptr), "60");
     EXPECT_EQ(FetchIndexedString(strings, 1041, 1, nullptr), "12");
