@@ -107,7 +107,7 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
     bool help = false;
     std::string error;
     const std::optional<AnswersOptions> options = ParseOptions(arguments, help, error);
-    if (help) return WriteAll(out, kAnswersHelp) ? kExitDone : kExitOutputFailed;
+    if (help) return WriteAll(out, kAnswersHelp) ? kExitDone : OutputFailed(err, kCommand, "help");
     if (!options) return BadInput(err, kCommand, error);
 
     bool anyShown = false;
@@ -146,10 +146,7 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
         },
         error);
     if (written) flush(0);
-    if (!written) {
-        err << "bandex " << kCommand << ": the answers could not be written\n";
-        return kExitOutputFailed;
-    }
+    if (!written) return OutputFailed(err, kCommand, "answers");
     // Only a list changed between its two readings gets here.
     if (!listed) return BadInput(err, kCommand, error);
     return kExitDone;

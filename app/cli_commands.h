@@ -35,8 +35,13 @@ extern const std::string_view kDigestHelp;
 // false with error set for an unknown or missing name.
 bool ParseEnzymeList(std::string_view list, std::array<bool, kEnzymeCount>& enzymes, std::string& error);
 
-// Writes text to out at once; false when the stream failed.
+// Writes text to out and flushes it at once; false when any of it could not
+// be written (a short write, or a flush that fails, included).
 bool WriteAll(std::ostream& out, std::string_view text);
+
+// "bandex COMMAND: the WHAT could not be written" (COMMAND may be empty);
+// returns kExitOutputFailed.
+int OutputFailed(std::ostream& err, std::string_view command, std::string_view what);
 
 // "bandex COMMAND: MESSAGE" and the pointer to the command's help; returns kExitBadInput.
 int BadInput(std::ostream& err, std::string_view command, std::string_view message);

@@ -51,9 +51,16 @@ bool ParseEnzymeList(std::string_view list, std::array<bool, kEnzymeCount>& enzy
 }
 
 bool WriteAll(std::ostream& out, std::string_view text) {
+    // A stream that takes fewer bytes than it is given fails; so does the flush.
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     return static_cast<bool>(out);
+}
+
+int OutputFailed(std::ostream& err, std::string_view command, std::string_view what) {
+    err << "bandex" << (command.empty() ? "" : " ") << command << ": the " << what
+        << " could not be written\n";
+    return kExitOutputFailed;
 }
 
 int BadInput(std::ostream& err, std::string_view command, std::string_view message) {

@@ -140,7 +140,7 @@ int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostrea
     bool help = false;
     std::string error;
     const std::optional<DigestOptions> options = ParseOptions(arguments, help, error);
-    if (help) return WriteAll(out, kDigestHelp) ? kExitDone : kExitOutputFailed;
+    if (help) return WriteAll(out, kDigestHelp) ? kExitDone : OutputFailed(err, kCommand, "help");
     if (!options) return BadInput(err, kCommand, error);
 
     int ticked = 0;
@@ -184,10 +184,8 @@ int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostrea
     }
     DigestOptions shown = *options;
     shown.partial = load.partial;
-    if (!WriteAll(out, LaneText(student, molecule, shown, lane, rateFactor))) {
-        err << "bandex " << kCommand << ": the lane could not be written\n";
-        return kExitOutputFailed;
-    }
+    if (!WriteAll(out, LaneText(student, molecule, shown, lane, rateFactor)))
+        return OutputFailed(err, kCommand, "lane");
     return kExitDone;
 }
 

@@ -62,9 +62,10 @@ CommandLineOutcome RunCommandLine(
     if (command == "digest") return Exit(RunDigestCommand(rest, out, err, prompt));
     if (command == "--help" || command == "-h" || command == "--version") {
         if (!rest.empty()) return Refuse(err, std::string(command) + " takes no other argument");
-        return Exit(WriteAll(out, command == "--version" ? kVersionText : kCommandLineHelp)
-                ? kExitDone
-                : kExitOutputFailed);
+        const bool version = command == "--version";
+        if (!WriteAll(out, version ? kVersionText : kCommandLineHelp))
+            return Exit(OutputFailed(err, "", version ? "version" : "help"));
+        return Exit(kExitDone);
     }
     return WindowArguments(arguments, err);
 }

@@ -5,11 +5,16 @@
 #include "controller/dispatch/main_window_events.h"
 #include "controller/dispatch/program_state.h"
 #include "facade/application.h"
+#include "facade/file_writing.h"
 #include "facade/setup_store_file.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // Before anything is written: a file past the account's size limit, the
+    // command line's output included, fails with a message instead of ending
+    // the program unannounced.
+    bandex::IgnoreFileSizeLimitSignal();
     // Every argument is decided before the windowing system starts, so a
     // mistake is reported even where no display is available.
     const bandex::CommandLineOutcome outcome = bandex::RunCommandLine(argc, argv, std::cout, std::cerr);

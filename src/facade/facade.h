@@ -73,6 +73,10 @@ void SetCursorKind(int32_t kind);
 void DispatchEvent(int32_t window);
 void AskOpenFile();
 void AskSaveFile();
+// The save dialog for a file that text may be added to: it does not ask
+// whether a file there may be replaced, as the logic asks whether to add to
+// it or replace it.
+void AskSaveFileToAddTo();
 void SetWindowTitle();
 // The main window's next-step line := the text buffer (announced to screen readers).
 void SetStatusLine();
@@ -80,6 +84,9 @@ void ShowInfoMessage();
 void ShowErrorMessage();
 void ShowNoticeMessage();
 void ShowWarningMessage();
+// An error message of any length, TextBuffer untouched: a failed write's
+// message names the whole path, which may be longer than a short string.
+void ShowErrorText(const std::string& text);
 
 // B. Numbers and strings
 void NumtoS(int32_t kind, int32_t decimals);

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +94,7 @@ struct Descriptor {
 } // namespace
 
 std::optional<std::string> WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    IgnoreFileSizeLimitSignal();
     if (std::optional<std::string> refused = WhyNotWritable(path)) return refused;
     if (std::optional<std::string> fault = Injected(path, false, WriteStage::Open, 0, bytes.size()))
         return fault;
@@ -124,6 +126,7 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
 std::optional<std::string> AppendToFile(const std::string& path, std::string_view text) {
     const std::span<const std::uint8_t> bytes(
         reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    IgnoreFileSizeLimitSignal();
     if (std::optional<std::string> fault = Injected(path, true, WriteStage::Open, 0, bytes.size()))
         return fault;
     // Not blocking: a pipe put in the file's place would otherwise wait for a reader.
@@ -142,6 +145,18 @@ std::optional<std::string> AppendToFile(const std::string& path, std::string_vie
     }
     Completed(path, true, bytes);
     return std::nullopt;
+}
+
+bool RegularFileExists(const std::string& path) {
+    struct stat status { };
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+void IgnoreFileSizeLimitSignal() {
+    struct sigaction ignore { };
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 void SetWriteFaults(WriteFaults* faults) {

@@ -30,6 +30,17 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
 // the newest part); otherwise why not.
 std::optional<std::string> AppendToFile(const std::string& path, std::string_view bytes);
 
+// True when a regular file stands at path (followed through symbolic
+// links): a write there may add to it or replace it.
+bool RegularFileExists(const std::string& path);
+
+// A file that grows past the account's limit on file sizes (a quota) makes
+// the system send SIGXFSZ, which by default ends the program at once and
+// loses the work. Ignored, the write fails instead (EFBIG) and is reported
+// like a full disk. main calls this before anything else, so the command
+// line's output fails the same way; every write above makes sure of it too.
+void IgnoreFileSizeLimitSignal();
+
 // A test's way to make writes fail as a full disk would, and to see what was
 // written. The program installs none; ResetProgramState removes it.
 enum class WriteStage {

@@ -32,6 +32,12 @@ public:
     virtual std::optional<std::string> askPictureFile(const std::string& initialName) {
         return askFile(true, initialName);
     }
+    // Where to write a file that text may be added to; the chosen file, or
+    // nothing when the user cancelled. The dialog does not ask about
+    // replacing a file there: the logic asks whether to add to it.
+    virtual std::optional<std::string> askFileToAddTo(const std::string& initialName) {
+        return askFile(true, initialName);
+    }
     // The file at path exists: true when the user lets it be replaced.
     virtual bool confirmReplace(const std::string& path) = 0;
     // The print dialog: sets up the printer as the user chose; false when cancelled.

@@ -105,6 +105,11 @@ void AskSaveFile() {
     TakeChosenFile(Interaction().askFile(true, Shared().FileNameBuffer));
 }
 
+void AskSaveFileToAddTo() {
+    BeginFacadeCall();
+    TakeChosenFile(Interaction().askFileToAddTo(Shared().FileNameBuffer));
+}
+
 void SetWindowTitle() {
     BeginFacadeCall();
     if (auto* window = WindowRegistry::instance().find(Selection().currentWindow))
@@ -129,6 +134,11 @@ void ShowNoticeMessage() {
 void ShowWarningMessage() {
     BeginFacadeCall();
     ShowMessage(MessageIcon::Warning);
+}
+
+void ShowErrorText(const std::string& text) {
+    BeginFacadeCall();
+    FacadeMessage(MessageIcon::Error, text);
 }
 
 void NumtoS(int32_t kind, int32_t decimals) {

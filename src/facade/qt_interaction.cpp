@@ -1,4 +1,5 @@
 #include "facade/interaction.h"
+#include "facade/message_text.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
 
@@ -29,7 +30,7 @@ public:
                                                               : QMessageBox::Information;
         QWidget* parent = nullptr;
         if (auto* main = WindowRegistry::instance().mainWindow()) parent = main->widget;
-        QMessageBox box(qtIcon, QApplication::applicationDisplayName(), QString::fromStdString(text),
+        QMessageBox box(qtIcon, QApplication::applicationDisplayName(), WrappableMessageText(text),
             QMessageBox::Ok, parent);
         box.exec();
     }
@@ -40,6 +41,13 @@ public:
         QString chosen = save
             ? QFileDialog::getSaveFileName(parent, QString(), QString::fromStdString(initialName))
             : QFileDialog::getOpenFileName(parent);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen.toStdString();
+    }
+
+    std::optional<std::string> askFileToAddTo(const std::string& initialName) override {
+        const QString chosen = QFileDialog::getSaveFileName(MainWidget(), QString(),
+            QString::fromStdString(initialName), QString(), nullptr, QFileDialog::DontConfirmOverwrite);
         if (chosen.isEmpty()) return std::nullopt;
         return chosen.toStdString();
     }

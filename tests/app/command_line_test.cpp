@@ -8,13 +8,18 @@
 #include "facade/setup_store_file.h"
 #include "support/student_names.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -63,6 +68,53 @@ Result RunExecutable(const std::filesystem::path& folder, const std::vector<std:
     const int status = std::system(command.c_str());
     return { WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt, FileText(out),
         FileText(err), std::nullopt };
+}
+
+// The executable with its standard output going to `output` (a file, or a
+// device such as /dev/full) and its errors to a pipe (no file limit applies
+// to a pipe): its status, or nothing when a signal ended it, and its errors.
+// With a limit, files may grow to that many bytes and the system's signal
+// for a file grown past it (SIGXFSZ) is at its default, which ends a
+// program that does not ignore it.
+Result RunExecutableInto(
+    const std::string& output, const std::vector<std::string>& arguments, std::optional<std::size_t> limit) {
+    int errors[2];
+    if (::pipe(errors) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (limit) {
+            rlimit limited {};
+            ::getrlimit(RLIMIT_FSIZE, &limited);
+            limited.rlim_cur = static_cast<rlim_t>(*limit);
+            if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) ::_exit(126);
+        }
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = ::open("/dev/null", O_RDONLY);
+        if (out < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(in, 0) < 0 || ::dup2(errors[1], 2) < 0)
+            ::_exit(126);
+        std::vector<std::string> words = arguments;
+        words.insert(words.begin(), BANDEX_EXECUTABLE);
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        ::execv(BANDEX_EXECUTABLE, argv.data());
+        ::_exit(127);
+    }
+    ::close(errors[1]);
+    Result result;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(errors[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        result.err.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(errors[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.err += std::string("ended by signal ") + ::strsignal(WTERMSIG(status));
+    return result;
 }
 
 // The hash a class's set-up keeps for its password.
@@ -627,6 +679,45 @@ TEST(Digest, PartialDigestOfACircleGainsTheUncutCirclesWhenRun) {
         return;
     }
     FAIL() << "no circular molecule among the first hundred students";
+}
+
+// Output that cannot be written, to a file past an account's size limit or
+// on a full disk, ends the command with status 1 and a message, never
+// unannounced by the system's signal: the file holds what fitted, a part of
+// the output as it would have been, and nothing else.
+TEST_F(TempDir, OutputThatCannotBeWrittenEndsWithStatusOneAndAMessage) {
+    const std::vector<std::string> answers = { "answers", "Ann", "Bob", "1000", "2000", "3000" };
+    const std::string full = RunBandex(answers).out;
+    ASSERT_GT(full.size(), 2u);
+    const std::string answersFailed = "bandex answers: the answers could not be written\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::optional<std::size_t> limit; // nothing: a full disk
+        std::string message;
+    } cases[] = {
+        { "no byte fits", answers, 0, answersFailed },
+        { "half fits", answers, full.size() / 2, answersFailed },
+        { "all but the last byte fits", answers, full.size() - 1, answersFailed },
+        { "a full disk", answers, std::nullopt, answersFailed },
+        { "the help", { "--help" }, 0, "bandex: the help could not be written\n" },
+        { "a digest", { "digest", "Ann", "--enzymes", "EcoRI" }, 0,
+            "bandex digest: the lane could not be written\n" },
+    };
+    const std::string output = (dir_ / "out.txt").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result result = RunExecutableInto(c.limit ? output : "/dev/full", c.arguments, c.limit);
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_EQ(result.err, c.message);
+        if (c.limit && c.arguments == answers) {
+            EXPECT_EQ(FileText(output), full.substr(0, *c.limit));
+        }
+    }
+    // With room the same command writes it all.
+    const Result written = RunExecutableInto(output, answers, full.size());
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(FileText(output), full);
 }
 
 // The executable itself decides its arguments before the windowing system

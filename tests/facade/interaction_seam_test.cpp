@@ -2,6 +2,7 @@
 // pattern every later scenario test follows.
 
 #include "facade/facade_call.h"
+#include "facade/message_text.h"
 #include "support/test_application.h"
 
 #include <gtest/gtest-spi.h>
@@ -80,6 +81,36 @@ TEST_F(InteractionSeam, AWindowLeftOpenFailsTheTestNamingIt) {
     EXPECT_FALSE(WindowExists(221));
     SetUp(); // a fresh start for the real teardown, which finds nothing left
     EXPECT_TRUE(WindowsLeftOpen().empty());
+}
+
+// The message box shows a long path whole, wrapped: its text gets invisible
+// places to break after each "/" and inside any run still too long, and
+// loses nothing; an accent stays with its letter and a surrogate pair whole.
+TEST(MessageText, ALongPathMayBreakEverywhereItIsTooLongAndLosesNothing) {
+    const QChar kBreak(0x200B);
+    const std::string accent = "e\xCC\x81"; // e and a combining acute accent
+    const std::string clef = "\xF0\x9D\x84\x9E"; // a character beyond 16 bits: a surrogate pair
+    std::string deep = "/home/ann/";
+    for (int i = 0; i < 30; ++i) deep += "d" + accent + clef;
+    const std::string message = "Your work could not be saved to \"" + deep + std::string(100, 'x')
+        + "/Ann's gels\": the disk is full.";
+    const QString shown = WrappableMessageText(message);
+    EXPECT_EQ(QString(shown).remove(kBreak).toStdString(), message);
+    // A "/" ends a run, but not one before a space or at the end.
+    EXPECT_TRUE(shown.contains(QStringLiteral("/%1home/%1ann/%1").arg(kBreak)));
+    EXPECT_EQ(WrappableMessageText("and/ or /"), QString("and/ or /"));
+    int run = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i];
+        if (c == kBreak) {
+            ASSERT_GT(i, 0);
+            EXPECT_FALSE(shown[i - 1].isHighSurrogate()) << "at " << i;
+            EXPECT_FALSE(i + 1 < shown.size() && shown[i + 1].isMark()) << "at " << i;
+        }
+        run = c == kBreak || c.isSpace() ? 0 : run + 1;
+        // A letter, its accent and a pair of surrogates may stretch a run by a little.
+        EXPECT_LE(run, kLongestUnbrokenRun + 3) << "at " << i;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/failing_writes.h"
 
+#include "support/child_process.h"
+
 #include <QFile>
 #include <cerrno>
 #include <csignal>
@@ -29,7 +31,7 @@ const char* NameOf(WriteFailure failure) {
 
 std::string ReasonOf(WriteFailure failure) {
     return failure == WriteFailure::FinalFlush ? "the disk is full"
-                                               : "the file would be larger than the system allows";
+                                               : "the file is too large for this account's limit";
 }
 
 FailingWrites::FailingWrites(WriteFailure failure, std::size_t size, std::size_t start)
@@ -52,6 +54,17 @@ FailingWrites::~FailingWrites() {
     if (m_failure == WriteFailure::FinalFlush) SetWriteFaults(nullptr);
     if (m_limited) setrlimit(RLIMIT_FSIZE, &m_saved);
     if (m_failure != WriteFailure::FinalFlush) std::signal(SIGXFSZ, m_savedHandler);
+}
+
+void UnderFileSizeLimit(std::size_t limit, const std::function<void()>& body) {
+    InChildProcess("the part run under a file-size limit", [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limited {};
+        getrlimit(RLIMIT_FSIZE, &limited);
+        limited.rlim_cur = static_cast<rlim_t>(limit);
+        if (setrlimit(RLIMIT_FSIZE, &limited) != 0) EndChild(3, "cannot limit the size of files");
+        body();
+    });
 }
 
 std::optional<std::string> FailingWrites::before(const WriteStep& step) {

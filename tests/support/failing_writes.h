@@ -2,7 +2,9 @@
 
 // Writes that fail where a test says, without root: a limit on the size of
 // the files the process writes (RLIMIT_FSIZE, with SIGXFSZ ignored, so
-// write() fails with EFBIG once the file reaches it, after taking what fits),
+// write() fails with EFBIG once the file reaches it, after taking what fits;
+// or in a child process with the signal at its default, as an account's
+// limit meets the program),
 // the program's own fault seam for the final flush, and a small file system
 // of its own (a tmpfs mounted in a private mount namespace) that fills up for
 // real where the machine allows it.
@@ -11,6 +13,7 @@
 
 #include <QTemporaryDir>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -53,6 +56,15 @@ private:
     void (*m_savedHandler)(int) = nullptr;
     int m_flushesFailed = 0;
 };
+
+// Runs body in a forked child process whose files may grow to `limit`
+// bytes, with the system's signal for a file grown past it (SIGXFSZ) at its
+// default disposition, which ends a process that does not ignore it: body
+// shows what the program itself does under an account's file-size limit.
+// The child's failures, and a child the signal ended, fail the test here.
+// Files the body expects to find must be made before (they count against
+// the limit in the child). The process must have no other thread.
+void UnderFileSizeLimit(std::size_t limit, const std::function<void()>& body);
 
 // The reason a failing write reports: "the disk is full" for the flush the
 // seam fails, the system's reason for a file-size limit.

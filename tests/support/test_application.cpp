@@ -2,6 +2,7 @@
 
 #include "controller/dispatch/program_state.h"
 #include "facade/application.h"
+#include "support/failing_writes.h"
 #include "support/unprivileged.h"
 
 #include <QApplication>
@@ -56,6 +57,14 @@ void FacadeTest::AsUnprivilegedUser(
     test_support::AsUnprivilegedUser(folders, [&] {
         body();
         if (inChild) TearDown();
+    });
+}
+
+void FacadeTest::UnderFileSizeLimit(std::size_t limit, const std::function<void()>& body) {
+    QThreadPool::globalInstance()->waitForDone();
+    test_support::UnderFileSizeLimit(limit, [&] {
+        body();
+        TearDown();
     });
 }
 

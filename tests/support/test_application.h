@@ -57,6 +57,12 @@ protected:
     // the thread pool's idle threads end first.
     void AsUnprivilegedUser(const std::vector<std::string>& folders, const std::function<void()>& body);
 
+    // Runs body in a child process whose files may grow to `limit` bytes,
+    // with SIGXFSZ at its default disposition (support/failing_writes.h),
+    // the test's TearDown and its checks included; the thread pool's idle
+    // threads end first. Scripted answers for body are queued inside it.
+    void UnderFileSizeLimit(std::size_t limit, const std::function<void()>& body);
+
     ScriptedInteraction script;
     int quitRequests = 0;
 };

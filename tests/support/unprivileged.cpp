@@ -1,13 +1,10 @@
 #include "support/unprivileged.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include "support/child_process.h"
+
 #include <filesystem>
 #include <grp.h>
-#include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace bandex::test_support {
@@ -28,23 +25,6 @@ Unprivileged Nobody() {
         ids.gid = entry->pw_gid;
     }
     return ids;
-}
-
-std::size_t ThreadCount() {
-    std::error_code error;
-    std::size_t count = 0;
-    for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end;
-         it.increment(error))
-        ++count;
-    return count;
-}
-
-// The child's own ending: a message, then out without the parent's clean-up.
-[[noreturn]] void EndChild(int status, const std::string& message = {}) {
-    if (!message.empty()) std::fprintf(stderr, "unprivileged child: %s\n", message.c_str());
-    std::fflush(stdout);
-    std::fflush(stderr);
-    ::_exit(status);
 }
 
 void GiveAway(const std::string& folder, const Unprivileged& ids) {
@@ -71,13 +51,7 @@ void AsUnprivilegedUser(const std::vector<std::string>& folders, const std::func
         body();
         return;
     }
-    const std::size_t threads = ThreadCount();
-    ASSERT_EQ(threads, 1u) << "other threads are running: a child forked now could wait on them for ever";
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0) << "cannot fork";
-    if (child == 0) {
+    InChildProcess("the part run as user nobody", [&] {
         const Unprivileged ids = Nobody();
         for (const std::string& folder : folders) GiveAway(folder, ids);
         BecomeUnprivileged(ids);
@@ -85,20 +59,8 @@ void AsUnprivilegedUser(const std::vector<std::string>& folders, const std::func
             if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
                 EndChild(
                     3, "user nobody cannot reach " + folder + " (a folder above it is closed to others?)");
-        try {
-            body();
-        } catch (...) {
-            EndChild(2, "the test's body ended with an exception");
-        }
-        EndChild(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
-        if (errno != EINTR) FAIL() << "lost the child";
-    const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    EXPECT_TRUE(passed) << "the part run as user nobody failed (see its messages above); "
-                        << (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                              : "signal " + std::to_string(WTERMSIG(status)));
+        body();
+    });
 }
 
 } // namespace bandex::test_support

@@ -30,9 +30,9 @@ namespace {
 constexpr int32_t kNewInstead = kFourthButton; // "New" of the notice before opening
 constexpr const char* kOpenedTitle = "Bandex file opened:";
 
+// A failed save's message names the whole path, which may be longer than a short string.
 void ShowError(const std::string& text) {
-    Shared().TextBuffer = text;
-    ShowErrorMessage();
+    ShowErrorText(text);
 }
 
 // Removes the used-up samples from the bench as the save left them out of

@@ -22,28 +22,47 @@ std::string MapBlock() {
     return block;
 }
 
-void ShowError(const std::string& text) {
-    Shared().TextBuffer = text;
-    ShowErrorMessage();
-}
-
 // The file stops being used; what it holds stays.
 void GiveUpAnswersFile() {
     Session().AnswersFileOpen = false;
     CurrentAnswersFile() = AnswersFile {};
 }
 
-// Asks for the file and writes the first block as its whole contents: a file
-// of that name is replaced only once the block is safely written, and is left
-// as it was when it cannot be.
+enum class Start { Add, Replace, NotAtAll };
+
+// A file chosen that is there already (last week's answers, or the file a
+// map could not be added to) is added to unless the instructor says to
+// replace it.
+Start AskAddOrReplace() {
+    const int32_t w = window::kAnswersFileThere;
+    OpenWindow(w, kOpenHidden);
+    RunModal(w);
+    const int32_t answer = Shared().ModalItem;
+    CloseWindow(w);
+    if (answer == kOkButton) return Start::Add;
+    if (answer == control::answers_file_there::kReplace) return Start::Replace;
+    return Start::NotAtAll;
+}
+
+// Asks for the file and writes the map's block into it. A file that is
+// there already is added to (AppendToFile takes back a block that stops part
+// way), or replaced as a whole only once the new block is safely written; a
+// new file is written whole. A failure leaves the file as it was.
 void StartAnswersFile() {
     GetIndexedString(message::kGroup, message::kAnswersFileName);
     Shared().FileNameBuffer = Shared().TextBuffer;
-    AskSaveFile();
+    AskSaveFileToAddTo();
     if (Shared().FileChosen != 1) return;
     const std::string path = Shared().FileNameBuffer;
-    if (std::optional<std::string> failure = WriteWholeFile(path, MapBlock())) {
-        ShowError(AnswersFileNotCreatedMessage(path, *failure));
+    const Start start = RegularFileExists(path) ? AskAddOrReplace() : Start::Replace;
+    if (start == Start::NotAtAll) return;
+    if (start == Start::Add) {
+        if (std::optional<std::string> failure = AppendToFile(path, MapBlock())) {
+            ShowErrorText(AnswersFileNotWrittenMessage(path, *failure));
+            return;
+        }
+    } else if (std::optional<std::string> failure = WriteWholeFile(path, MapBlock())) {
+        ShowErrorText(AnswersFileNotCreatedMessage(path, *failure));
         return;
     }
     CurrentAnswersFile().path = path;
@@ -69,7 +88,7 @@ void AppendMapToAnswersFile() {
     const std::string path = CurrentAnswersFile().path;
     if (std::optional<std::string> failure = AppendToFile(path, MapBlock())) {
         GiveUpAnswersFile();
-        ShowError(AnswersFileNotWrittenMessage(path, *failure));
+        ShowErrorText(AnswersFileNotWrittenMessage(path, *failure));
     }
 }
 

@@ -16,8 +16,10 @@ struct AnswersFile {
 AnswersFile& CurrentAnswersFile();
 
 // Save to Answers file: asks for the file the first time (default name
-// "Answers"), then adds the map on show. A file that cannot be written is
-// named in a message and left out of use: the next save asks again.
+// "Answers"; one that is there already is added to, or replaced if the
+// instructor says so), then adds the map on show. A file that cannot be
+// written is named in a message and left out of use: the next save asks
+// again, and choosing the same file adds to it.
 void WriteMapText();
 
 // Save to Answers file: the map on show is added to the answers file,

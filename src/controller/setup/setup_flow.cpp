@@ -33,6 +33,9 @@ namespace bandex {
 namespace {
 
 constexpr int32_t kKeepRecord = 1;
+// The exit status of a set-up that could not be written: a script or an
+// installer that runs the set-up sees that it failed.
+constexpr int kSetupNotWrittenStatus = 1;
 
 constexpr int32_t kNotSetUpPage = 299; // what a set-up run is for
 constexpr int32_t kControlModePage = 298; // "You can either:" reset or get answers
@@ -146,8 +149,9 @@ void KeepLoadedRecords() {
 }
 
 // The checksum goes into the store before it is written: the store on disk
-// is only ever one whose values match their checksum.
-void SaveSetup() {
+// is only ever one whose values match their checksum. False when it could
+// not be written (the message, naming the whole path, has been shown).
+bool SaveSetup() {
     StoreNumber(parameter::kChecksumGroup, parameter::kChecksumIndex, SetupChecksumOfStore());
     const std::string path = SetupStoreFileForWriting();
     // The instructor's notes first, as they usually stand at the top.
@@ -155,10 +159,11 @@ void SaveSetup() {
     for (std::string& record : SetupStoreLines(Strings())) lines.push_back(std::move(record));
     const SetupStoreWrite written = WriteSetupStoreFile(path, lines);
     if (!written.written) {
-        ShowMessage(SetupNotSavedMessage(path, written.problem), ShowErrorMessage);
-        return;
+        ShowErrorText(SetupNotSavedMessage(path, written.problem));
+        return false;
     }
     RunDialog(window::kSetupFinished, 0, 0, 0, 0);
+    return true;
 }
 
 } // namespace
@@ -204,7 +209,10 @@ void SetupFlow() {
     const bool change = ChangeChosen();
     ParameterDialog(change);
     RunDialog(change ? window::kConfirmSetupChanges : window::kConfirmSetupNoChanges, 0, 0, 0, 0);
-    if (Session().DialogAccepted) SaveSetup();
+    if (Session().DialogAccepted && !SaveSetup()) {
+        Quit(kSetupNotWrittenStatus);
+        return;
+    }
     Quit();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The messages of an answers file that cannot be written. They name the
-// file by its last part, as the work file's messages do, and say what became
-// of the maps, within the 255 characters of a message.
+// file by the whole path the instructor chose, as every message of a write
+// does (write_failure_texts.h), and say what became of the maps.
 
 #include <string>
 #include <string_view>

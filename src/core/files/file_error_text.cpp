@@ -16,7 +16,8 @@ std::string FileErrorText(int errorNumber) {
 #ifdef EDQUOT
         { EDQUOT, "the disk quota is used up" },
 #endif
-        { EFBIG, "the file would be larger than the system allows" },
+        // Past the size limit of the account (a quota), or of the file system.
+        { EFBIG, "the file is too large for this account's limit" },
         { EACCES, "no permission" },
         { EPERM, "no permission" },
         { EROFS, "the disk can only be read" },

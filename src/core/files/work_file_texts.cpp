@@ -1,5 +1,6 @@
 #include "core/files/work_file_texts.h"
 
+#include "core/files/write_failure_texts.h"
 #include "core/strings/short_text.h"
 
 namespace bandex {
@@ -35,8 +36,8 @@ std::string OpenRefusedMessage(std::string_view path, std::string_view problem) 
 }
 
 std::string SaveFailedMessage(std::string_view path, std::string_view reason) {
-    return CutToShortString("Your work could not be saved to \"" + FileNameForMessage(path)
-        + "\": " + std::string(reason) + ".  A file already there is unchanged.");
+    return "Your work could not be saved to " + QuotedPath(path) + ": " + std::string(reason)
+        + ".  A file already there is unchanged.";
 }
 
 } // namespace bandex

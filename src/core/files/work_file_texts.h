@@ -1,9 +1,10 @@
 #pragma once
 
 // The texts the Save As and Open commands show: the name a save starts
-// from, and the messages when a file cannot be opened or written. Messages
-// name the file by its last part (its folder is where the student chose it)
-// and keep within the 255 characters of a message.
+// from, and the messages when a file cannot be opened or written. A file
+// refused when opening is named by its last part, within the 255 characters
+// of a message; a save that failed names the whole path the student chose
+// (write_failure_texts.h).
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ std::string FileNameForMessage(std::string_view path);
 // A file refused when opening; `problem` is a whole sentence.
 std::string OpenRefusedMessage(std::string_view path, std::string_view problem);
 
-// A save that did not happen; `reason` says why, without a full stop.
+// A save that did not happen, naming the whole path; `reason` says why, without a full stop.
 std::string SaveFailedMessage(std::string_view path, std::string_view reason);
 
 } // namespace bandex

@@ -1,19 +1,18 @@
 #pragma once
 
-// The messages when a picture, a print or the class's set-up could not be
-// written. Each names the file and says why and what became of a file
-// already there, within the 255 bytes of a message: a path too long for the
-// room left loses its middle, never the reason at the end.
+// The messages when a file could not be written: a picture, a print, the
+// class's set-up, the work file or the answers file. Each names the file by
+// its whole path, where the student or instructor chose it (a folder deep
+// in others included: the message box wraps a long path, it is never cut),
+// says why, and what became of a file already there.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace bandex {
 
-// The path whole when it has at most maxBytes; otherwise its start and its
-// file name (itself cut to 60 characters) joined by "...", in maxBytes.
-std::string PathForMessage(std::string_view path, std::size_t maxBytes);
+// The path whole, in double quotes, as every message of a write names its file.
+std::string QuotedPath(std::string_view path);
 
 // `reason` says why, without a full stop.
 std::string PictureNotSavedMessage(std::string_view path, std::string_view reason);

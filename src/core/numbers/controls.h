@@ -193,4 +193,9 @@ inline constexpr int32_t kStudentsMaySave = 29; // "Yes"; "No" is 30
 inline constexpr int32_t kSizesOffered = 32; // "Sizes window offered"; "Not offered" is 33
 } // namespace parameters
 
+// Teacher answers mode.
+namespace answers_file_there { // 759: OK adds to the file
+inline constexpr int32_t kReplace = 970;
+} // namespace answers_file_there
+
 } // namespace bandex::control

@@ -68,6 +68,7 @@ inline constexpr int32_t kCutBeforePhoto = 751;
 inline constexpr int32_t kPhotograph = 756; // stays open while a photograph is shown
 inline constexpr int32_t kSizes = 757; // sizes from a marker, opened from the photograph; no modal run
 inline constexpr int32_t kAnswersStudent = 758;
+inline constexpr int32_t kAnswersFileThere = 759; // the answers file chosen is there: add to it or replace it
 inline constexpr int32_t kThrowOutPhoto = 760;
 inline constexpr int32_t kMap = 766; // shown and hidden without a modal run
 inline constexpr int32_t kGelInfo = 768;

@@ -408,7 +408,7 @@ TEST_F(WorkFileCommands, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheEarlierFile) 
         ASSERT_EQ(script.messages().size(), 1u);
         EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
         const std::string& text = script.messages()[0].text;
-        EXPECT_THAT(text, StartsWith("Your work could not be saved to \"Ann's gels\": "));
+        EXPECT_THAT(text, StartsWith("Your work could not be saved to \"" + earlier + "\": "));
         EXPECT_THAT(text, HasSubstr("A file already there is unchanged."));
         EXPECT_THAT(text, ::testing::Not(::testing::MatchesRegex(".*: [0-9]+\\..*"))) << "not a bare number";
         EXPECT_TRUE(Session().UnsavedWork) << "still unsaved";
@@ -462,6 +462,12 @@ TEST_F(WorkFileCommands, ASaveThatFailsAnywhereKeepsTheEarlierFileAndTheWorkUnsa
             save();
         });
     }
+    // An account's limit on file sizes, with the system's signal for it at its
+    // default (which would end the program unannounced, the work lost).
+    UnderFileSizeLimit(size / 2, [&] {
+        saveRefused(
+            path, test_support::ReasonOf(test_support::WriteFailure::Middle), [](auto save) { save(); });
+    });
     // A disk that is really full, where the machine lets the test have one.
     test_support::SmallFileSystem disk(64 * 1024);
     if (disk.mounted()) {

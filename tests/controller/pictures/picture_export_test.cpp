@@ -269,8 +269,9 @@ TEST_F(PictureExportTest, PrintingGoesThroughThePrintDialogToAPdfAndCancellingPr
 }
 
 // Each kind of file a picture goes into (PNG, SVG, a print to PDF), on a disk
-// that fails anywhere: the earlier file stays byte for byte and a message
-// names the file and says why. With room the same save works.
+// that fails anywhere or under a file-size limit: the earlier file stays byte
+// for byte and a message names the file and says why. With room the same
+// save works.
 TEST_F(PictureExportTest, APictureOrPrintThatFailsAnywhereLeavesTheEarlierFile) {
     RunAGel();
     const auto save = [this](const QString& path) {
@@ -316,6 +317,12 @@ TEST_F(PictureExportTest, APictureOrPrintThatFailsAnywhereLeavesTheEarlierFile) 
                 writeIt();
             });
         }
+        // An account's limit on file sizes, with the system's signal for it at
+        // its default (which would end the program unannounced).
+        UnderFileSizeLimit(size / 2, [&] {
+            refused(Path(kind.name), test_support::ReasonOf(test_support::WriteFailure::Middle),
+                [](auto writeIt) { writeIt(); });
+        });
         // A disk that is really full, where the machine lets the test have one.
         if (disk.mounted()) {
             refused(QString::fromStdString(disk.path(kind.name)), "the disk is full", [&](auto writeIt) {

@@ -73,6 +73,7 @@ TEST_F(SetupTest, AFolderThatCannotBeWrittenIsReportedAndTheEarlierStoreStays) {
             QFile::setPermissions(
                 c.lockedFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
+            EXPECT_EQ(RequestedExitStatus(), 1);
             ASSERT_EQ(script.messages().size(), 2u);
             EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);
             EXPECT_EQ(script.messages()[1].text, SetupNotSavedMessage(path, c.reason));
@@ -84,10 +85,11 @@ TEST_F(SetupTest, AFolderThatCannotBeWrittenIsReportedAndTheEarlierStoreStays) {
     });
 }
 
-// The instructor's set-up on a disk that fails anywhere: the earlier store
-// stays byte for byte (never an empty or half store, which would put the
-// class on other molecules), the message names the file and the reason, and
-// the set-up is not said to be done. With room it is written.
+// The instructor's set-up on a disk that fails anywhere or under a file-size
+// limit: the earlier store stays byte for byte (never an empty or half store,
+// which would put the class on other molecules), the message names the file
+// and the reason, the set-up is not said to be done, and the program ends
+// with status 1. With room it is written.
 TEST_F(SetupTest, ASetUpThatFailsAnywhereLeavesTheEarlierStore) {
     const std::string path = UseSetupStore(StoreFor("tutor"));
     // Once with room: the store the set-up writes, and its size.
@@ -95,6 +97,7 @@ TEST_F(SetupTest, ASetUpThatFailsAnywhereLeavesTheEarlierStore) {
     script.inWindow(window::kSetupFinished).press(kOkButton);
     StartAsFarAsTheWelcomeWindow();
     ASSERT_TRUE(RunsToQuit([] { SetupFlow(); }));
+    EXPECT_EQ(RequestedExitStatus(), 0);
     const std::string written = FileText(path).value();
     ASSERT_NE(written, StoreFor("tutor"));
 
@@ -105,6 +108,7 @@ TEST_F(SetupTest, ASetUpThatFailsAnywhereLeavesTheEarlierStore) {
         AcceptDefaults(script, control::control_mode::kReset);
         StartAsFarAsTheWelcomeWindow();
         failing([this] { EXPECT_TRUE(RunsToQuit([] { SetupFlow(); })); });
+        EXPECT_EQ(RequestedExitStatus(), 1) << "a set-up not written ends the program with status 1";
         EXPECT_EQ(FileText(store), earlier);
         ASSERT_EQ(script.messages().size(), 2u) << "the password warning, then the failure";
         EXPECT_EQ(script.messages()[1].icon, MessageIcon::Error);
@@ -123,6 +127,13 @@ TEST_F(SetupTest, ASetUpThatFailsAnywhereLeavesTheEarlierStore) {
         EXPECT_EQ(
             QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "bandex-setup.txt" });
     }
+    // An account's limit on file sizes, with the system's signal for it at its
+    // default (which would end the program unannounced).
+    UseSetupStore(earlier);
+    UnderFileSizeLimit(written.size() / 2, [&] {
+        setUpRefused(
+            path, test_support::ReasonOf(test_support::WriteFailure::Middle), [](auto setUp) { setUp(); });
+    });
     // A disk that is really full, where the machine lets the test have one.
     test_support::SmallFileSystem disk(64 * 1024);
     if (disk.mounted()) {
@@ -134,22 +145,22 @@ TEST_F(SetupTest, ASetUpThatFailsAnywhereLeavesTheEarlierStore) {
     }
 }
 
-// A message names the whole path of a store deep in folders, and keeps its
-// reason: the path gives up its middle to fit a message.
-TEST_F(SetupTest, TheFailureMessageOfADeepStoreKeepsItsReason) {
+// A message names the whole path of a store deep in folders, longer than a
+// short string, with its reason.
+TEST_F(SetupTest, TheFailureMessageOfADeepStoreNamesItsWholePath) {
     UseSetupStore(StoreFor("tutor"));
     AcceptDefaults(script, control::control_mode::kReset);
     StartAsFarAsTheWelcomeWindow();
     // Where the store is to go, a folder stands.
-    const std::string deep = folder.filePath(QString(200, 'd') + "/bandex-setup.txt").toStdString();
+    const std::string deep
+        = folder.filePath(QString(200, 'd') + "/" + QString(200, 'e') + "/bandex-setup.txt").toStdString();
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(deep)));
     SetSetupStoreOverride(deep);
     EXPECT_TRUE(RunsToQuit([] { SetupFlow(); }));
     ASSERT_FALSE(script.messages().empty());
-    const std::string& text = script.messages().back().text;
-    EXPECT_LE(text.size(), 255u);
-    EXPECT_NE(text.find(".../bandex-setup.txt\": that is a folder."), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("Bandex will close now.")) << text;
+    EXPECT_EQ(script.messages().back().text, SetupNotSavedMessage(deep, "that is a folder"));
+    EXPECT_NE(script.messages().back().text.find("\"" + deep + "\""), std::string::npos);
+    EXPECT_EQ(RequestedExitStatus(), 1);
 }
 
 TEST_F(SetupTest, AStoreIsWrittenWholeInPlaceOfTheEarlierOne) {

@@ -153,14 +153,77 @@ TEST_F(AnswersFileTest, ACancelledDialogWritesNothingAndTheNextSaveAsksAgain) {
     EXPECT_TRUE(script.messages().empty());
 }
 
-TEST_F(AnswersFileTest, AnEarlierFileOfTheChosenNameIsReplaced) {
-    std::ofstream(AnswersPath(), std::ios::binary) << "last year's answers\n";
+// An answers file chosen that is there already (yesterday's, with two maps)
+// is added to unless the instructor says to replace it; Cancel writes
+// nothing and leaves it out of use.
+TEST_F(AnswersFileTest, AFileThatIsThereAlreadyIsAddedToUnlessReplaced) {
     StartTeacherMode();
     script.answerFile(AnswersPath());
     Choose("SavetoAnswersfile1");
-    const std::string text = FileBytes(AnswersPath());
-    EXPECT_TRUE(text.starts_with("\r\n\r\n$\r\n")) << text;
-    EXPECT_EQ(Blocks(text).size(), 1u);
+    Choose("Flip1");
+    const std::string yesterday = FileBytes(AnswersPath());
+    ASSERT_EQ(Blocks(yesterday).size(), 2u);
+
+    const struct {
+        const char* what;
+        int32_t answer;
+        std::size_t blocks;
+        bool inUse;
+    } cases[] = {
+        { "add", kOkButton, 3, true },
+        { "replace", control::answers_file_there::kReplace, 1, true },
+        { "cancel", kCancelButton, 2, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(AnswersPath(), std::ios::binary) << yesterday;
+        // A new teacher session, as on the next day.
+        StartAgain();
+        StartTeacherMode("Ann");
+        script.answerFile(AnswersPath());
+        script.inWindow(window::kAnswersFileThere).press(c.answer);
+        Choose("SavetoAnswersfile1");
+        const std::string text = FileBytes(AnswersPath());
+        EXPECT_EQ(Blocks(text).size(), c.blocks);
+        EXPECT_EQ(Session().AnswersFileOpen, c.inUse);
+        if (c.answer == kOkButton) {
+            EXPECT_TRUE(text.starts_with(yesterday)) << "the earlier maps byte for byte";
+        }
+        if (c.answer != kCancelButton) {
+            EXPECT_NE(Blocks(text).back().find("Student Name:  Ann"), std::string::npos);
+        }
+        EXPECT_TRUE(script.messages().empty());
+    }
+}
+
+// After a map could not be added, the file is out of use; choosing it again
+// adds to it, the maps it held kept.
+TEST_F(AnswersFileTest, AfterAFailedAddChoosingTheFileAgainAddsToIt) {
+    StartTeacherMode();
+    script.answerFile(AnswersPath());
+    Choose("SavetoAnswersfile1");
+    const std::string block = FileBytes(AnswersPath());
+    Choose("Flip1");
+    const std::string before = FileBytes(AnswersPath());
+    {
+        test_support::FailingWrites failing(test_support::WriteFailure::Middle, block.size(), before.size());
+        Choose("Flip1");
+    }
+    EXPECT_EQ(FileBytes(AnswersPath()), before);
+    EXPECT_FALSE(Session().AnswersFileOpen);
+    EXPECT_EQ(MessageTexts(),
+        std::vector<std::string> { AnswersFileNotWrittenMessage(
+            AnswersPath(), test_support::ReasonOf(test_support::WriteFailure::Middle)) });
+
+    script.answerFile(AnswersPath());
+    script.inWindow(window::kAnswersFileThere).press(kOkButton);
+    Choose("SavetoAnswersfile1");
+    const std::string after = FileBytes(AnswersPath());
+    EXPECT_TRUE(after.starts_with(before));
+    EXPECT_EQ(Blocks(after).size(), 3u);
+    EXPECT_TRUE(Session().AnswersFileOpen);
+    Choose("Flip1");
+    EXPECT_EQ(Blocks(FileBytes(AnswersPath())).size(), 4u);
 }
 
 TEST_F(AnswersFileTest, AFileThatCannotBeCreatedIsNamedAndStaysClosed) {
@@ -172,7 +235,7 @@ TEST_F(AnswersFileTest, AFileThatCannotBeCreatedIsNamedAndStaysClosed) {
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].icon, MessageIcon::Error);
     const std::string& text = script.messages()[0].text;
-    EXPECT_TRUE(text.starts_with("The answers file \"Answers\" could not be created: ")) << text;
+    EXPECT_TRUE(text.starts_with("The answers file \"" + nowhere + "\" could not be created: ")) << text;
     EXPECT_NE(text.find("asks for a file again"), std::string::npos) << text;
 
     // Nothing is written until a file that works is chosen.
@@ -197,14 +260,16 @@ TEST_F(AnswersFileTest, AFileThatTurnsIntoAFolderKeepsNothingHalfWritten) {
     EXPECT_FALSE(Session().AnswersFileOpen);
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].text,
-        "The map could not be added to the answers file \"answers.txt\": that is a folder.  The maps written "
-        "to it before are kept.  Save to Answers file asks for a file again.");
+        "The map could not be added to the answers file \"" + AnswersPath()
+            + "\": that is a folder.  The maps written to it before are kept.  Save to Answers file asks for "
+              "a file again.");
     EXPECT_EQ(FileBytes(folder.filePath("kept.txt").toStdString()), before);
 }
 
-// The first block, written as the whole file, on a disk that fails anywhere:
-// an earlier file of that name stays byte for byte, the message names the
-// file, and the file is not taken into use. With room it is.
+// The first block into a file that is there already, added to it or
+// replacing it, on a disk that fails anywhere: the earlier file stays byte
+// for byte, the message names the file, and the file is not taken into use.
+// With room it is.
 TEST_F(AnswersFileTest, AFirstBlockThatFailsAnywhereLeavesTheEarlierFile) {
     StartTeacherMode();
     script.answerFile(AnswersPath("measure.txt"));
@@ -213,32 +278,41 @@ TEST_F(AnswersFileTest, AFirstBlockThatFailsAnywhereLeavesTheEarlierFile) {
     CloseAnswersFile();
 
     const std::string earlier = "last year's answers\r\n";
-    // The first block to `path` is refused for `reason`, and changes nothing.
-    const auto refused = [&](const std::string& path, const std::string& reason, auto&& failing) {
-        std::ofstream(path, std::ios::binary) << earlier;
-        script.clearMessages();
-        script.answerFile(path);
-        failing([this] { Choose("SavetoAnswersfile1"); });
-        EXPECT_EQ(FileBytes(path), earlier);
-        EXPECT_FALSE(Session().AnswersFileOpen);
-        EXPECT_EQ(MessageTexts(), std::vector<std::string> { AnswersFileNotCreatedMessage(path, reason) });
-    };
-    for (const auto failure : test_support::kEveryWriteFailure) {
-        SCOPED_TRACE(test_support::NameOf(failure));
-        refused(AnswersPath(), test_support::ReasonOf(failure), [&](auto save) {
-            test_support::FailingWrites failing(failure, size);
-            save();
-        });
-    }
-    // A disk that is really full, where the machine lets the test have one.
-    test_support::SmallFileSystem disk(64 * 1024);
-    if (disk.mounted()) {
-        refused(disk.path("answers.txt"), "the disk is full", [&](auto save) {
-            disk.fillLeaving(0);
-            save();
-        });
+    for (const bool add : { true, false }) {
+        SCOPED_TRACE(add ? "added to" : "replaced");
+        // The first block to `path` is refused for `reason`, and changes nothing.
+        const auto refused = [&](const std::string& path, const std::string& reason, auto&& failing) {
+            std::ofstream(path, std::ios::binary) << earlier;
+            script.clearMessages();
+            script.answerFile(path);
+            script.inWindow(window::kAnswersFileThere)
+                .press(add ? kOkButton : control::answers_file_there::kReplace);
+            failing([this] { Choose("SavetoAnswersfile1"); });
+            EXPECT_EQ(FileBytes(path), earlier);
+            EXPECT_FALSE(Session().AnswersFileOpen);
+            EXPECT_EQ(MessageTexts(),
+                std::vector<std::string> { add ? AnswersFileNotWrittenMessage(path, reason)
+                                               : AnswersFileNotCreatedMessage(path, reason) });
+        };
+        for (const auto failure : test_support::kEveryWriteFailure) {
+            SCOPED_TRACE(test_support::NameOf(failure));
+            refused(AnswersPath(), test_support::ReasonOf(failure), [&](auto save) {
+                test_support::FailingWrites failing(failure, size, add ? earlier.size() : 0);
+                save();
+            });
+        }
+        // A disk that is really full, where the machine lets the test have one
+        // (a file added to may still have room in its last page).
+        test_support::SmallFileSystem disk(64 * 1024);
+        if (disk.mounted() && !add) {
+            refused(disk.path("answers.txt"), "the disk is full", [&](auto save) {
+                disk.fillLeaving(0);
+                save();
+            });
+        }
     }
     script.clearMessages();
+    QFile::remove(QString::fromStdString(AnswersPath()));
     script.answerFile(AnswersPath());
     Choose("SavetoAnswersfile1");
     EXPECT_TRUE(Session().AnswersFileOpen);
@@ -314,8 +388,8 @@ TEST_F(AnswersFileTest, AFolderThatMayNotBeWrittenIsReportedAndChangesNothing) {
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_FALSE(Session().AnswersFileOpen);
         ASSERT_EQ(script.messages().size(), 1u);
-        EXPECT_TRUE(
-            script.messages()[0].text.starts_with("The answers file \"Answers\" could not be created: "))
+        EXPECT_TRUE(script.messages()[0].text.starts_with(
+            "The answers file \"" + (locked + "/Answers").toStdString() + "\" could not be created: "))
             << script.messages()[0].text;
         EXPECT_TRUE(QDir(locked).isEmpty());
     });
@@ -335,7 +409,8 @@ TEST_F(AnswersFileTest, AFileMadeReadOnlyKeepsItsEarlierMapsAndIsClosed) {
         EXPECT_FALSE(Session().AnswersFileOpen);
         ASSERT_EQ(script.messages().size(), 1u);
         const std::string& text = script.messages()[0].text;
-        EXPECT_TRUE(text.starts_with("The map could not be added to the answers file \"answers.txt\": "))
+        EXPECT_TRUE(
+            text.starts_with("The map could not be added to the answers file \"" + AnswersPath() + "\": "))
             << text;
         EXPECT_EQ(FileBytes(AnswersPath()), before);
 

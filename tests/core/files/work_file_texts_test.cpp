@@ -19,7 +19,7 @@ TEST(WorkFileTexts, TheSaveStartsFromTheNameOrElseTheNumber) {
     EXPECT_EQ(name.size() % 2, 0u) << "no half character";
 }
 
-TEST(WorkFileTexts, MessagesNameTheFileWithoutItsFolders) {
+TEST(WorkFileTexts, AFileRefusedWhenOpeningIsNamedWithoutItsFolders) {
     EXPECT_EQ(FileNameForMessage("/home/ann/Ann's gels"), "Ann's gels");
     EXPECT_EQ(FileNameForMessage("gels"), "gels");
     EXPECT_EQ(FileNameForMessage("/"), "/");
@@ -28,15 +28,11 @@ TEST(WorkFileTexts, MessagesNameTheFileWithoutItsFolders) {
     EXPECT_EQ(OpenRefusedMessage("/tmp/Ann's gels", "The file ends before gel number (byte 0)."),
         "\"Ann's gels\" cannot be opened as saved work.  The file ends before gel number (byte 0).  Your "
         "work is as it was.");
-    EXPECT_EQ(SaveFailedMessage("/locked/Ann's gels", "permission denied"),
-        "Your work could not be saved to \"Ann's gels\": permission denied.  A file already there is "
-        "unchanged.");
 }
 
-TEST(WorkFileTexts, AMessageKeepsToTheLengthOfAMessage) {
+TEST(WorkFileTexts, AFileRefusedWhenOpeningKeepsToTheLengthOfAMessage) {
     const std::string path = "/" + std::string(200, 'd') + "/" + std::string(200, 'f');
     EXPECT_LE(OpenRefusedMessage(path, std::string(200, 'p')).size(), 255u);
-    EXPECT_LE(SaveFailedMessage(path, std::string(200, 'r')).size(), 255u);
 }
 
 } // namespace

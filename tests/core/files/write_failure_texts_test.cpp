@@ -1,8 +1,9 @@
 // What the messages say when a file cannot be opened or written: the
-// system's reason in words, and the file named within a message's 255 bytes
-// with the reason kept whole.
+// system's reason in words, and the file named by its whole path.
 
+#include "core/files/answers_file_texts.h"
 #include "core/files/file_error_text.h"
+#include "core/files/work_file_texts.h"
 #include "core/files/write_failure_texts.h"
 
 #include <cctype>
@@ -12,12 +13,6 @@
 
 namespace bandex {
 namespace {
-
-// Plain GoogleTest, without the mocking library's matchers, so that the
-// core's tests build wherever GoogleTest alone is.
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // The reasons the writers meet are checked where they meet them (a full
 // disk, a file-size limit, a loop of links, a path through a file); the
@@ -30,47 +25,44 @@ TEST(FileErrorText, AnyOtherReasonIsTheSystemsOwnInTheMessagesLowerCase) {
     EXPECT_NE(other.back(), '.');
 }
 
-TEST(WriteFailureTexts, PicturesAndPrintsNameTheFileAndTheReason) {
-    EXPECT_EQ(PictureNotSavedMessage("/home/ann/lab/gel-3.png", "the disk is full"),
-        "The picture could not be saved to \"gel-3.png\": the disk is full.  A file already there is "
-        "unchanged.");
-    EXPECT_EQ(PictureNotPrintedMessage("/home/ann/gel-3.pdf", "no permission"),
-        "The picture could not be printed to \"gel-3.pdf\": no permission.  A file already there is "
-        "unchanged.");
-    EXPECT_EQ(PictureNotPrintedMessage("", "the printer did not take it"),
-        "The picture could not be printed: the printer did not take it.");
-}
-
-TEST(WriteFailureTexts, TheSetUpMessageKeepsItsReasonWhateverThePath) {
-    EXPECT_EQ(SetupNotSavedMessage("/etc/xdg/Bandex/bandex-setup.txt", "no permission"),
-        "The set-up was not saved to \"/etc/xdg/Bandex/bandex-setup.txt\": no permission.  The set-up in "
-        "use has not been changed, and Bandex will close now.");
-    EXPECT_EQ(SetupNotSavedMessage("", "there is no configuration folder to keep it in"),
-        "The set-up was not saved: there is no configuration folder to keep it in.  The set-up in use has "
-        "not been changed, and Bandex will close now.");
-
-    // A path as long as a file name buffer holds, in letters of two bytes too.
-    for (const std::string& folder : { std::string(230, 'd'), [] {
-                                          std::string accented;
-                                          for (int i = 0; i < 115; ++i) accented += "é";
-                                          return accented;
-                                      }() }) {
-        const std::string path = "/home/" + folder + "/bandex-setup.txt";
-        const std::string message = SetupNotSavedMessage(path, "the disk is full");
-        EXPECT_LE(message.size(), 255u);
-        EXPECT_NE(message.find("/home/"), std::string::npos) << message;
-        EXPECT_NE(message.find(".../bandex-setup.txt\": the disk is full."), std::string::npos) << message;
-        EXPECT_TRUE(EndsWith(message, "Bandex will close now.")) << message;
-    }
-}
-
-TEST(WriteFailureTexts, APathLosesItsMiddleNeverHalfALetter) {
-    EXPECT_EQ(PathForMessage("/a/b/file", 20), "/a/b/file");
-    EXPECT_EQ(PathForMessage("/" + std::string(40, 'x') + "/file", 20), "/xxxxxxxxxxx.../file");
-    const std::string cut = PathForMessage("/ééééééééééééééééé/file", 20);
-    EXPECT_LE(cut.size(), 20u);
-    EXPECT_TRUE(EndsWith(cut, ".../file")) << cut;
-    EXPECT_EQ((cut.size() - std::string(".../file").size()) % 2, 1u) << "the slash and whole letters";
+// Every message of a write names the whole path, where the student or
+// instructor chose the file, however deep or long: it is never cut.
+TEST(WriteFailureTexts, EveryMessageNamesTheWholePathAndTheReason) {
+    const std::string deep = "/home/ann/" + std::string(230, 'd') + "/Ann's gels";
+    const struct {
+        std::string message;
+        std::string expected;
+    } cases[] = {
+        { PictureNotSavedMessage("/home/ann/lab/gel-3.png", "the disk is full"),
+            "The picture could not be saved to \"/home/ann/lab/gel-3.png\": the disk is full.  A file "
+            "already "
+            "there is unchanged." },
+        { PictureNotPrintedMessage("/home/ann/gel-3.pdf", "no permission"),
+            "The picture could not be printed to \"/home/ann/gel-3.pdf\": no permission.  A file already "
+            "there "
+            "is unchanged." },
+        { PictureNotPrintedMessage("", "the printer did not take it"),
+            "The picture could not be printed: the printer did not take it." },
+        { SetupNotSavedMessage("/etc/xdg/Bandex/bandex-setup.txt", "no permission"),
+            "The set-up was not saved to \"/etc/xdg/Bandex/bandex-setup.txt\": no permission.  The set-up in "
+            "use has not been changed, and Bandex will close now." },
+        { SetupNotSavedMessage("", "there is no configuration folder to keep it in"),
+            "The set-up was not saved: there is no configuration folder to keep it in.  The set-up in use "
+            "has "
+            "not been changed, and Bandex will close now." },
+        { SaveFailedMessage(deep, "the file is too large for this account's limit"),
+            "Your work could not be saved to \"" + deep
+                + "\": the file is too large for this account's limit.  A file already there is unchanged." },
+        { AnswersFileNotCreatedMessage("/home/tutor/marking/Answers", "no permission"),
+            "The answers file \"/home/tutor/marking/Answers\" could not be created: no permission.  No map "
+            "was "
+            "written to it.  Save to Answers file asks for a file again." },
+        { AnswersFileNotWrittenMessage(deep, "the disk is full"),
+            "The map could not be added to the answers file \"" + deep
+                + "\": the disk is full.  The maps written to it before are kept.  Save to Answers file asks "
+                  "for a file again." },
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.message, c.expected);
 }
 
 } // namespace

@@ -308,6 +308,12 @@ std::vector<ExpectedWindow> Build() {
         { Text("Enter student name:"), Text("or number:"), Control(11, K::Edit), Control(12, K::Edit),
             Control(13, K::Edit), kOk, Button(kCancelButton, "&Quit") },
         { kOkButton, kCancelButton }));
+    add(Window(window::kAnswersFileThere,
+        { Text("The answers file you chose is there already.  Add the maps to its end, or replace it?  "
+               "Replacing it loses the maps it holds now."),
+            Button(kOkButton, "&Add to it"), Button(control::answers_file_there::kReplace, "&Replace it"),
+            kCancel },
+        { kOkButton, control::answers_file_there::kReplace, kCancelButton }));
     add(Window(window::kThrowOutPhoto,
         { Text("Throw out which photograph?"), Control(control::throw_out_photo::kList, K::ListBox), kOk,
             kCancel },
