@@ -87,6 +87,8 @@ void ShowWarningMessage();
 // An error message of any length, TextBuffer untouched: a failed write's
 // message names the whole path, which may be longer than a short string.
 void ShowErrorText(const std::string& text);
+// The same for a notice: a message that names a whole path.
+void ShowNoticeText(const std::string& text);
 
 // B. Numbers and strings
 void NumtoS(int32_t kind, int32_t decimals);

@@ -141,6 +141,11 @@ void ShowErrorText(const std::string& text) {
     FacadeMessage(MessageIcon::Error, text);
 }
 
+void ShowNoticeText(const std::string& text) {
+    BeginFacadeCall();
+    FacadeMessage(MessageIcon::Information, text);
+}
+
 void NumtoS(int32_t kind, int32_t decimals) {
     BeginFacadeCall();
     auto& shared = Shared();

@@ -189,7 +189,7 @@ void SetupFlow() {
     // A computer whose set-up is the lab's keeps it: the instructor changes
     // the lab's file instead, for every computer at once.
     if (const std::optional<std::string>& lab = CurrentSetup().labSetupFile) {
-        ShowMessage(SetupFileMessage(setup_file_text::kLabsSetUpNotChanged, *lab), ShowNoticeMessage);
+        ShowNoticeText(SetupFileMessage(setup_file_text::kLabsSetUpNotChanged, *lab));
         Quit();
         return;
     }

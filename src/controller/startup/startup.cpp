@@ -18,7 +18,6 @@
 #include "core/numbers/parameters.h"
 #include "core/strings/setup_file_texts.h"
 #include "core/strings/setup_store_codec.h"
-#include "core/strings/short_text.h"
 #include "facade/facade.h"
 #include "facade/setup_store_file.h"
 
@@ -48,11 +47,6 @@ void SizeMainWindow() {
     SetWindowSize(window::kMain, height, width);
 }
 
-void ShowError(std::string text) {
-    Shared().TextBuffer = CutToShortString(text);
-    ShowErrorMessage();
-}
-
 } // namespace
 
 void LoadSetupStoreAtStart() {
@@ -65,7 +59,7 @@ void LoadSetupStoreAtStart() {
         // Values edited by hand end the program without a word, as the
         // check of the values at start does; any other refusal says why.
         if (file.refusedAs != SetupStoreRead::Status::ValuesEdited)
-            ShowError(SetupFileMessage(setup_file_text::kRefusedAtStart, file.path, file.problem));
+            ShowErrorText(SetupFileMessage(setup_file_text::kRefusedAtStart, file.path, file.problem));
         Quit(kSetupRefusedStatus);
         return;
     }
@@ -74,8 +68,7 @@ void LoadSetupStoreAtStart() {
     CurrentSetup().storeNotes = std::move(result.notes);
     if (file.lockedByLab) CurrentSetup().labSetupFile = file.path;
     if (file.namedFileUnused) {
-        Shared().TextBuffer = SetupFileMessage(setup_file_text::kLabsSetUpNamedFileUnused, file.path);
-        ShowNoticeMessage();
+        ShowNoticeText(SetupFileMessage(setup_file_text::kLabsSetUpNamedFileUnused, file.path));
     }
 }
 

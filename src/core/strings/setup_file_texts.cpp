@@ -1,9 +1,7 @@
 #include "core/strings/setup_file_texts.h"
 
-#include "core/files/write_failure_texts.h"
 #include "core/strings/aid_texts.h"
 #include "core/strings/indexed_strings.h"
-#include "core/strings/short_text.h"
 #include "core/strings/string_table.h"
 #include "embedded_resource.h"
 
@@ -17,9 +15,7 @@ std::string SetupFileText(int32_t index, std::initializer_list<std::string_view>
 }
 
 std::string SetupFileMessage(int32_t index, std::string_view path, std::string_view detail) {
-    const std::size_t fixed = SetupFileText(index, { "", detail }).size();
-    const std::size_t room = fixed < kShortStringMax ? kShortStringMax - fixed : 0;
-    return CutToShortString(SetupFileText(index, { PathForMessage(path, room), detail }));
+    return SetupFileText(index, { path, detail });
 }
 
 } // namespace bandex

@@ -27,13 +27,12 @@ TEST(SetupFileTexts, TheTableParsesCleanlyAndHoldsEveryNamedText) {
     EXPECT_EQ(BuiltInStringTable().entries.size(), static_cast<std::size_t>(kStringTableSize));
 }
 
-TEST(SetupFileTexts, AMessageKeepsItsEndWhateverThePath) {
+TEST(SetupFileTexts, AMessageNamesTheWholePathAndKeepsItsEnd) {
     EXPECT_EQ(SetupFileMessage(text::kRefusedAtStart, "/etc/xdg/Bandex/bandex-setup.txt", "does not exist"),
         "The set-up file /etc/xdg/Bandex/bandex-setup.txt does not exist.  Bandex will close now.");
     const std::string deep = "/srv/" + std::string(400, 'd') + "/bandex-setup.txt";
     const std::string message = SetupFileMessage(text::kLabsSetUpNotChanged, deep);
-    EXPECT_LE(message.size(), kShortStringMax);
-    EXPECT_NE(message.find("bandex-setup.txt.  It cannot be changed here"), std::string::npos) << message;
+    EXPECT_NE(message.find(deep + ".  It cannot be changed here"), std::string::npos) << message;
     EXPECT_TRUE(message.ends_with("for every computer of the lab.")) << message;
 }
 
