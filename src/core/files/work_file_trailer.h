@@ -1,12 +1,12 @@
 #pragma once
 
-// What this program adds after the work file's designed layout, which has no
-// check of its own: a magic word, the seed offset of the set-up the work was
+// The check Bandex adds after the work file's integers (which carry no check
+// of their own): a magic word, the seed offset of the set-up the work was
 // done under, and a CRC-32 of every byte before the CRC, each as a
 // little-endian 32-bit integer. A damaged file (any single bit changed) and
 // a file saved under another set-up (whose molecules differ) are told apart
-// from a good one; a file without the trailer, as another implementation of
-// the layout writes it, is read as the layout alone.
+// from a good one; a file saved before the trailer existed is read as the
+// integers alone.
 
 #include "core/files/work_file_codec.h"
 
@@ -27,7 +27,7 @@ inline constexpr std::uint32_t kWorkFileMagic = 0x57584442U;
 std::vector<std::uint8_t> WithWorkFileTrailer(std::vector<std::uint8_t> layout, int32_t seedOffset);
 
 struct WorkFileParts {
-    std::span<const std::uint8_t> layout; // the designed layout (the whole file when it has no trailer)
+    std::span<const std::uint8_t> layout; // the work file's integers (the whole file when it has no trailer)
     std::optional<int32_t> seedOffset; // the trailer's; nothing for a file without one
     std::optional<WorkFileProblem> damage; // a trailer whose CRC does not match the bytes before it
 };

@@ -486,8 +486,8 @@ TEST_F(WorkFileCommands, ASaveThatFailsAnywhereKeepsTheEarlierFileAndTheWorkUnsa
 }
 
 // A file saved under this set-up opens only under it; one damaged or from
-// another class is refused, and one without the trailer (another program's)
-// opens as before.
+// another class is refused, and one without the trailer (saved before the
+// trailer existed) opens as before.
 TEST_F(WorkFileCommands, ASavedFileOpensUnderItsOwnSetUpAndNotDamaged) {
     Session().StudentName = "Ann";
     Session().StudentNumber = 1402;

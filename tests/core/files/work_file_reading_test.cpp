@@ -96,7 +96,7 @@ TEST(WorkFileCheck, AFileWithItsTrailerOpensUnderItsOwnSetUpOnly) {
     EXPECT_EQ(other.problem,
         "It was saved under another class set-up, which gives every student another molecule.");
 
-    // Written by another implementation of the layout: no trailer, no set-up to compare.
+    // Saved before the trailer existed: no check, no set-up to compare.
     for (const int32_t seedOffset : { kSeedOffset, 12345 }) {
         const WorkFileLoad bare = WorkFileFromFile(ReadBytes(layout), { .seedOffset = seedOffset });
         ASSERT_TRUE(bare.contents) << bare.problem;

@@ -370,7 +370,7 @@ std::vector<ExpectedWindow> Build() {
 
 } // namespace
 
-const std::vector<ExpectedWindow>& DesignedWindows() {
+const std::vector<ExpectedWindow>& ExpectedWindows() {
     // Built on first use: some captions are indexed strings of the string table.
     static const std::vector<ExpectedWindow> windows = Build();
     return windows;

@@ -30,6 +30,6 @@ struct ExpectedWindow {
     std::vector<int32_t> endItems; // controls whose click ends a modal run with their item
 };
 
-const std::vector<ExpectedWindow>& DesignedWindows();
+const std::vector<ExpectedWindow>& ExpectedWindows();
 
 } // namespace bandex::test_support

@@ -56,15 +56,15 @@ std::vector<std::string> Lines(QListWidget* list) {
     return lines;
 }
 
-TEST_F(WindowCatalogueTest, TheCatalogueHoldsExactlyTheDesignedWindows) {
-    std::set<int32_t> designed, catalogued;
-    for (const auto& window : DesignedWindows()) designed.insert(window.number);
+TEST_F(WindowCatalogueTest, TheCatalogueHoldsExactlyTheExpectedWindows) {
+    std::set<int32_t> expectedNumbers, catalogued;
+    for (const auto& window : ExpectedWindows()) expectedNumbers.insert(window.number);
     for (const auto& window : ProgramCatalogue().windows) catalogued.insert(window.number);
-    EXPECT_EQ(catalogued, designed);
+    EXPECT_EQ(catalogued, expectedNumbers);
 }
 
 TEST_F(WindowCatalogueTest, EveryWindowOpensWithTheControlsTheLogicAddresses) {
-    for (const auto& expected : DesignedWindows()) {
+    for (const auto& expected : ExpectedWindows()) {
         SCOPED_TRACE("window " + std::to_string(expected.number));
         FacadeWindow* window = Open(expected.number);
         ASSERT_NE(window, nullptr);
@@ -93,7 +93,7 @@ TEST_F(WindowCatalogueTest, EveryWindowOpensWithTheControlsTheLogicAddresses) {
 }
 
 TEST_F(WindowCatalogueTest, EachEndItemEndsTheModalRunWithItsNumber) {
-    for (const auto& expected : DesignedWindows())
+    for (const auto& expected : ExpectedWindows())
         for (int32_t item : expected.endItems) {
             SCOPED_TRACE("window " + std::to_string(expected.number) + ", item " + std::to_string(item));
             OpenWindow(expected.number, kOpenHidden);
@@ -186,7 +186,7 @@ TEST_F(WindowCatalogueTest, SampleAndPhotoListsShowTheirLinesAsTheyAreAtEachOpen
     Close(window::kRetrievePhoto);
 }
 
-TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirDesignedValues) {
+TEST_F(WindowCatalogueTest, ScrollBarsStartAtTheirCataloguedValues) {
     struct Bar {
         int32_t window, control, minimum, maximum, position, largeStep;
     };
