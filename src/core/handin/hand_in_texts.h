@@ -52,6 +52,8 @@ inline constexpr int32_t kLineRefused = 31;
 inline constexpr int32_t kNameGivesOtherNumber = 40; // %1 the name's number
 inline constexpr int32_t kNoHandInGiven = 41;
 inline constexpr int32_t kBadTolerance = 42; // %1 the largest tolerance, %2 the value given
+inline constexpr int32_t kHandInList = 43; // %1 the list's file
+inline constexpr int32_t kEmptyHandInList = 44; // the same
 
 } // namespace hand_in_text
 
