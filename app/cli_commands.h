@@ -25,11 +25,15 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
     const PasswordPrompt& prompt);
 int RunDigestCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
     const PasswordPrompt& prompt);
+int RunGradeCommand(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err,
+    const PasswordPrompt& prompt);
 
 extern const std::string_view kCommandLineHelp;
 extern const std::string_view kVersionText;
 extern const std::string_view kAnswersHelp;
 extern const std::string_view kDigestHelp;
+// The grade command's help, kept with the program's texts.
+std::string_view GradeHelp();
 
 // "EcoRI,BamHI" (names in any letter case or one-letter codes) or "all";
 // false with error set for an unknown or missing name.

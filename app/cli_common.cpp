@@ -13,6 +13,7 @@ const std::string_view kCommandLineHelp
       "Commands for the instructor:\n"
       "  answers   print the answers-file block of each student's map\n"
       "  digest    print the gel lane a student would see for a digest\n"
+      "  grade     grade the maps students handed in, as CSV\n"
       "\n"
       "They read the class's set-up as the workbench does (or the file given with\n"
       "--setup FILE). Only the instructor may run them for a class set up with a\n"

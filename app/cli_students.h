@@ -12,9 +12,6 @@
 
 namespace bandex {
 
-// The opening window's name field keeps this many characters of a name.
-constexpr std::size_t kNameFieldMax = 40;
-
 // A line of a student list longer than this is no name (the field keeps 40
 // characters); it ends the reading of a file that has no line ends at all.
 constexpr std::size_t kStudentLineMax = 1000;

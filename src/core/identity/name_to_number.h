@@ -3,6 +3,7 @@
 // A student's identity: the name (turned into a four-digit number) or the
 // number typed at the opening window.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace bandex {
 
 constexpr int32_t kLowestStudentNumber = 1000;
 constexpr int32_t kHighestStudentNumber = 9999;
+
+// The opening window's name field keeps this many characters of a name.
+constexpr std::size_t kNameFieldMax = 40;
 
 inline constexpr std::string_view kBothEntriesWarning = "Shouldn't have entry in both name and number ";
 inline constexpr std::string_view kNoEntryWarning = "Need a name or valid number";
