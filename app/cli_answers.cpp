@@ -126,27 +126,18 @@ int RunAnswersCommand(const std::vector<std::string_view>& arguments, std::ostre
     const std::optional<ClassSetup> setup = OpenClassSetup(options->access, prompt, err, error);
     if (!setup) return BadInput(err, kCommand, error);
 
-    constexpr std::size_t kWriteChunk = 1 << 16;
-    std::string text;
-    text.reserve(kWriteChunk + 4096);
-    bool written = true;
-    const auto flush = [&](std::size_t atLeast) {
-        if (text.size() < atLeast) return true;
-        written = WriteAll(out, text);
-        text.clear();
-        return written;
-    };
-    if (options->trialNumber) AppendBlock(text, *setup, *options, *options->trialNumber, { true, "", 0 });
+    ChunkedOutput output(out);
+    if (options->trialNumber)
+        AppendBlock(output.Text(), *setup, *options, *options->trialNumber, { true, "", 0 });
     const bool listed = ForEachStudent(
         options->operands,
         [&](const StudentEntry& student) {
-            AppendBlock(text, *setup, *options, student.studentNumber,
+            AppendBlock(output.Text(), *setup, *options, student.studentNumber,
                 { false, student.studentName, student.studentNumber });
-            return flush(kWriteChunk);
+            return output.Flush();
         },
         error);
-    if (written) flush(0);
-    if (!written) return OutputFailed(err, kCommand, "answers");
+    if (!output.Flush(true)) return OutputFailed(err, kCommand, "answers");
     // Only a list changed between its two readings gets here.
     if (!listed) return BadInput(err, kCommand, error);
     return kExitDone;

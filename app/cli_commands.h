@@ -43,6 +43,24 @@ bool ParseEnzymeList(std::string_view list, std::array<bool, kEnzymeCount>& enzy
 // be written (a short write, or a flush that fails, included).
 bool WriteAll(std::ostream& out, std::string_view text);
 
+// A command's output gathered in chunks of 64 KiB, each written whole with
+// WriteAll: memory stays the same however long the output grows, and the
+// first write that fails is remembered (nothing is written after it).
+class ChunkedOutput {
+public:
+    explicit ChunkedOutput(std::ostream& out, std::string_view start = {});
+    // What goes out next; add to it, then call Flush.
+    std::string& Text() { return m_text; }
+    // Writes the text once a chunk is full (or at once with whole); false once a write failed.
+    bool Flush(bool whole = false);
+    bool Failed() const { return m_failed; }
+
+private:
+    std::ostream& m_out;
+    std::string m_text;
+    bool m_failed = false;
+};
+
 // "bandex COMMAND: the WHAT could not be written" (COMMAND may be empty);
 // returns kExitOutputFailed.
 int OutputFailed(std::ostream& err, std::string_view command, std::string_view what);

@@ -58,6 +58,26 @@ bool WriteAll(std::ostream& out, std::string_view text) {
     return static_cast<bool>(out);
 }
 
+namespace {
+
+constexpr std::size_t kWriteChunk = 1 << 16;
+
+} // namespace
+
+ChunkedOutput::ChunkedOutput(std::ostream& out, std::string_view start)
+    : m_out(out)
+    , m_text(start) {
+    m_text.reserve(kWriteChunk + 4096);
+}
+
+bool ChunkedOutput::Flush(bool whole) {
+    if (m_failed) return false;
+    if (m_text.size() < (whole ? 1 : kWriteChunk)) return true;
+    m_failed = !WriteAll(m_out, m_text);
+    m_text.clear();
+    return !m_failed;
+}
+
 int OutputFailed(std::ostream& err, std::string_view command, std::string_view what) {
     err << "bandex" << (command.empty() ? "" : " ") << command << ": the " << what
         << " could not be written\n";

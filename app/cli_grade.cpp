@@ -147,16 +147,7 @@ int RunGradeCommand(const std::vector<std::string_view>& arguments, std::ostream
     const std::optional<ClassSetup> setup = OpenClassSetup(options->access, prompt, err, error);
     if (!setup) return BadInput(err, kCommand, error);
 
-    constexpr std::size_t kWriteChunk = 1 << 16;
-    std::string text(kCsvHeader);
-    text.reserve(kWriteChunk + 4096);
-    bool written = true;
-    const auto flush = [&](std::size_t atLeast) {
-        if (text.size() < atLeast) return true;
-        written = WriteAll(out, text);
-        text.clear();
-        return written;
-    };
+    ChunkedOutput output(out, kCsvHeader);
     LaggedGenerator generator;
     const bool graded = ForEachHandIn(
         options->operands,
@@ -165,12 +156,12 @@ int RunGradeCommand(const std::vector<std::string_view>& arguments, std::ostream
             if (!handIn) return false;
             const Molecule truth = GenerateMoleculeFromSeed(
                 generator, WrapAdd(setup->seedOffset, handIn->studentNumber), setup->parameters);
-            AppendGradeLine(text, *handIn, GradeHandIn(*handIn, truth, options->toleranceMilliPercent));
-            return flush(kWriteChunk);
+            AppendGradeLine(
+                output.Text(), *handIn, GradeHandIn(*handIn, truth, options->toleranceMilliPercent));
+            return output.Flush();
         },
         error);
-    if (written) flush(0);
-    if (!written) return OutputFailed(err, kCommand, "grades");
+    if (!output.Flush(true)) return OutputFailed(err, kCommand, "grades");
     // Only a hand-in or list changed between its two readings gets here.
     if (!graded) return BadInput(err, kCommand, error);
     return kExitDone;

@@ -3,14 +3,32 @@
 #include "core/strings/string_table.h"
 #include "embedded_resource.h"
 
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace bandex {
 
+std::string TableText(
+    std::string_view resource, int32_t group, int32_t index, std::initializer_list<std::string_view> values) {
+    // The tables are few and immutable, each parsed the first time it is read.
+    static std::mutex guard;
+    static std::map<std::string, ParsedStringTable, std::less<>> tables;
+    const ParsedStringTable* table = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        auto found = tables.find(resource);
+        if (found == tables.end())
+            found = tables.emplace(std::string(resource), ParseStringTable(EmbeddedResource(resource))).first;
+        table = &found->second;
+    }
+    const int32_t position = FindEntryIn(table->entries, group, index);
+    if (position <= 0) return {};
+    return FillIn(table->entries[static_cast<std::size_t>(position - 1)].text, values);
+}
+
 std::string AidText(int32_t group, int32_t index) {
-    static const ParsedStringTable table = ParseStringTable(EmbeddedResource(kAidTextsResource));
-    const int32_t position = FindEntryIn(table.entries, group, index);
-    return position > 0 ? table.entries[static_cast<std::size_t>(position - 1)].text : std::string();
+    return TableText(kAidTextsResource, group, index);
 }
 
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values) {

@@ -77,6 +77,18 @@ protected:
         script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
     }
 
+    // A student (Grace Hopper) starts the program and chooses a trial at the
+    // trial question, leaving the first pour for later.
+    void StartWithATrial() {
+        script.inWindow(window::kWelcome).pressWindow();
+        script.inWindow(window::kOpening).type(control::identity::kName, "Grace Hopper").press(kOkButton);
+        script.inWindow(window::kStudentNumber).press(kOkButton);
+        script.inWindow(window::kTrialOrUnknown).press(kThirdButton); // "Trial"
+        script.inWindow(window::kNewSequenceNotice).press(kOkButton);
+        script.inWindow(window::kFirstPour).press(kCancelButton);
+        FormCreate();
+    }
+
     // Window 758: a name, or a number when it is all digits.
     void ScriptStudent(const std::string& student) {
         const bool number = !student.empty() && student.find_first_not_of("0123456789") == std::string::npos;

@@ -331,13 +331,7 @@ TEST_F(TeacherTest, AClassThatShowsStudentsTheirAnswersStillGetsTeacherMode) {
 // a new exercise later still gives teacher mode its own menus.
 TEST_F(TeacherTest, AfterATrialTheSessionIsAStudentsAndTeacherModeStillGetsItsMenus) {
     UseSetupStore(StoreFor(kPassword) + "S1041/11/1\n"); // New exercise is on the File menu
-    script.inWindow(window::kWelcome).pressWindow();
-    script.inWindow(window::kOpening).type(control::identity::kName, "Grace Hopper").press(kOkButton);
-    script.inWindow(window::kStudentNumber).press(kOkButton);
-    script.inWindow(window::kTrialOrUnknown).press(kThirdButton); // "Trial"
-    script.inWindow(window::kNewSequenceNotice).press(kOkButton);
-    script.inWindow(window::kFirstPour).press(kCancelButton);
-    FormCreate();
+    StartWithATrial();
     ASSERT_TRUE(Session().TrialMode);
     script.inWindow(window::kTrialEndedUnknownNext).press(kOkButton);
     Choose("Starttrial1"); // "End trial"
@@ -385,13 +379,7 @@ TEST_F(TeacherTest, NewExerciseDuringATrialEndsItForAStudentAndForTheInstructor)
         SCOPED_TRACE(byPassword ? "the class password" : "the student's name");
         if (byPassword) StartAgain();
         const std::string store = UseSetupStore(setUp);
-        script.inWindow(window::kWelcome).pressWindow();
-        script.inWindow(window::kOpening).type(control::identity::kName, "Grace Hopper").press(kOkButton);
-        script.inWindow(window::kStudentNumber).press(kOkButton);
-        script.inWindow(window::kTrialOrUnknown).press(kThirdButton); // "Trial"
-        script.inWindow(window::kNewSequenceNotice).press(kOkButton);
-        script.inWindow(window::kFirstPour).press(kCancelButton);
-        FormCreate();
+        StartWithATrial();
         ASSERT_TRUE(Session().TrialMode);
         ScriptMapOptions();
         Choose("Nextstudent1"); // the trial's "Show map"
