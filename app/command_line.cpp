@@ -20,7 +20,7 @@ CommandLineOutcome Refuse(std::ostream& err, const std::string& message) {
 }
 
 bool IsCommand(std::string_view argument) {
-    return argument == "answers" || argument == "digest";
+    return argument == "answers" || argument == "digest" || argument == "setup";
 }
 
 // Without a sub-command the only argument is the workbench's set-up file.
@@ -60,6 +60,12 @@ CommandLineOutcome RunCommandLine(
     const std::vector<std::string_view> rest(arguments.begin() + 1, arguments.end());
     if (command == "answers") return Exit(RunAnswersCommand(rest, out, err, prompt));
     if (command == "digest") return Exit(RunDigestCommand(rest, out, err, prompt));
+    if (command == "setup") {
+        // The workbench, opening the set-up; it takes the set-up file as the workbench does.
+        CommandLineOutcome outcome = WindowArguments(rest, err);
+        outcome.openSetup = !outcome.exitStatus;
+        return outcome;
+    }
     if (command == "--help" || command == "-h" || command == "--version") {
         if (!rest.empty()) return Refuse(err, std::string(command) + " takes no other argument");
         return Exit(WriteAll(out, command == "--version" ? kVersionText : kCommandLineHelp)

@@ -12,6 +12,7 @@
 #include "controller/photos/sizes_state.h"
 #include "controller/setup/setup_state.h"
 #include "controller/startup/session_start.h"
+#include "controller/startup/startup.h"
 #include "facade/facade.h"
 #include "facade/file_writing.h"
 #include "facade/interaction.h"
@@ -44,6 +45,7 @@ void ResetProgramState() {
     SetQuitHandler(nullptr);
     SetScreenSizeOverride(std::nullopt);
     SetSetupStoreOverride(std::nullopt);
+    AskForSetUpAtStart(false);
     SetExportablePictures({});
     SetDispatchObserver({});
     SetWriteFaults(nullptr);

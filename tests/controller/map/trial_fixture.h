@@ -51,9 +51,10 @@ protected:
         Choose("Nextstudent1");
     }
 
+    // The item's caption as the student reads it (its Alt letter's mark left out).
     QString Caption(const char* item) {
         QAction* action = Item(item);
-        return action ? action->text() : QString("<no item>");
+        return action ? QString(action->text()).remove('&') : QString("<no item>");
     }
 
     bool Visible(const char* item) {
