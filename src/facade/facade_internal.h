@@ -56,6 +56,10 @@ std::optional<std::string> WindowTitleFor(int32_t window);
 // Starts following the left mouse button (called when the first window is made).
 void InstallButtonTracker();
 
+// Puts the top-left corner of a window's frame at (left, top) of the screen,
+// also before the window manager has framed it.
+void PlaceFrameAt(QWidget& widget, int left, int top);
+
 // The screen size a test set in place of the screen's, if any.
 std::optional<std::pair<int32_t, int32_t>> ScreenSizeOverride();
 

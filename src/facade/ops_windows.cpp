@@ -107,7 +107,7 @@ void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule) {
 
 void MoveWindowTo(int32_t window, int32_t top, int32_t left) {
     BeginFacadeCall();
-    if (FacadeWindow* found = FindOrWarn(window)) found->widget->move(left, top);
+    if (FacadeWindow* found = FindOrWarn(window)) PlaceFrameAt(*found->widget, left, top);
 }
 
 void ShowWindow(int32_t window) {

@@ -45,7 +45,7 @@ ScreenRoom RoomOf(const QWidget* widget) {
 void Fit(QWidget& widget, WindowSize most, const ScreenRoom& room) {
     const Rect client = MainWindowClient(room, most);
     widget.resize(client.right - client.left, client.bottom - client.top);
-    widget.move(client.left - room.frame.left, client.top - room.frame.top); // the frame's corner
+    PlaceFrameAt(widget, client.left - room.frame.left, client.top - room.frame.top);
 }
 
 // The frame is known only once the window manager has put it around the
@@ -79,6 +79,18 @@ private:
 };
 
 } // namespace
+
+void PlaceFrameAt(QWidget& widget, int left, int top) {
+    // A window not yet made is placed by its frame's corner (the window
+    // manager puts the frame there). One made but not yet framed would be
+    // placed by its client area's corner, so that goes where the frame it
+    // is expected to get leaves it.
+    const FrameMargins expected = RoomOf(&widget).frame;
+    if (widget.testAttribute(Qt::WA_WState_Created) && !Framed(MarginsOf(widget)))
+        widget.move(left + expected.left, top + expected.top);
+    else
+        widget.move(left, top);
+}
 
 ScreenRoom ScreenRoomOf(int32_t window) {
     FacadeWindow* found = WindowRegistry::instance().find(window);
