@@ -59,8 +59,7 @@ bool Taken(const std::vector<QKeySequence>& keys, const QKeySequence& key) {
 // Lends a key to a window: while it is active, the key runs `act`. The key
 // goes when `lender` (the window that has the command) goes.
 void Lend(FacadeWindow& to, const QKeySequence& key, QObject* lender, std::function<void()> act) {
-    std::vector<QKeySequence> taken = KeysTaken(to);
-    if (key.isEmpty() || Taken(taken, key)) return;
+    if (key.isEmpty() || Taken(KeysTaken(to), key)) return;
     auto* shortcut = new QShortcut(key, to.widget);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, shortcut, std::move(act));
@@ -139,7 +138,13 @@ QPointer<QWidget>& LastActive() {
     return window;
 }
 
-void FollowActiveWindow() {
+bool Usable(QWidget* window) {
+    return window && window->isVisible() && WindowRegistry::instance().findByWidget(window);
+}
+
+} // namespace
+
+void InstallActiveWindowTracker() {
     static bool following = false;
     if (following || !qApp) return;
     following = true;
@@ -149,16 +154,6 @@ void FollowActiveWindow() {
                 && window->widget->windowHandle() == focused)
                 LastActive() = window->widget.data();
     });
-}
-
-bool Usable(QWidget* window) {
-    return window && window->isVisible() && WindowRegistry::instance().findByWidget(window);
-}
-
-} // namespace
-
-void InstallActiveWindowTracker() {
-    FollowActiveWindow();
 }
 
 void MakeToolWindow(FacadeWindow& window) {
