@@ -4,11 +4,14 @@ namespace bandex {
 
 const std::string_view kCommandLineHelp
     = "Usage: bandex [--setup FILE]\n"
+      "       bandex setup [--setup FILE]\n"
       "       bandex COMMAND [OPTIONS] ...\n"
       "\n"
       "Without a command the workbench opens, with the class's set-up file FILE\n"
       "when one is given (otherwise the usual places are searched), unless the\n"
-      "lab has locked the computer's set-up to its own file.\n"
+      "lab has locked the computer's set-up to its own file. \"bandex setup\"\n"
+      "opens the workbench at the instructor's set-up (a class already set up asks\n"
+      "for its password first).\n"
       "\n"
       "Commands for the instructor:\n"
       "  answers   print the answers-file block of each student's map\n"

@@ -20,7 +20,7 @@ CommandLineOutcome Refuse(std::ostream& err, const std::string& message) {
 }
 
 bool IsCommand(std::string_view argument) {
-    return argument == "answers" || argument == "digest" || argument == "grade";
+    return argument == "answers" || argument == "digest" || argument == "grade" || argument == "setup";
 }
 
 // Without a sub-command the only argument is the workbench's set-up file.
@@ -61,6 +61,12 @@ CommandLineOutcome RunCommandLine(
     if (command == "answers") return Exit(RunAnswersCommand(rest, out, err, prompt));
     if (command == "digest") return Exit(RunDigestCommand(rest, out, err, prompt));
     if (command == "grade") return Exit(RunGradeCommand(rest, out, err, prompt));
+    if (command == "setup") {
+        // The workbench, opening the set-up; it takes the set-up file as the workbench does.
+        CommandLineOutcome outcome = WindowArguments(rest, err);
+        outcome.openSetup = !outcome.exitStatus;
+        return outcome;
+    }
     if (command == "--help" || command == "-h" || command == "--version") {
         if (!rest.empty()) return Refuse(err, std::string(command) + " takes no other argument");
         const bool version = command == "--version";

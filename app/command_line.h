@@ -20,6 +20,8 @@ struct CommandLineOutcome {
     std::optional<int> exitStatus;
     // Otherwise the workbench starts, with this set-up file ("--setup FILE").
     std::optional<std::string> setupPath;
+    // "bandex setup": the workbench opens the instructor's set-up.
+    bool openSetup = false;
 };
 
 // prompt asks for a class's password by hand: on the terminal, unless a

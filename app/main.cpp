@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "controller/dispatch/main_window_events.h"
 #include "controller/dispatch/program_state.h"
+#include "controller/startup/startup.h"
 #include "facade/application.h"
 #include "facade/file_writing.h"
 #include "facade/setup_store_file.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     // The state every test starts from too; the options and handlers follow.
     bandex::ResetProgramState();
     if (outcome.setupPath) bandex::SetSetupStoreOverride(*outcome.setupPath);
+    bandex::AskForSetUpAtStart(outcome.openSetup);
     bandex::InstallMainWindowHandlers();
     // The windowing system gets only the program's name: the arguments are ours.
     int windowArgc = argc > 0 ? 1 : 0;

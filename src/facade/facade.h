@@ -9,6 +9,7 @@
 #include "core/numbers/controls.h"
 #include "core/numbers/menus.h"
 #include "core/numbers/windows.h"
+#include "core/sizes/window_places.h"
 #include "core/strings/indexed_strings.h"
 #include "core/types/shared_types.h"
 
@@ -174,13 +175,28 @@ void RunModal(int32_t window);
 void EndModalRun(int32_t window, int32_t result);
 void SetWindowSize(int32_t window, int32_t height, int32_t width);
 void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule);
-// Moves the window's top-left corner to (left, top) of the screen.
+// Moves the top-left corner of the window's frame to (left, top) of the screen.
 void MoveWindowTo(int32_t window, int32_t top, int32_t left);
 void ShowWindow(int32_t window);
 void HideWindow(int32_t window);
 void GetWindowRect(int32_t window);
 void UpdateWindow();
 bool WindowExists(int32_t window);
+
+// Where windows may go: the available area of the screen that shows the
+// window (panels and task bars left out; the screen size a test set, if
+// any), and the frame the window manager puts around it (the main window's
+// while this one has none yet).
+ScreenRoom ScreenRoomOf(int32_t window);
+// The main window's menu bar, in screen coordinates.
+Rect MainMenuBarOnScreen();
+// The top-left corner of the window's frame, in screen coordinates (where
+// MoveWindowTo puts it).
+Point WindowPlaceOf(int32_t window);
+// Places the window at the top left of its screen's available area and sizes
+// it to fill the area, its frame included, up to `most`; a window the window
+// manager has not framed yet is fitted again once it has.
+void FitWindowToScreen(int32_t window, WindowSize most);
 
 // F. Menus (main window only)
 void SetMenuItem(int32_t group, int32_t item, int32_t attribute, int32_t value);

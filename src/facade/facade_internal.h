@@ -5,9 +5,12 @@
 #include "facade/facade.h"
 
 #include <QPointer>
+#include <QString>
 #include <optional>
 #include <string>
+#include <utility>
 
+class QAction;
 class QWidget;
 
 namespace bandex {
@@ -53,7 +56,20 @@ std::optional<std::string> WindowTitleFor(int32_t window);
 // Starts following the left mouse button (called when the first window is made).
 void InstallButtonTracker();
 
+// Puts the top-left corner of a window's frame at (left, top) of the screen,
+// also before the window manager has framed it.
+void PlaceFrameAt(QWidget& widget, int left, int top);
+
+// The screen size a test set in place of the screen's, if any.
+std::optional<std::pair<int32_t, int32_t>> ScreenSizeOverride();
+
 // "Window N not found etc"
 void WindowNotFound(int32_t window);
+
+// A menu item's caption followed, after a tab, by the key that reaches the
+// command without a shortcut of its own (the property below), which the menu
+// shows where a shortcut would be.
+inline constexpr const char* kMenuKeyTextProperty = "bandexKeyText";
+QString MenuCaptionWithKey(const QAction& action, const QString& caption);
 
 } // namespace bandex

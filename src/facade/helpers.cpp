@@ -66,6 +66,10 @@ void SetScreenSizeOverride(std::optional<std::pair<int32_t, int32_t>> size) {
     screenOverride = size;
 }
 
+std::optional<std::pair<int32_t, int32_t>> ScreenSizeOverride() {
+    return screenOverride;
+}
+
 int32_t ScreenWidth() {
     if (screenOverride) return screenOverride->first;
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -23,14 +23,14 @@ void Apply(QAction* action, int32_t attribute, int32_t value) {
         action->setEnabled(value != 0);
         break;
     case MenuAttribute::Caption:
-        action->setText(QString::fromStdString(Shared().TextBuffer));
+        action->setText(MenuCaptionWithKey(*action, QString::fromStdString(Shared().TextBuffer)));
         break;
     case MenuAttribute::ShownWithCaption:
         if (value == menu::kItemHidden) {
             action->setVisible(false);
         } else if (value == menu::kItemShown) {
             action->setVisible(true);
-            action->setText(QString::fromStdString(Shared().TextBuffer));
+            action->setText(MenuCaptionWithKey(*action, QString::fromStdString(Shared().TextBuffer)));
         }
         break;
     default:
@@ -39,6 +39,11 @@ void Apply(QAction* action, int32_t attribute, int32_t value) {
 }
 
 } // namespace
+
+QString MenuCaptionWithKey(const QAction& action, const QString& caption) {
+    const QString key = action.property(kMenuKeyTextProperty).toString();
+    return key.isEmpty() ? caption : caption + QLatin1Char('\t') + key;
+}
 
 void SetMenuItem(int32_t group, int32_t item, int32_t attribute, int32_t value) {
     BeginFacadeCall();

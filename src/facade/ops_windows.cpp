@@ -4,6 +4,7 @@
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/interaction.h"
+#include "facade/tool_windows.h"
 #include "facade/window_factory.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
@@ -52,8 +53,9 @@ void OpenWindow(int32_t number, int32_t mode) {
     if (!window->isMain)
         window->widget->setWindowTitle(
             QString::fromStdString(WindowTitleFor(number).value_or(std::string())));
-    if (mode == kOpenStayOnTop) window->widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (mode == kOpenToolWindow) MakeToolWindow(*window);
     if (mode == kOpenModal) {
+        PlaceAboveOwner(*window->widget);
         Interaction().runModal(*window);
         WindowRegistry::instance().release(window);
     }
@@ -73,6 +75,7 @@ void RunModal(int32_t window) {
     if (!found) return;
     SelectionWritable().currentWindow = window;
     found->inModalRun = true;
+    PlaceAboveOwner(*found->widget);
     int result = Interaction().runModal(*found);
     if (FacadeWindow* still = WindowRegistry::instance().find(window)) still->inModalRun = false;
     if (result == kRunEndedOk)
@@ -104,7 +107,7 @@ void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule) {
 
 void MoveWindowTo(int32_t window, int32_t top, int32_t left) {
     BeginFacadeCall();
-    if (FacadeWindow* found = FindOrWarn(window)) found->widget->move(left, top);
+    if (FacadeWindow* found = FindOrWarn(window)) PlaceFrameAt(*found->widget, left, top);
 }
 
 void ShowWindow(int32_t window) {

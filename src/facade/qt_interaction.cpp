@@ -1,5 +1,6 @@
 #include "facade/interaction.h"
 #include "facade/message_text.h"
+#include "facade/tool_windows.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
 
@@ -7,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -28,19 +30,13 @@ public:
         QMessageBox::Icon qtIcon = icon == MessageIcon::Error ? QMessageBox::Critical
             : icon == MessageIcon::Warning                    ? QMessageBox::Warning
                                                               : QMessageBox::Information;
-        QWidget* parent = nullptr;
-        if (auto* main = WindowRegistry::instance().mainWindow()) parent = main->widget;
-        QMessageBox box(qtIcon, QApplication::applicationDisplayName(), WrappableMessageText(text),
-            QMessageBox::Ok, parent);
-        box.exec();
+        Ask(qtIcon, WrappableMessageText(text), QMessageBox::Ok, QMessageBox::Ok);
     }
 
     std::optional<std::string> askFile(bool save, const std::string& initialName) override {
-        QWidget* parent = nullptr;
-        if (auto* main = WindowRegistry::instance().mainWindow()) parent = main->widget;
         QString chosen = save
-            ? QFileDialog::getSaveFileName(parent, QString(), QString::fromStdString(initialName))
-            : QFileDialog::getOpenFileName(parent);
+            ? QFileDialog::getSaveFileName(DialogOwner(), QString(), QString::fromStdString(initialName))
+            : QFileDialog::getOpenFileName(DialogOwner());
         if (chosen.isEmpty()) return std::nullopt;
         return chosen.toStdString();
     }
@@ -56,7 +52,7 @@ public:
         const QString svgFilter = QStringLiteral("SVG drawing (*.svg)");
         QString filter;
         // The facade asks about replacing once the name has its ending.
-        QString chosen = QFileDialog::getSaveFileName(MainWidget(), QString(),
+        QString chosen = QFileDialog::getSaveFileName(DialogOwner(), QString(),
             QString::fromStdString(initialName), QStringLiteral("PNG picture (*.png);;") + svgFilter, &filter,
             QFileDialog::DontConfirmOverwrite);
         if (chosen.isEmpty()) return std::nullopt;
@@ -68,20 +64,27 @@ public:
     bool confirmReplace(const std::string& path) override {
         const QString text = QStringLiteral("\"%1\" already exists.  Do you want to replace it?")
                                  .arg(QFileInfo(QString::fromStdString(path)).fileName());
-        return QMessageBox::question(MainWidget(), QApplication::applicationDisplayName(), text,
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        return Ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
 
     bool choosePrinter(QPrinter& printer) override {
-        QPrintDialog dialog(&printer, MainWidget());
+        QPrintDialog dialog(&printer, DialogOwner());
         return dialog.exec() == QDialog::Accepted;
     }
 
 private:
-    static QWidget* MainWidget() {
-        auto* main = WindowRegistry::instance().mainWindow();
-        return main ? main->widget.data() : nullptr;
+    // A message box over the window the student was using; the answer.
+    static int Ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton preset) {
+        // Held by a guarded pointer: the box belongs to its window, which
+        // might go while the box waits.
+        QPointer<QMessageBox> box
+            = new QMessageBox(icon, QApplication::applicationDisplayName(), text, buttons, DialogOwner());
+        box->setDefaultButton(preset);
+        const int answer = box->exec();
+        delete box.data();
+        return answer;
     }
 };
 

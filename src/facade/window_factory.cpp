@@ -8,6 +8,7 @@
 #include "facade/named_pictures.h"
 #include "facade/picture_export_internal.h"
 #include "facade/status_line.h"
+#include "facade/tool_windows.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <map>
 
 namespace bandex {
@@ -29,6 +31,16 @@ namespace {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A button's own key works only while the button is shown; a button the
+// layout keeps hidden (the welcome window's set-up) is pressed by its key
+// through the window instead, whenever it is enabled.
+void PressedByKeyWhileHidden(QPushButton& button, const QKeySequence& keys, QWidget& window) {
+    auto* shortcut = new QShortcut(keys, &window);
+    QObject::connect(shortcut, &QShortcut::activated, &button, [&button] {
+        if (button.isEnabled()) button.click();
+    });
 }
 
 QWidget* MakeWidget(const ControlSpec& design, QWidget* parent) {
@@ -138,6 +150,7 @@ Component MakeComponent(const ControlSpec& design, QObject* object) {
     component.mouseRelease = design.mouseRelease;
     component.keyEvents = design.keyEvents;
     component.editEvents = design.editEvents;
+    component.shortcut = QKeySequence(Text(design.shortcut));
     return component;
 }
 
@@ -162,6 +175,12 @@ void BuildMenus(const WindowSpec& design, QMainWindow* mainWindow, FacadeWindow&
             QAction* action
                 = control.text == "-" ? menu->addSeparator() : menu->addAction(Text(control.text));
             if (!control.shortcut.empty()) action->setShortcut(QKeySequence(Text(control.shortcut)));
+            // A key that reaches the command without a shortcut of its own is
+            // shown where a shortcut would be.
+            if (!control.keyText.empty()) {
+                action->setProperty(kMenuKeyTextProperty, Text(control.keyText));
+                action->setText(MenuCaptionWithKey(*action, action->text()));
+            }
             if (control.disabled) action->setEnabled(false);
             if (control.hidden) action->setVisible(false);
             subMenu = nullptr;
@@ -193,6 +212,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     const WindowSpec* design = FindWindowSpec(catalogue, number);
     if (!design) return nullptr;
     InstallButtonTracker();
+    InstallActiveWindowTracker();
     InstallPictureAccessibility();
 
     auto window = std::make_unique<FacadeWindow>();
@@ -252,7 +272,12 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         if (control.disabled) widget->setEnabled(false);
         if (!control.toolTip.empty()) widget->setToolTip(Text(control.toolTip));
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            if (!control.shortcut.empty()) button->setShortcut(QKeySequence(Text(control.shortcut)));
+            if (!control.shortcut.empty()) {
+                if (control.hidden)
+                    PressedByKeyWhileHidden(*button, QKeySequence(Text(control.shortcut)), *window->widget);
+                else
+                    button->setShortcut(QKeySequence(Text(control.shortcut)));
+            }
             if (control.noFocus) button->setFocusPolicy(Qt::NoFocus);
         }
         // A disabled picture lets clicks through to what lies beneath it, so

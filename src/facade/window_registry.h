@@ -6,6 +6,7 @@
 #include "core/catalogue/window_catalogue.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -27,6 +28,7 @@ struct Component {
     bool keyEvents = false;
     bool editEvents = false;
     bool showHint = false;
+    QKeySequence shortcut; // the catalogue's shortcut of a menu item or a button
 
     bool isMenuItem() const {
         return kind == ControlKind::Menu || kind == ControlKind::MenuItem || kind == ControlKind::SubMenuItem;
@@ -42,6 +44,7 @@ struct FacadeWindow {
     std::vector<Component> components;
     bool clickEnds = false;
     bool isMain = false;
+    bool isTool = false; // a tool window of the main window (the photograph, the sizes window)
     // Modal state: 0 while running, the modal result once a button ended the run.
     int modalResult = 0;
     bool inModalRun = false; // RunModal is waiting for this window

@@ -31,6 +31,7 @@ struct Result {
     std::string out;
     std::string err;
     std::optional<std::string> setupPath; // the window's set-up file, when the window starts
+    bool openSetup = false; // the window starts at the instructor's set-up
 };
 
 // Nobody at a terminal: a class password is never typed.
@@ -47,7 +48,7 @@ Result RunBandex(std::vector<std::string> arguments, const PasswordPrompt& promp
     std::ostringstream err;
     const CommandLineOutcome outcome
         = RunCommandLine(static_cast<int>(arguments.size()), argv.data(), out, err, prompt);
-    return { outcome.exitStatus, out.str(), err.str(), outcome.setupPath };
+    return { outcome.exitStatus, out.str(), err.str(), outcome.setupPath, outcome.openSetup };
 }
 
 std::string FileText(const std::filesystem::path& path) {
@@ -197,6 +198,21 @@ TEST(CommandLine, NoArgumentsOrASetUpFileStartTheWindowedProgram) {
         EXPECT_EQ(result.setupPath, "class.txt");
         EXPECT_TRUE(result.out.empty() && result.err.empty());
     }
+}
+
+TEST(CommandLine, SetupOpensTheWindowedProgramAtTheSetUp) {
+    EXPECT_FALSE(RunBandex({}).openSetup);
+    EXPECT_FALSE(RunBandex({ "--setup", "class.txt" }).openSetup);
+    const Result setup = RunBandex({ "setup" });
+    EXPECT_EQ(setup.status, std::nullopt);
+    EXPECT_TRUE(setup.openSetup);
+    EXPECT_EQ(setup.setupPath, std::nullopt);
+    const Result withFile = RunBandex({ "setup", "--setup", "class.txt" });
+    EXPECT_EQ(withFile.status, std::nullopt);
+    EXPECT_TRUE(withFile.openSetup);
+    EXPECT_EQ(withFile.setupPath, "class.txt");
+    EXPECT_TRUE(withFile.out.empty() && withFile.err.empty());
+    EXPECT_NE(RunBandex({ "--help" }).out.find("bandex setup"), std::string::npos);
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
@@ -557,6 +573,9 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
         BadCase { "MistypedCommand", { "anwsers", "Alice" }, "bandex: unknown command \"anwsers\"" },
         BadCase {
             "CommandAfterSetUp", { "--setup", "F", "answers", "Alice" }, "the command answers comes first" },
+        BadCase { "SetupAfterSetUpFile", { "--setup", "F", "setup" }, "the command setup comes first" },
+        BadCase { "SetupWithAStudent", { "setup", "Alice" }, "unknown command \"Alice\"" },
+        BadCase { "SetupWithAnOption", { "setup", "--enzymes", "all" }, "unknown option --enzymes" },
         BadCase { "QtOption", { "-platform", "offscreen" }, "unknown option -platform" },
         BadCase { "FileToOpen", { "somefile.bdx" }, "unknown command \"somefile.bdx\"" },
         BadCase { "SetUpWithoutItsFile", { "--setup" }, "needs a value" },

@@ -52,12 +52,12 @@ TEST_F(MenuTest, OwnNumberActsOnEveryItemWithThatNumber) {
 
 TEST_F(MenuTest, GroupAndPositionCountSeparators) {
     EnableMenuPosition(menu::kWorkbenchMenu, 3, false);
-    EXPECT_EQ(Entry(menu::kWorkbenchMenu, 3)->text(), "Cut DNA");
+    EXPECT_EQ(Entry(menu::kWorkbenchMenu, 3)->text(), "&Cut DNA");
     EXPECT_FALSE(Entry(menu::kWorkbenchMenu, 3)->isEnabled());
     EXPECT_TRUE(Entry(menu::kWorkbenchMenuWithoutCutter, 5)
                     ->isEnabled()); // Cut DNA in the other Workbench menu is untouched
     EnableMenuPosition(menu::kWorkbenchMenuWithoutCutter, 3, false);
-    EXPECT_EQ(Entry(menu::kWorkbenchMenuWithoutCutter, 3)->text(), "New gel");
+    EXPECT_EQ(Entry(menu::kWorkbenchMenuWithoutCutter, 3)->text(), "&New gel");
     EXPECT_FALSE(Entry(menu::kWorkbenchMenuWithoutCutter, 3)->isEnabled());
     EnableMenuPosition(menu::kWorkbenchMenuWithoutCutter, 12, false); // it has 9 entries: nothing happens
 }

@@ -62,7 +62,7 @@ bool Reachable(const FacadeWindow& main, QAction* action) {
 }
 
 std::string Caption(const QString& text) {
-    return QString(text).remove(QLatin1Char('&')).toStdString();
+    return QString(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')).toStdString();
 }
 
 // The kind a menu command is timed as: its menu's title and its caption

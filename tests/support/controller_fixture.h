@@ -56,9 +56,10 @@ protected:
 
     bool ItemShownAndEnabled(const char* name) { return Visible(name) && Enabled(name); }
 
+    // The item's caption as the student reads it (its Alt letter's mark left out).
     QString Caption(const char* name) {
         QAction* action = Item(name);
-        return action ? action->text() : QString("<no item>");
+        return action ? QString(action->text()).remove('&') : QString("<no item>");
     }
 
     std::vector<Rule> RulesStarted() {

@@ -12,6 +12,7 @@
 #include "controller/photos/sizes_state.h"
 #include "controller/setup/setup_state.h"
 #include "controller/startup/session_start.h"
+#include "controller/startup/startup.h"
 #include "facade/facade.h"
 #include "facade/file_writing.h"
 #include "facade/interaction.h"
@@ -45,6 +46,7 @@ void ResetProgramState() {
     SetScreenSizeOverride(std::nullopt);
     SetSetupStoreOverride(std::nullopt);
     SetLabSetupFileOverride(std::nullopt);
+    AskForSetUpAtStart(false);
     SetExportablePictures({});
     SetDispatchObserver({});
     SetWriteFaults(nullptr);

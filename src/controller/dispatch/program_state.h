@@ -62,6 +62,8 @@
 //   Screen size override            SetScreenSizeOverride()   facade/helpers.cpp
 //   Set-up store override (--setup) SetSetupStoreOverride()   facade/setup_store_file.cpp
 //   Lab's set-up file (tests only)  SetLabSetupFileOverride() facade/setup_store_file.cpp
+//   Set-up asked for at start       AskForSetUpAtStart()      controller/startup/startup.cpp
+//     ("bandex setup")
 //   Canvas hooks: provider, target  ProgramDrawing().hooks    facade/program_drawing.cpp
 //     selector, capture canvas,       (InstallQtCanvasProvider installs them with the main window;
 //     redirect target                  RedirectedDrawing sets the redirect while it lives)
@@ -76,8 +78,9 @@
 //     fails when a test leaves one open besides the main window.
 //   - The window catalogue and the string table: parsed or built once from
 //     the embedded resources and never changed.
-//   - The per-picture pen settings of the Qt canvas and the mouse-button
-//     tracker of dragging: they live with their widgets and the mouse.
+//   - The per-picture pen settings of the Qt canvas, the mouse-button
+//     tracker of dragging and the window that was active last (which a
+//     dialog's owner may be): they live with their widgets and the mouse.
 
 namespace bandex {
 

@@ -10,6 +10,7 @@
 #include "controller/common/session.h"
 #include "controller/photos/photo_state.h"
 #include "controller/photos/sizes_window.h"
+#include "controller/photos/tool_window_places.h"
 #include "core/bench/pipette_slot.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/photo_drawing.h"
@@ -87,7 +88,7 @@ void RetrievePhoto() {
 
     Photos().shown = s;
     ShowCutterIfRun(false);
-    OpenWindow(window::kPhotograph, kOpenStayOnTop);
+    OpenWindow(window::kPhotograph, kOpenToolWindow);
     OfferSizesOnPhotograph();
     Shared().FileNameBuffer = WithGelNumber(message::kPhotoOfGel, photo.gelNumber);
     SetWindowTitle();
@@ -105,6 +106,7 @@ void RetrievePhoto() {
     SelectControl(window::kPhotograph, control::photograph::kRuler);
     MoveControl(kRulerHomeTop, kRulerHomeLeft, kMovePlace);
     ShowControl(window::kPhotograph, control::photograph::kRuler);
+    PlacePhotographWindow();
     ShowWindow(window::kPhotograph);
 
     EnterStage(Stage::PhotoShown);

@@ -4,6 +4,7 @@
 #include "controller/common/session.h"
 #include "controller/photos/photo_state.h"
 #include "controller/photos/sizes_state.h"
+#include "controller/photos/tool_window_places.h"
 #include "core/graphics/drawing_primitives.h"
 #include "core/graphics/picture_caption.h"
 #include "core/graphics/standard_curve_drawing.h"
@@ -12,7 +13,6 @@
 #include "core/numbers/windows.h"
 #include "core/sizes/ruler_reading.h"
 #include "core/sizes/sizes_texts.h"
-#include "core/sizes/window_places.h"
 #include "core/strings/aid_texts.h"
 #include "facade/program_drawing.h"
 
@@ -145,19 +145,6 @@ void ShowResults(const SizesSheet& sheet) {
     SetControlDescription(window::kSizes, controls::kPlot, DescribeStandardCurve(sheet, result));
 }
 
-// Beside the photograph, so that its ruler can still be laid on the bands.
-void PlaceBesideThePhotograph() {
-    GetWindowRect(window::kPhotograph);
-    const Rect photo = Shared().ControlRect;
-    GetWindowRect(window::kSizes);
-    const Rect sizes = Shared().ControlRect;
-    const SizesWindowPlaces places = PlaceBesidePhotograph(
-        photo, sizes.right - sizes.left, sizes.bottom - sizes.top, ScreenWidth(), ScreenHeight());
-    if (places.photograph != Point { photo.left, photo.top })
-        MoveWindowTo(window::kPhotograph, places.photograph.v, places.photograph.h);
-    MoveWindowTo(window::kSizes, places.sizes.v, places.sizes.h);
-}
-
 const Photo* PhotoOnShow() {
     const PhotoStore& store = Photos();
     if (!Photos().OnScreen() || store.shown < 1 || store.shown > store.Count()) return nullptr;
@@ -262,14 +249,15 @@ void OpenSizesWindow() {
     SizesState& state = CurrentSizes();
     state.shown = SizesPageFor(*photo, Photos());
     const bool opening = !WindowExists(window::kSizes);
-    if (opening) OpenWindow(window::kSizes, kOpenStayOnTop);
+    if (opening) OpenWindow(window::kSizes, kOpenToolWindow);
     Shared().FileNameBuffer = FillIn(AidText(kSizesTexts, kTitle), { std::to_string(photo->gelNumber) });
     SelectControl(window::kSizes, controls::kPlot);
     SetWindowTitle();
     SizesSheet& sheet = ShownSizesPage()->sheet;
     WriteSheet(sheet);
     ShowResults(sheet);
-    if (opening) PlaceBesideThePhotograph();
+    // Beside the photograph, so that its ruler can still be laid on the bands.
+    if (opening) PlaceSizesWindow();
     ShowWindow(window::kSizes);
     if (opening) SelectControlFocus(window::kSizes, RowForReading(sheet));
 }

@@ -1,6 +1,8 @@
 // The instructor's way into the set-up: Alt held while the welcome window's
-// small picture is clicked. A program that was set up asks for its password
-// first; a wrong one ends the program.
+// small picture is clicked, a key on the welcome window (which no window
+// manager takes for itself, as many take Alt with a click), or "bandex
+// setup". A program that was set up asks for its password first; a wrong
+// one ends the program.
 
 #include "controller/setup/control_mode_entry.h"
 
@@ -38,7 +40,10 @@ int32_t StoredPasswordHash() {
 }
 
 void ControlModeEntry() {
-    if (!AltKeyDown()) return;
+    if (AltKeyDown()) EnterControlMode();
+}
+
+void EnterControlMode() {
     if (StoredPasswordHash() == kNotSetUpSeedOffset) {
         SetupFlow();
         return;

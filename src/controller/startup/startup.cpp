@@ -40,11 +40,17 @@ constexpr int32_t kHiddenAtStart[]
           bench::kKeyEntry, bench::kNegativeElectrode, bench::kPositiveElectrode, bench::kSpareImageFirst,
           bench::kSpareImageFirst + 1, bench::kSpareImageLast, bench::kSlotMarkTemplate };
 
+// The workbench fills the screen's free area, its frame, menu bar and
+// next-step line included, up to its design size.
+constexpr WindowSize kMainWindowMost { 1280, 960 };
+
 void SizeMainWindow() {
-    int32_t width = std::min(ScreenWidth(), 1280);
-    int32_t height = std::min(ScreenHeight(), 960);
-    PlaceWindow(window::kMain, 0, 40);
-    SetWindowSize(window::kMain, height, width);
+    FitWindowToScreen(window::kMain, kMainWindowMost);
+}
+
+bool& SetUpAskedAtStart() {
+    static bool asked = false;
+    return asked;
 }
 
 } // namespace
@@ -94,6 +100,12 @@ void WelcomeWindow() {
     const int32_t endedBy = Shared().ModalItem;
     CloseWindow(window::kWelcome);
     if (endedBy == control::welcome::kControlModePicture) ControlModeEntry();
+    // Its key presses the hidden "Setup program".
+    if (endedBy == control::welcome::kSetupButton) EnterControlMode();
+}
+
+void AskForSetUpAtStart(bool asked) {
+    SetUpAskedAtStart() = asked;
 }
 
 void RunStartup() {
@@ -113,7 +125,11 @@ void RunStartup() {
     GetIndexedString(parameter::kGroup, parameter::kPasswordHash);
     if (Shared().TextBuffer.size() < 2) SetupFlow();
 
-    WelcomeWindow();
+    // "bandex setup" goes to the set-up instead of the welcome window.
+    if (SetUpAskedAtStart())
+        EnterControlMode();
+    else
+        WelcomeWindow();
     auto& session = Session();
     if (!session.AnswerStep) SessionStart();
     // Teacher answers mode has an Answers menu of its own: the students' way

@@ -18,8 +18,13 @@ bool SetupValuesMatch();
 // Window 798 on a display with large fonts: "&Close" ends the program.
 void LargeFontsNote();
 
-// Window 400; its small picture leads to the control-mode entry.
+// Window 400; its small picture (with Alt) and its key (F2) lead to the
+// control-mode entry.
 void WelcomeWindow();
+
+// Start-up goes to the set-up (the control-mode entry) instead of the
+// welcome window: "bandex setup". A setting made at launch.
+void AskForSetUpAtStart(bool asked);
 
 void RunStartup();
 

@@ -174,6 +174,8 @@ void ApplyKey(ControlSpec& control, std::string_view key, std::string_view value
         control.picture = value;
     else if (key == "shortcut")
         control.shortcut = value;
+    else if (key == "keytext")
+        control.keyText = value;
     else if (key == "tip")
         control.toolTip = value;
     else if (key == "font")

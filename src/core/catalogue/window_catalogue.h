@@ -62,6 +62,9 @@ struct ControlSpec {
     std::vector<std::string> items; // list and combo boxes
     std::string picture; // name of a picture the program draws
     std::string shortcut; // menu items and buttons, e.g. "Ctrl+C"
+    // Menu items: a key that reaches the command another way (Enter presses
+    // the workbench's hidden OK button), shown beside the caption as its key.
+    std::string keyText;
     std::string toolTip; // shown when the pointer rests on the control
     int32_t group = 0; // menu items with a submenu: the submenu's group number
     bool mousePress = false; // mouse presses become events

@@ -37,7 +37,9 @@ enum MoveMode : int32_t {
 enum OpenMode : int32_t {
     kOpenHidden = 0,
     kOpenKeepVisibility = 1,
-    kOpenStayOnTop = 2,
+    // A tool window of the main window: above it (and kept so by the window
+    // manager), never above other programs, and answering the main window's keys.
+    kOpenToolWindow = 2,
     kOpenModal = 3, // run modally, then release the window
 };
 

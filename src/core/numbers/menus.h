@@ -11,7 +11,7 @@ namespace bandex::menu {
 
 // Menu groups: the Tag of each top-level menu.
 inline constexpr int32_t kAboutGroup = 101; // reserved; About is recognised by its item number
-inline constexpr int32_t kFileMenu = 102; // "Gel Info", "E&xit"
+inline constexpr int32_t kFileMenu = 102; // "Gel &Info", "E&xit"
 inline constexpr int32_t kSecondFileMenu = 103; // New, Open, Save As, Get Info, Exit; kept hidden
 inline constexpr int32_t kWorkbenchMenu = 105; // with the gel cutter commands
 inline constexpr int32_t kWorkbenchMenuWithoutCutter = 106;

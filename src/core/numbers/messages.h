@@ -17,13 +17,13 @@ inline constexpr int32_t kNameCaption = 2; // "Name"
 inline constexpr int32_t kNumberCaption = 3; // "Number"
 inline constexpr int32_t kSequenceLengthCaption = 4; // "Sequence length"
 
-// Captions of the Trial and Answers menu items.
-inline constexpr int32_t kShowMap = 5; // "Show map", when a trial starts
-inline constexpr int32_t kEndTrial = 6; // "End trial"
-inline constexpr int32_t kNewSequence = 7; // "New sequence"
-inline constexpr int32_t kStartTrial = 22; // "Start trial", when a trial ends
-inline constexpr int32_t kHideMap = 29; // "Hide map"
-inline constexpr int32_t kShowMapAgain = 30; // "Show map", once the map is hidden
+// Captions of the Trial and Answers menu items, each with its Alt letter.
+inline constexpr int32_t kShowMap = 5; // "&Show map", when a trial starts
+inline constexpr int32_t kEndTrial = 6; // "&End trial"
+inline constexpr int32_t kNewSequence = 7; // "&New sequence"
+inline constexpr int32_t kStartTrial = 22; // "&Start trial", when a trial ends
+inline constexpr int32_t kHideMap = 29; // "&Hide map"
+inline constexpr int32_t kShowMapAgain = 30; // "&Show map", once the map is hidden
 
 // The answers file.
 inline constexpr int32_t kSaveAnswersTo = 8; // "Save answers to"

@@ -1,6 +1,7 @@
 // The keys every desktop program has, typed into the workbench through the
 // platform's key path: F1 for the instructions, Ctrl+Q to leave, Ctrl+S and
-// Ctrl+O where saving is allowed, and an Alt letter for every menu.
+// Ctrl+O where saving is allowed, an Alt letter for every menu and every item,
+// and Enter shown beside the items it reaches.
 
 #include "controller/bench/command_stages_apply.h"
 #include "controller/common/session.h"
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 #include <set>
 
 namespace bandex {
@@ -94,7 +96,14 @@ TEST_F(MainWindowKeys, CtrlSAndCtrlOWorkOnlyWhereStudentsMaySave) {
     EXPECT_EQ(quitRequests, 1);
 }
 
-TEST_F(MainWindowKeys, EveryMenuTitleHasItsOwnAltLetterInEveryMode) {
+// An Alt letter: the character after the caption's "&", upper-cased; none without one.
+std::optional<QChar> AltLetter(const QString& caption) {
+    const qsizetype mark = caption.indexOf('&');
+    if (mark < 0 || mark + 1 >= caption.size()) return std::nullopt;
+    return caption.at(mark + 1).toUpper();
+}
+
+TEST_F(MainWindowKeys, EveryMenuAndEveryItemHasItsOwnAltLetterInEveryMode) {
     struct Mode {
         const char* name;
         std::function<void(MainWindowKeys&)> enter;
@@ -114,6 +123,12 @@ TEST_F(MainWindowKeys, EveryMenuTitleHasItsOwnAltLetterInEveryMode) {
                 Session().TrialMode = true;
                 ArrangeAnswersMenu();
             } },
+        { "trial, the map shown",
+            [](MainWindowKeys&) {
+                Session().TrialMode = true;
+                ArrangeAnswersMenu();
+                EnterStage(Stage::MapShown);
+            } },
         { "teacher answers", [](MainWindowKeys&) { EnterStage(Stage::TeacherMode); } },
     };
     for (const Mode& mode : modes) {
@@ -126,13 +141,46 @@ TEST_F(MainWindowKeys, EveryMenuTitleHasItsOwnAltLetterInEveryMode) {
         const std::vector<QString> titles = VisibleTitles();
         EXPECT_GE(titles.size(), 2u) << mode.name;
         for (const QString& title : titles) {
-            const qsizetype amp = title.indexOf('&');
-            ASSERT_GE(amp, 0) << mode.name << ": " << title.toStdString() << " has no Alt letter";
-            ASSERT_LT(amp + 1, title.size());
-            EXPECT_TRUE(letters.insert(title.at(amp + 1).toUpper()).second)
+            const std::optional<QChar> letter = AltLetter(title);
+            ASSERT_TRUE(letter) << mode.name << ": " << title.toStdString() << " has no Alt letter";
+            EXPECT_TRUE(letters.insert(*letter).second)
                 << mode.name << ": " << title.toStdString() << " shares its letter";
         }
+        // And every item shown in a menu, captions changed by the mode included.
+        for (QAction* title : Bar()->actions()) {
+            if (!title->isVisible() || !title->menu()) continue;
+            std::vector<QMenu*> menus { title->menu() };
+            for (QAction* item : title->menu()->actions())
+                if (item->menu()) menus.push_back(item->menu());
+            for (QMenu* menu : menus) {
+                std::set<QChar> itemLetters;
+                for (QAction* item : menu->actions()) {
+                    if (!item->isVisible() || item->isSeparator()) continue;
+                    const std::optional<QChar> letter = AltLetter(item->text());
+                    ASSERT_TRUE(letter)
+                        << mode.name << ": " << item->text().toStdString() << " has no Alt letter";
+                    EXPECT_TRUE(itemLetters.insert(*letter).second)
+                        << mode.name << ": " << item->text().toStdString() << " shares its letter";
+                }
+            }
+        }
     }
+}
+
+// Enter loads the DNA and cuts out the fragment through the workbench's
+// hidden OK button; the menu shows it beside those items without making it
+// a shortcut of theirs, so Enter still answers every dialog.
+TEST_F(MainWindowKeys, TheItemsThatEnterReachesShowEnter) {
+    for (const char* name : { "LoadDNA1", "LoadDNA2", "Cutoutfragment1" }) {
+        QAction* item = Item(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->text().endsWith("\tEnter")) << name << ": " << item->text().toStdString();
+        EXPECT_TRUE(item->shortcut().isEmpty()) << name;
+    }
+    // A caption given at run time keeps the key shown.
+    Shared().TextBuffer = "&Load DNA";
+    SetMenuItem({ .item = menu::kLoadDna, .attribute = menu::MenuAttribute::Caption });
+    EXPECT_EQ(Item("LoadDNA1")->text(), "&Load DNA\tEnter");
 }
 
 TEST_F(MainWindowKeys, AltAndTheLetterOpenTheMenu) {

@@ -1,5 +1,7 @@
-// The instructor's entry from the welcome window: Alt held while its small
-// picture is clicked, through the windowing system's own event path.
+// The instructor's entry: Alt held while the welcome window's small picture
+// is clicked, F2 on the welcome window (which no window manager takes for
+// itself), and "bandex setup" at start, through the windowing system's own
+// event path.
 
 #include "controller/common/session.h"
 #include "controller/dispatch/main_window_events.h"
@@ -11,6 +13,9 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace bandex {
 namespace {
@@ -21,6 +26,12 @@ constexpr int32_t kSmallPicture = control::welcome::kControlModePicture;
 
 class ControlModeEntryTest : public SetupTest {
 protected:
+    // The windows run modally since the first `from` runs.
+    std::vector<int32_t> RunsSince(std::size_t from) {
+        const std::vector<int32_t> runs = script.modalRuns();
+        return { runs.begin() + static_cast<std::ptrdiff_t>(std::min(from, runs.size())), runs.end() };
+    }
+
     void TearDown() override {
         // The platform remembers the keys of the last event: let go of Alt.
         if (QWindow* handle = MainWindow().widget->windowHandle()) QTest::mouseMove(handle, QPoint(5, 5));
@@ -165,6 +176,75 @@ TEST_F(ControlModeEntryTest, OnAComputerTheLabHasLockedResetSaysWhereTheSetUpLiv
         EXPECT_EQ(FileText(UserStorePath()), StoreFor("mine"));
         quitRequests = 0;
     }
+}
+
+TEST_F(ControlModeEntryTest, F2OnTheWelcomeWindowOpensTheSetUpAsAltAndAClickDo) {
+    // A program never set up: straight to the set-up.
+    script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+        KeyToWindow(window.widget, Qt::Key_F2);
+    });
+    script.inWindow(window::kControlMode).press(kCancelButton); // "Quit"
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(RunsSince(0), (std::vector<int32_t> { window::kWelcome, window::kControlMode }));
+
+    // A set-up program asks for its password first.
+    StartAgain();
+    const std::size_t runs = script.modalRuns().size();
+    UseSetupStore(StoreFor("tutor"));
+    StartAsFarAsTheWelcomeWindow();
+    script.inWindow(window::kWelcome).act([](FacadeWindow& window) {
+        KeyToWindow(window.widget, Qt::Key_F2);
+    });
+    script.inWindow(window::kPasswordEntry)
+        .type(control::password_entry::kPassword, "tutor")
+        .press(kOkButton);
+    script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
+    WelcomeWindow();
+    EXPECT_EQ(RunsSince(runs),
+        (std::vector<int32_t> { window::kWelcome, window::kPasswordEntry, window::kControlMode }));
+    EXPECT_TRUE(Session().AnswerStep);
+}
+
+TEST_F(ControlModeEntryTest, StartedForTheSetUpTheProgramGoesThereInsteadOfTheWelcome) {
+    AskForSetUpAtStart(true);
+    script.inWindow(window::kControlMode).press(kCancelButton);
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(RunsSince(0), std::vector<int32_t> { window::kControlMode });
+
+    // The password still guards a program that was set up; a wrong one ends it.
+    StartAgain();
+    std::size_t runs = script.modalRuns().size();
+    AskForSetUpAtStart(true);
+    UseSetupStore(StoreFor("tutor"));
+    script.inWindow(window::kPasswordEntry)
+        .type(control::password_entry::kPassword, "tutoR")
+        .press(kOkButton);
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(RunsSince(runs), std::vector<int32_t> { window::kPasswordEntry });
+    EXPECT_FALSE(Session().AnswerStep);
+
+    // The right one leads to the control-mode choice, and "Answers" on to
+    // teacher answers mode.
+    StartAgain();
+    runs = script.modalRuns().size();
+    AskForSetUpAtStart(true);
+    UseSetupStore(StoreFor("tutor"));
+    script.inWindow(window::kPasswordEntry)
+        .type(control::password_entry::kPassword, "tutor")
+        .press(kOkButton);
+    script.inWindow(window::kControlMode).press(control::control_mode::kAnswers);
+    script.inWindow(window::kAnswersStudent).press(kCancelButton); // "Quit" in the student entry
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(RunsSince(runs),
+        (std::vector<int32_t> { window::kPasswordEntry, window::kControlMode, window::kAnswersStudent }));
+
+    // The program's state put back as at load starts at the welcome window again.
+    StartAgain();
+    runs = script.modalRuns().size();
+    script.inWindow(window::kWelcome).pressWindow();
+    script.inWindow(window::kOpening).press(kCancelButton);
+    EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
+    EXPECT_EQ(RunsSince(runs), (std::vector<int32_t> { window::kWelcome, window::kOpening }));
 }
 
 } // namespace

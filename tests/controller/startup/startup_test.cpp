@@ -103,7 +103,7 @@ TEST_F(StartupTest, TrialOnTheQuestionStartsATrialWhosePourAndGelInfoSaySo) {
         "You can start this exercise by pouring a gel.  Alternatively, start by checking the Answers menu.");
     ExpectMoleculeOf(kNotSetUpSeedOffset + Session().TrialNumber, MoleculeParameters {});
     EXPECT_EQ(Session().StudentNumber, NumberOfName("Ada Lovelace")) << "the student's number is kept";
-    EXPECT_EQ(Item("Starttrial1")->text(), "End trial");
+    EXPECT_EQ(Item("Starttrial1")->text(), "&End trial");
 
     script.inWindow(window::kGelInfo)
         .act([&](FacadeWindow& w) {
@@ -309,12 +309,14 @@ TEST_F(StartupTest, TheSetUpFileIsTheUsersThenTheSystemsUnlessOneIsNamed) {
     EXPECT_EQ(SetupStoreFileForWriting(), named);
 }
 
-TEST_F(StartupTest, TheMainWindowAsksForTheScreenUpToItsLimits) {
+TEST_F(StartupTest, TheMainWindowFillsTheScreenWithItsFrameUpToItsLimits) {
     const struct {
-        int32_t screenWidth, screenHeight, width, height;
+        int32_t screenWidth, screenHeight;
+        bool filled; // the frame fills the screen; else the window's limits decide
+        int32_t width, height; // the window's own size where its limits decide
     } cases[] = {
-        { 1600, 1200, 1100, 900 }, // asks 1280 x 960, its own maximum wins
-        { 1024, 768, 1024, 768 }, { 640, 350, 640, 400 }, // its own minimum height
+        { 1600, 1200, false, 1100, 900 }, // asks 1280 x 960, its own maximum wins
+        { 1024, 768, true, 0, 0 }, { 640, 350, false, 0, 400 }, // its own minimum height
     };
     for (const auto& c : cases) {
         SetScreenSizeOverride(std::pair { c.screenWidth, c.screenHeight });
@@ -322,8 +324,17 @@ TEST_F(StartupTest, TheMainWindowAsksForTheScreenUpToItsLimits) {
         script.inWindow(window::kOpening).press(kCancelButton);
         EXPECT_TRUE(RunsToQuit([] { FormCreate(); }));
         QWidget* main = MainWindow().widget;
-        EXPECT_EQ(main->width(), c.width) << c.screenWidth;
-        EXPECT_EQ(main->height(), c.height) << c.screenHeight;
+        const QRect frame = main->frameGeometry();
+        EXPECT_EQ(frame.topLeft(), QPoint(0, 0)) << c.screenWidth;
+        if (c.filled) {
+            EXPECT_EQ(frame.size(), QSize(c.screenWidth, c.screenHeight));
+        }
+        if (c.width > 0) {
+            EXPECT_EQ(main->width(), c.width) << c.screenWidth;
+        }
+        if (c.height > 0) {
+            EXPECT_EQ(main->height(), c.height) << c.screenHeight;
+        }
     }
 }
 

@@ -52,7 +52,7 @@ TEST_F(TeacherTest, TwoStudentsInARowFillTheAnswersFileAsTheCommandLineWritesIt)
     for (const char* item : { "Flip1", "Changeorigin1", "Fragmentsizes1", "SavetoAnswersfile1",
              "Nextstudent1", "Getinfo1", "Exit2" })
         EXPECT_TRUE(ItemShownAndEnabled(item)) << item;
-    EXPECT_EQ(Item("Nextstudent1")->text(), "Next student");
+    EXPECT_EQ(Item("Nextstudent1")->text(), "&Next student");
 
     // Save, Flip, Change origin: the file, chosen once, gets one block each.
     const std::string answers = AnswersPath();
@@ -301,7 +301,7 @@ TEST_F(TeacherTest, TeacherModeOffersGelInfoAndExitOnlyEvenWhereStudentsMaySave)
     EXPECT_EQ(FileMenusShown()[0].size(), 5u);
     for (const bool byPassword : { true, false }) {
         EXPECT_EQ(fileMenusOfTeacherMode(byPassword),
-            (std::vector<std::vector<std::string>> { { "Gel Info", "E&xit" } }))
+            (std::vector<std::vector<std::string>> { { "Gel &Info", "E&xit" } }))
             << (byPassword ? "the opening window's password" : "the set-up's Answers");
     }
     // Exit on the short menu leaves teacher mode.
@@ -318,7 +318,7 @@ TEST_F(TeacherTest, AClassThatShowsStudentsTheirAnswersStillGetsTeacherMode) {
     FormCreate();
     ASSERT_NE(MapWindow(), nullptr);
     EXPECT_FALSE(Session().ShowAnswers);
-    EXPECT_EQ(Item("Nextstudent1")->text(), "Next student");
+    EXPECT_EQ(Item("Nextstudent1")->text(), "&Next student");
     EXPECT_TRUE(ItemShownAndEnabled("SavetoAnswersfile1"));
     ScriptStudent("2345");
     ScriptMapOptions();
@@ -360,7 +360,7 @@ TEST_F(TeacherTest, AfterATrialTheSessionIsAStudentsAndTeacherModeStillGetsItsMe
     QAction* save = Item("SavetoAnswersfile1");
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isVisible());
-    EXPECT_EQ(Item("Nextstudent1")->text().toStdString(), "Next student");
+    EXPECT_EQ(Item("Nextstudent1")->text().toStdString(), "&Next student");
     auto* answers = qobject_cast<QMenu*>(save->parent());
     ASSERT_NE(answers, nullptr);
     const QAction* separator = answers->actions().at(menu::kAnswersSeparatorPosition - 1);
@@ -396,7 +396,7 @@ TEST_F(TeacherTest, NewExerciseDuringATrialEndsItForAStudentAndForTheInstructor)
         EXPECT_FALSE(Session().TrialMode);
         EXPECT_EQ(MapWindow(), nullptr) << "the trial's map is gone";
         EXPECT_EQ(StatusLineLabel()->text().indexOf("Trial"), -1) << StatusLineLabel()->text().toStdString();
-        EXPECT_EQ(Item("Starttrial1")->text().toStdString(), "Start trial");
+        EXPECT_EQ(Caption("Starttrial1"), "Start trial");
         if (!byPassword) {
             const int32_t number = NumberOfName(name);
             EXPECT_EQ(Session().StudentNumber, number);
@@ -419,7 +419,7 @@ TEST_F(TeacherTest, NewExerciseDuringATrialEndsItForAStudentAndForTheInstructor)
         EXPECT_EQ(Session().StudentNumber, 1234);
         EXPECT_TRUE(MapOfTeacherMode());
         EXPECT_TRUE(ItemShownAndEnabled("SavetoAnswersfile1"));
-        EXPECT_EQ(Item("Nextstudent1")->text().toStdString(), "Next student");
+        EXPECT_EQ(Caption("Nextstudent1"), "Next student");
         EXPECT_FALSE(MenuShown(menu::kTrialMenu));
     }
 }

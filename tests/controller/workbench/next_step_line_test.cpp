@@ -63,19 +63,24 @@ TEST_F(NextStepLineTest, AStudentIsToldEachStepFromPouringToCuttingOut) {
     Type(Qt::Key_Return);
     script.inWindow(window::kRunGel).press(kOkButton);
     Choose("Runthegel1");
-    EXPECT_EQ(Line(), "Take a photo, measure it with the ruler, or drag the gel cutter onto a band");
+    EXPECT_EQ(Line(),
+        "Take a photo, then Photo > Retrieve photo to measure it with the ruler; or drag the gel cutter onto "
+        "a band");
 
     Choose("Takeaphoto1");
     script.clearMessages();
-    EXPECT_EQ(
-        Line(), "Photo kept: Retrieve photo to measure it, drag the gel cutter onto a band, or New gel");
+    EXPECT_EQ(Line(),
+        "Photo kept: Photo > Retrieve photo to measure it with the ruler, drag the gel cutter onto a band, "
+        "or New gel");
     script.inWindow(window::kRetrievePhoto).press(kOkButton);
     Choose("Retrievephoto1");
     EXPECT_EQ(Line(),
         "Measure with the ruler (drag it or the arrow keys); Sizes... (Ctrl+M) reads sizes off the marker; "
-        "then Put away photo");
+        "OK puts the photo away");
     Choose("Putawayphot1");
-    EXPECT_EQ(Line(), "Photo kept: Retrieve photo to measure it, drag the gel cutter onto a band, or New gel")
+    EXPECT_EQ(Line(),
+        "Photo kept: Photo > Retrieve photo to measure it with the ruler, drag the gel cutter onto a band, "
+        "or New gel")
         << "the bench's own step again";
 
     const std::optional<std::size_t> band = LoneBand(CurrentGel().lanes[1]);
@@ -113,7 +118,7 @@ TEST_F(NextStepLineTest, FullGelsAndNoCutterChangeTheAdvice) {
     }
     EXPECT_EQ(Line(), "Every track is loaded: Run the gel");
     Run();
-    EXPECT_EQ(Line(), "Take a photo, then retrieve it and measure it with the ruler");
+    EXPECT_EQ(Line(), "Take a photo, then Photo > Retrieve photo to measure it with the ruler");
 }
 
 TEST_F(NextStepLineTest, ATrialSaysItIsOneAndTheMapGivesTheBenchBack) {

@@ -3,8 +3,11 @@
 
 #include "core/catalogue/window_catalogue.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace bandex {
 namespace {
@@ -21,7 +24,7 @@ TEST(WindowCatalogueParse, ReadsWindowsControlsAndMenus) {
                        "scrollbar tag=61 min=30 max=240 pos=60 step=15 vertical\n"
                        "window 798 class=TW798 size=10x10\n"
                        "menu tag=109 text=\"Help\"\n"
-                       "item tag=153 text=\"Sizes\" group=118 shortcut=Ctrl+C\n"
+                       "item tag=153 text=\"Sizes\" group=118 shortcut=Ctrl+C keytext=Enter\n"
                        "subitem text=\".1\"\n";
     auto parsed = ParseWindowCatalogue(text);
     ASSERT_TRUE(parsed.catalogue) << parsed.error;
@@ -54,6 +57,8 @@ TEST(WindowCatalogueParse, ReadsWindowsControlsAndMenus) {
 
     EXPECT_EQ(windows[1].className, "TW798");
     EXPECT_EQ(windows[1].controls[1].group, 118);
+    EXPECT_EQ(windows[1].controls[1].shortcut, "Ctrl+C");
+    EXPECT_EQ(windows[1].controls[1].keyText, "Enter");
     EXPECT_EQ(windows[1].controls[2].kind, ControlKind::SubMenuItem);
 }
 
@@ -116,6 +121,44 @@ TEST(WindowCatalogueParse, TheProgramCatalogueIsConsistent) {
                 || control.kind == ControlKind::SubMenuItem;
             if (menu || control.tag == 0) continue;
             EXPECT_TRUE(numbers.insert(control.tag).second) << "control " << control.tag << " twice";
+        }
+    }
+}
+
+// Every item of every menu, submenus included, has an Alt letter ("&" before
+// it) that no other item of its menu has, so the keyboard reaches it.
+TEST(WindowCatalogueParse, EveryMenuItemHasItsOwnAltLetterInItsMenu) {
+    struct Menu {
+        std::string title;
+        std::vector<std::string> items;
+    };
+    std::vector<Menu> menus;
+    std::size_t menu = 0, submenu = 0; // where the items and subitems go
+    for (const auto& window : ProgramCatalogue().windows)
+        for (const auto& control : window.controls) {
+            if (control.kind == ControlKind::Menu) {
+                menus.push_back({ control.text, {} });
+                menu = menus.size() - 1;
+            } else if (control.kind == ControlKind::MenuItem) {
+                menus.at(menu).items.push_back(control.text);
+                if (control.group == 0) continue;
+                menus.push_back({ control.text, {} });
+                submenu = menus.size() - 1;
+            } else if (control.kind == ControlKind::SubMenuItem) {
+                menus.at(submenu).items.push_back(control.text);
+            }
+        }
+    ASSERT_GE(menus.size(), 9u);
+    for (const Menu& each : menus) {
+        std::set<char> letters;
+        for (const std::string& item : each.items) {
+            if (item == "-") continue;
+            const std::size_t mark = item.find('&');
+            ASSERT_NE(mark, std::string::npos) << each.title << ": " << item << " has no Alt letter";
+            ASSERT_LT(mark + 1, item.size()) << item;
+            EXPECT_EQ(item.find('&', mark + 1), std::string::npos) << item << " has two";
+            const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(item[mark + 1])));
+            EXPECT_TRUE(letters.insert(letter).second) << each.title << ": " << item << " shares its letter";
         }
     }
 }
