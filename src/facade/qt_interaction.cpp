@@ -42,7 +42,7 @@ public:
     }
 
     std::optional<std::string> askFileToAddTo(const std::string& initialName) override {
-        const QString chosen = QFileDialog::getSaveFileName(MainWidget(), QString(),
+        const QString chosen = QFileDialog::getSaveFileName(DialogOwner(), QString(),
             QString::fromStdString(initialName), QString(), nullptr, QFileDialog::DontConfirmOverwrite);
         if (chosen.isEmpty()) return std::nullopt;
         return chosen.toStdString();
