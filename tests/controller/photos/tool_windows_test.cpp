@@ -151,8 +151,10 @@ TEST_F(ToolWindowsTest, F1AndCtrlQInThePhotographOrSizesWindowDoWhatTheyDoInTheM
         EXPECT_EQ(quitRequests, 0);
         EXPECT_EQ(script.modalRuns().size(), runs + 1) << "F1 did nothing while the question waited";
     }
-    // Nothing unsaved: Ctrl+Q leaves at once, as Exit does.
+    // Nothing unsaved (no fragment cut out, no photograph taken since the
+    // work was last saved): Ctrl+Q leaves at once, as Exit does.
     Session().UnsavedWork = false;
+    Session().PhotosUnsaved = false;
     KeyToWindow(Widget(window::kPhotograph), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quitRequests, 1);
 }
