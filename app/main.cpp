@@ -6,6 +6,7 @@
 #include "controller/dispatch/program_state.h"
 #include "facade/application.h"
 #include "facade/setup_store_file.h"
+#include "facade/view_settings.h"
 
 #include <iostream>
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     // The state every test starts from too; the options and handlers follow.
     bandex::ResetProgramState();
     if (outcome.setupPath) bandex::SetSetupStoreOverride(*outcome.setupPath);
+    bandex::KeepViewSettingsForUser();
     bandex::InstallMainWindowHandlers();
     // The windowing system gets only the program's name: the arguments are ours.
     int windowArgc = argc > 0 ? 1 : 0;

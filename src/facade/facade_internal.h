@@ -53,6 +53,9 @@ std::optional<std::string> WindowTitleFor(int32_t window);
 // Starts following the left mouse button (called when the first window is made).
 void InstallButtonTracker();
 
+// A test set the screen's size (SetScreenSizeOverride).
+bool ScreenSizeIsOverridden();
+
 // "Window N not found etc"
 void WindowNotFound(int32_t window);
 

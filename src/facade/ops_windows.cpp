@@ -89,7 +89,11 @@ void EndModalRun(int32_t window, int32_t result) {
 
 void SetWindowSize(int32_t window, int32_t height, int32_t width) {
     BeginFacadeCall();
-    if (FacadeWindow* found = FindOrWarn(window)) found->widget->resize(width, height);
+    FacadeWindow* found = FindOrWarn(window);
+    if (!found) return;
+    found->widget->resize(width, height);
+    // The size a zoom keeps, as far as the window's smallest size at the zoom allows.
+    found->sizeAsked = QSize(width, height);
 }
 
 void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule) {

@@ -18,6 +18,7 @@
 #include "facade/picture_export.h"
 #include "facade/program_drawing.h"
 #include "facade/setup_store_file.h"
+#include "facade/view_settings.h"
 
 namespace bandex {
 
@@ -47,6 +48,7 @@ void ResetProgramState() {
     SetExportablePictures({});
     SetDispatchObserver({});
     SetWriteFaults(nullptr);
+    KeepNoViewSettings();
 }
 
 } // namespace bandex

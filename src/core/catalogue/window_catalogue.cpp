@@ -135,6 +135,10 @@ void ApplyFlag(ControlSpec& control, std::string_view flag) {
         control.editEvents = true;
     else if (flag == "nofocus")
         control.noFocus = true;
+    else if (flag == "scrolls")
+        control.scrolls = true;
+    else if (flag == "row")
+        control.row = true;
     else
         throw ParseError("unknown flag '" + std::string(flag) + "'");
 }
@@ -202,6 +206,8 @@ WindowSpec ParseWindowLine(const std::vector<std::string>& tokens) {
                 window.clickEnds = true;
             else if (token == "statusline")
                 window.statusLine = true;
+            else if (token == "zooms")
+                window.zooms = true;
             else
                 throw ParseError("unknown window flag '" + std::string(token) + "'");
             continue;

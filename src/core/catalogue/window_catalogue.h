@@ -61,7 +61,7 @@ struct ControlSpec {
     int32_t shows = 0; // scroll bars: the value label that shows the bar's position
     std::vector<std::string> items; // list and combo boxes
     std::string picture; // name of a picture the program draws
-    std::string shortcut; // menu items and buttons, e.g. "Ctrl+C"
+    std::string shortcut; // menu items and buttons, e.g. "Ctrl+C"; "Ctrl++|Ctrl+=": either key
     std::string toolTip; // shown when the pointer rests on the control
     int32_t group = 0; // menu items with a submenu: the submenu's group number
     bool mousePress = false; // mouse presses become events
@@ -70,6 +70,8 @@ struct ControlSpec {
     bool editEvents = false; // edit fields: the user's changes to the text, and Enter, become events
     bool noFocus = false; // buttons: a click leaves the keyboard focus where it is
     bool clearWhite = false; // pictures: white shows what lies beneath
+    bool scrolls = false; // panels: the content scrolls when longer than the panel
+    bool row = false; // a control of a panel's first row, repeated as the logic asks
 };
 
 struct WindowSpec {
@@ -82,6 +84,7 @@ struct WindowSpec {
     std::string accessibleName; // what assistive technology calls the window while it has no title
     bool clickEnds = false; // a click on the window itself ends its modal run
     bool statusLine = false; // the main window: a line at its foot for the program's advice
+    bool zooms = false; // shown at the view's zoom (its controls, fonts and pictures scaled)
     std::vector<ControlSpec> controls; // layout order = component order
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// The texts of the student aids (the next-step line, the sizes window), kept
-// in resources/strings/aid_texts.txt in the string table's format: group 753
-// the next-step line, group 757 the sizes window.
+// The texts of the student aids (the next-step line, the sizes window) and of
+// the views added to the program's windows, kept in
+// resources/strings/aid_texts.txt in the string table's format: group 110 the
+// View menu, 753 the next-step line, 757 the sizes window, 766 the map's
+// heading.
 
 #include <cstdint>
 #include <initializer_list>

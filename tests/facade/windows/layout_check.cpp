@@ -61,7 +61,9 @@ constexpr RuntimeText kRuntimeTexts[] = {
     { window::kSizes, control::sizes::kNote, 0, 0,
         "Straight line through 15 marker bands, r² = 0.999.  * Beyond the marker bands: extrapolated, less "
         "reliable." },
-    { window::kSizes, control::sizes::kFirstMarkerSize, 0, 0, "14130 bp" },
+    { window::kSizes, control::sizes::kFirstMarkerSize, 0, 0, "23700 bp †" },
+    { window::kSizes, control::sizes::kFirstUnknownLane, 0, 0, "7" },
+    { window::kSizes, control::sizes::kFirstUnknownBand, 0, 0, "599" },
     { window::kSizes, control::sizes::kFirstUnknownSize, 0, 0, "1000000000 *" },
 };
 

@@ -1,0 +1,199 @@
+#include "facade/window_zoom.h"
+
+#include "core/catalogue/window_catalogue.h"
+#include "core/graphics/zoom_steps.h"
+#include "facade/controls.h"
+#include "facade/facade.h"
+#include "facade/facade_internal.h"
+#include "facade/window_registry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QVariant>
+#include <algorithm>
+
+namespace bandex {
+namespace {
+
+const char* const kZoomProperty = "bandexZoom";
+const char* const kPointSizeProperty = "bandexPointSize";
+const char* const kInnerSizeProperty = "bandexInnerSize";
+
+// Room taken by a window's frame and title bar before it is shown (and the
+// window manager has told its size).
+constexpr QSize kFrameAllowance(8, 40);
+
+int32_t viewZoom = kActualSize;
+
+qreal Scale(int percent) {
+    return percent / 100.0;
+}
+
+// The part of the screen the desktop leaves free for windows (a test's
+// screen size stands for a whole free screen).
+QRect ScreenRoom() {
+    if (ScreenSizeIsOverridden()) return QRect(0, 0, ScreenWidth(), ScreenHeight());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, ScreenWidth(), ScreenHeight());
+}
+
+QSize FrameOf(const FacadeWindow& window) {
+    const QSize frame = window.widget->frameGeometry().size() - window.widget->geometry().size();
+    return window.widget->isVisible() && frame.width() > 0 && frame.height() > 0 ? frame : kFrameAllowance;
+}
+
+// The size the window needs at actual size: a dialog's size, or the main
+// window's smallest (its pictures and their tools).
+QSize NeededAtActual(const FacadeWindow& window) {
+    const WindowSpec* design = FindWindowSpec(ProgramCatalogue(), window.number);
+    if (window.isMain && design && design->minWidth > 0) return QSize(design->minWidth, design->minHeight);
+    return window.sizeAtActual;
+}
+
+int FittingZoom(const FacadeWindow& window, int chosen) {
+    const QSize needed = NeededAtActual(window);
+    const QSize room = ScreenRoom().size() - FrameOf(window);
+    return LargestZoomFitting(chosen, needed.width(), needed.height(), room.width(), room.height());
+}
+
+QRect Scaled(const QRect& rect, int from, int to) {
+    const QPoint topLeft(Zoomed(Unzoomed(rect.x(), from), to), Zoomed(Unzoomed(rect.y(), from), to));
+    const QSize size(Zoomed(Unzoomed(rect.width(), from), to), Zoomed(Unzoomed(rect.height(), from), to));
+    return QRect(topLeft, size);
+}
+
+QFont FontAt(qreal points, int percent) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(points * Scale(percent));
+    return font;
+}
+
+void ZoomControl(QWidget* widget, int from, int to) {
+    widget->setGeometry(Scaled(widget->geometry(), from, to));
+    const QVariant points = widget->property(kPointSizeProperty);
+    if (points.isValid()) {
+        QFont font = widget->font();
+        font.setPointSizeF(points.toReal() * Scale(to));
+        widget->setFont(font);
+    }
+    if (auto* picture = qobject_cast<ImageControl*>(widget)) picture->setZoom(to);
+    if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget()) {
+        const QSize inner = area->widget()->property(kInnerSizeProperty).toSize();
+        area->widget()->resize(Zoomed(inner.width(), to), Zoomed(inner.height(), to));
+    }
+}
+
+// The window's text, and the main window's next-step line, at the zoom.
+void ZoomFonts(FacadeWindow& window, int percent) {
+    const qreal points = QApplication::font().pointSizeF();
+    ClientArea(window)->setFont(FontAt(points, percent));
+    if (auto* main = qobject_cast<QMainWindow*>(window.widget.data()))
+        if (auto* bar = main->findChild<QStatusBar*>()) bar->setFont(FontAt(points, percent));
+}
+
+void ZoomFrame(FacadeWindow& window, int percent) {
+    QWidget* widget = window.widget;
+    const WindowSpec* design = FindWindowSpec(ProgramCatalogue(), window.number);
+    if (!window.isMain) {
+        widget->setFixedSize(ToScreen(window, window.sizeAtActual));
+        return;
+    }
+    if (design && design->minWidth > 0)
+        widget->setMinimumSize(Zoomed(design->minWidth, percent), Zoomed(design->minHeight, percent));
+    if (design && design->maxWidth > 0)
+        widget->setMaximumSize(Zoomed(design->maxWidth, percent), Zoomed(design->maxHeight, percent));
+    // As large as the logic made it and at least as large as the zoom needs,
+    // but never beyond the screen; grown past the screen's edge, moved back onto it.
+    const QRect room = ScreenRoom();
+    const QSize frame = FrameOf(window);
+    widget->resize(window.sizeAsked.boundedTo(room.size() - frame).expandedTo(widget->minimumSize()));
+    const QRect outer(widget->pos(), widget->size() + frame);
+    const QPoint pos(std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width())),
+        std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height())));
+    if (pos != outer.topLeft()) widget->move(pos);
+}
+
+} // namespace
+
+int ZoomOfWidget(const QWidget* widget) {
+    const QWidget* top = widget ? widget->window() : nullptr;
+    const QVariant zoom = top ? top->property(kZoomProperty) : QVariant();
+    return zoom.isValid() ? zoom.toInt() : kActualSize;
+}
+
+QPoint ToScreen(const FacadeWindow& window, QPoint point) {
+    return QPoint(Zoomed(point.x(), window.zoom), Zoomed(point.y(), window.zoom));
+}
+
+QSize ToScreen(const FacadeWindow& window, QSize size) {
+    return QSize(Zoomed(size.width(), window.zoom), Zoomed(size.height(), window.zoom));
+}
+
+QPoint ToWindowPixels(const FacadeWindow& window, QPoint point) {
+    return QPoint(Unzoomed(point.x(), window.zoom), Unzoomed(point.y(), window.zoom));
+}
+
+Rect ToWindowRect(const FacadeWindow& window, QPoint topLeft, QSize size) {
+    const QPoint at = ToWindowPixels(window, topLeft);
+    const int32_t width = Unzoomed(size.width(), window.zoom), height = Unzoomed(size.height(), window.zoom);
+    return { at.y(), at.x(), at.y() + height, at.x() + width };
+}
+
+QPoint SnappedToWindowPixels(const FacadeWindow& window, QPoint point) {
+    return ToScreen(window, ToWindowPixels(window, point));
+}
+
+QFont DesignFont(const QWidget* widget) {
+    QFont font = widget->font();
+    const int zoom = ZoomOfWidget(widget);
+    if (zoom != kActualSize) font.setPointSizeF(font.pointSizeF() / Scale(zoom));
+    return font;
+}
+
+void KeepDesignPointSize(QWidget* widget, qreal points) {
+    widget->setProperty(kPointSizeProperty, points);
+}
+
+void SizeScrolledContent(const FacadeWindow& window, QWidget* content, QSize size) {
+    content->setProperty(kInnerSizeProperty, size);
+    content->resize(ToScreen(window, size));
+}
+
+void ApplyViewZoom(FacadeWindow& window) {
+    if (!window.zooms || !window.widget) return;
+    const int from = window.zoom;
+    const int to = FittingZoom(window, viewZoom);
+    if (to == from) return;
+    for (Component& component : window.components)
+        if (QWidget* widget = component.isMenuItem() ? nullptr : component.widget())
+            ZoomControl(widget, from, to);
+    window.zoom = to;
+    window.widget->setProperty(kZoomProperty, to);
+    ZoomFonts(window, to);
+    ZoomFrame(window, to);
+}
+
+void ResetViewZoom() {
+    viewZoom = kActualSize;
+}
+
+void SetViewZoom(int32_t percent) {
+    BeginFacadeCall();
+    viewZoom = ZoomStepOrActualSize(percent);
+    for (const auto& window : WindowRegistry::instance().windows()) ApplyViewZoom(*window);
+}
+
+int32_t ViewZoom() {
+    return viewZoom;
+}
+
+int32_t WindowZoom(int32_t window) {
+    const FacadeWindow* found = WindowRegistry::instance().find(window);
+    return found ? found->zoom : kActualSize;
+}
+
+} // namespace bandex
