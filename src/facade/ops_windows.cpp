@@ -7,6 +7,7 @@
 #include "facade/window_factory.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
+#include "facade/window_zoom.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -91,9 +92,9 @@ void SetWindowSize(int32_t window, int32_t height, int32_t width) {
     BeginFacadeCall();
     FacadeWindow* found = FindOrWarn(window);
     if (!found) return;
-    found->widget->resize(width, height);
-    // The size a zoom keeps, as far as the window's smallest size at the zoom allows.
+    // Kept for the next zoom; zoomed, the window shows its pictures whole.
     found->sizeAsked = QSize(width, height);
+    found->widget->resize(SizeAtZoom(*found, found->sizeAsked));
 }
 
 void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule) {

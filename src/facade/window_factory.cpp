@@ -307,6 +307,8 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     }
     window->zooms = design->zooms;
     window->sizeAtActual = QSize(design->width, design->height);
+    window->contentAtActual = design->contentWidth > 0 ? QSize(design->contentWidth, design->contentHeight)
+                                                       : window->sizeAtActual;
     if (design->minWidth > 0) window->widget->setMinimumSize(design->minWidth, design->minHeight);
     if (design->maxWidth > 0) window->widget->setMaximumSize(design->maxWidth, design->maxHeight);
     window->widget->setObjectName(Text(design->className));

@@ -55,11 +55,13 @@ struct FacadeWindow {
     bool clickEnds = false;
     bool isMain = false;
     // The window follows the view's zoom (the catalogue's "zooms"); zoom is
-    // the percent it is shown at. A dialog's size at 100 %, and the size the
-    // logic last gave the main window (on the screen, whatever the zoom).
+    // the percent it is shown at. Its size at 100 %, the part of it that
+    // shows its pictures and tools at 100 % (a zoom keeps it whole), and the
+    // size the logic last gave it (on the screen, whatever the zoom).
     bool zooms = false;
     int zoom = 100;
     QSize sizeAtActual;
+    QSize contentAtActual;
     QSize sizeAsked;
     std::vector<RepeatedRows> repeatedRows;
     // Modal state: 0 while running, the modal result once a button ended the run.

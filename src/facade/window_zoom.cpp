@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -46,17 +47,22 @@ QSize FrameOf(const FacadeWindow& window) {
     return window.widget->isVisible() && frame.width() > 0 && frame.height() > 0 ? frame : kFrameAllowance;
 }
 
-// The size the window needs at actual size: a dialog's size, or the main
-// window's smallest (its pictures and their tools).
-QSize NeededAtActual(const FacadeWindow& window) {
-    const WindowSpec* design = FindWindowSpec(ProgramCatalogue(), window.number);
-    if (window.isMain && design && design->minWidth > 0) return QSize(design->minWidth, design->minHeight);
-    return window.sizeAtActual;
+// What a window adds round its client area: the frame, and the main window's
+// menu bar and next-step line (which do not zoom).
+QSize ChromeOf(const FacadeWindow& window) {
+    QSize chrome = FrameOf(window);
+    // From their own heights: a window not laid out yet has no central height to compare with.
+    if (auto* main = qobject_cast<QMainWindow*>(window.widget.data())) {
+        chrome += QSize(0, main->menuBar()->sizeHint().height());
+        if (auto* bar = main->findChild<QStatusBar*>(); bar && !bar->isHidden())
+            chrome += QSize(0, bar->sizeHint().height());
+    }
+    return chrome;
 }
 
 int FittingZoom(const FacadeWindow& window, int chosen) {
-    const QSize needed = NeededAtActual(window);
-    const QSize room = ScreenRoom().size() - FrameOf(window);
+    const QSize needed = window.contentAtActual;
+    const QSize room = ScreenRoom().size() - ChromeOf(window);
     return LargestZoomFitting(chosen, needed.width(), needed.height(), room.width(), room.height());
 }
 
@@ -106,12 +112,10 @@ void ZoomFrame(FacadeWindow& window, int percent) {
         widget->setMinimumSize(Zoomed(design->minWidth, percent), Zoomed(design->minHeight, percent));
     if (design && design->maxWidth > 0)
         widget->setMaximumSize(Zoomed(design->maxWidth, percent), Zoomed(design->maxHeight, percent));
-    // As large as the logic made it and at least as large as the zoom needs,
-    // but never beyond the screen; grown past the screen's edge, moved back onto it.
+    widget->resize(SizeAtZoom(window, window.sizeAsked));
+    // Grown past the screen's edge: moved back onto it.
     const QRect room = ScreenRoom();
-    const QSize frame = FrameOf(window);
-    widget->resize(window.sizeAsked.boundedTo(room.size() - frame).expandedTo(widget->minimumSize()));
-    const QRect outer(widget->pos(), widget->size() + frame);
+    const QRect outer(widget->pos(), widget->size() + FrameOf(window));
     const QPoint pos(std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width())),
         std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height())));
     if (pos != outer.topLeft()) widget->move(pos);
@@ -156,6 +160,15 @@ QFont DesignFont(const QWidget* widget) {
 
 void KeepDesignPointSize(QWidget* widget, qreal points) {
     widget->setProperty(kPointSizeProperty, points);
+}
+
+QSize SizeAtZoom(const FacadeWindow& window, QSize asked) {
+    if (!window.zooms || window.zoom == kActualSize) return asked;
+    // Zoomed: as large as the logic asked and large enough to show the
+    // pictures and tools whole, but never beyond the screen.
+    const QSize chrome = ChromeOf(window) - FrameOf(window);
+    const QSize room = ScreenRoom().size() - FrameOf(window);
+    return asked.expandedTo(ToScreen(window, window.contentAtActual) + chrome).boundedTo(room);
 }
 
 void SizeScrolledContent(const FacadeWindow& window, QWidget* content, QSize size) {

@@ -41,6 +41,11 @@ QFont DesignFont(const QWidget* widget);
 // zoom scales it; for controls given a font of their own.
 void KeepDesignPointSize(QWidget* widget, qreal points);
 
+// The size of a window that zooms, given the size the logic asks for: at a
+// zoom, large enough to show its pictures and tools whole (the menus and the
+// next-step line besides), and never larger than the screen.
+QSize SizeAtZoom(const FacadeWindow& window, QSize asked);
+
 // Sizes the content of a scrolling panel to `size` of the window's own
 // pixels, at the window's zoom (and keeps that size for the next zoom).
 void SizeScrolledContent(const FacadeWindow& window, QWidget* content, QSize size);

@@ -80,6 +80,9 @@ struct WindowSpec {
     int32_t width = 0, height = 0;
     int32_t minWidth = 0, minHeight = 0; // size limits; 0 = none
     int32_t maxWidth = 0, maxHeight = 0;
+    // A window that zooms and may be resized: the size that shows all its
+    // pictures and tools, which the window keeps whole when zoomed; 0 = its size.
+    int32_t contentWidth = 0, contentHeight = 0;
     std::string title; // the layout title, replaced when the window opens
     std::string accessibleName; // what assistive technology calls the window while it has no title
     bool clickEnds = false; // a click on the window itself ends its modal run

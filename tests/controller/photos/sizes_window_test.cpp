@@ -258,6 +258,54 @@ TEST_F(SizesWindowTest, EachMarkerBandIsMeasuredByLayingTheRulerOnItAndTakingIts
     EXPECT_TRUE(script.messages().empty());
 }
 
+// Zoomed in, the photograph and its ruler are larger on the screen, but a
+// band measured with the ruler (dragged there with the mouse) reads what it
+// reads at actual size: the ruler comes to rest on a pixel of the photograph's own.
+TEST_F(SizesWindowTest, ABandMeasuredAtTwiceTheSizeReadsWhatItReadsAtActualSize) {
+    SetScreenSizeOverride(std::pair { 1920, 1080 });
+    PhotographAGel();
+    SizesKey();
+    ASSERT_NE(SizesWindow(), nullptr);
+    const auto& marker = CurrentGel().lanes[kMarkerTrack].fragments;
+    QWidget* ruler = Control(window::kPhotograph, control::photograph::kRuler);
+    QWidget* photoArea = ClientArea(*WindowRegistry::instance().find(window::kPhotograph));
+    auto layRulerAt = [&](int32_t x) {
+        const QPoint grip = ruler->geometry().center();
+        DragAt(photoArea, grip, { grip + QPoint(5, 5), grip + QPoint(x - ruler->x(), 60) });
+    };
+    auto reading = [&](int32_t band) {
+        Field(sizes::kFirstMarkerDistance - 1 + band)->setFocus();
+        ClickWidget(Field(sizes::kFromRuler));
+        return qobject_cast<QLineEdit*>(Field(sizes::kFirstMarkerDistance - 1 + band))->text();
+    };
+    const int32_t bandLeft = PhotoBandRect(4, kMarkerTrack, marker[4].bandDistance).left;
+    layRulerAt(bandLeft);
+    ASSERT_EQ(ruler->x(), bandLeft);
+    const QString atActualSize = reading(1);
+    EXPECT_EQ(atActualSize.toStdString(), DistanceText(PixelsToRulerUnits(marker[4].bandDistance)));
+
+    for (int i = 0; i < 3; ++i) Choose("Zoomin1");
+    ASSERT_EQ(WindowZoom(window::kPhotograph), 200);
+    ASSERT_EQ(WindowZoom(window::kSizes), 200);
+    EXPECT_EQ(ruler->width(), 2 * kRulerWidth);
+    // The band's left edge, twice as far from the window's edge on the screen.
+    layRulerAt(2 * bandLeft);
+    EXPECT_EQ(ruler->x(), 2 * bandLeft);
+    EXPECT_EQ(reading(2), atActualSize);
+    EXPECT_EQ(Shown(sizes::kFirstMarkerSize + 1), "7350 bp");
+
+    // Let go between two of the photograph's pixels: it rests on the nearer.
+    layRulerAt(2 * bandLeft + 1);
+    EXPECT_EQ(ruler->x() % 2, 0) << ruler->x();
+    EXPECT_NEAR(ruler->x(), 2 * bandLeft + 1, 1);
+    // The arrow keys move it by one of the photograph's pixels, two of the screen's.
+    layRulerAt(2 * bandLeft);
+    KeyToWindow(PhotoWindow(), Qt::Key_Right);
+    EXPECT_EQ(ruler->x(), 2 * bandLeft + 2);
+    EXPECT_EQ(reading(3).toStdString(), DistanceText(PixelsToRulerUnits(marker[4].bandDistance + 1)));
+    EXPECT_TRUE(script.messages().empty());
+}
+
 TEST_F(SizesWindowTest, EnterGoesDownTheRowsAndWhatWasTypedStaysWithThePhotograph) {
     PhotographAGel();
     SizesKey();

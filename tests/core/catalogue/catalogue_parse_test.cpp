@@ -19,7 +19,7 @@ TEST(WindowCatalogueParse, ReadsWindowsControlsAndMenus) {
                        "button tag=980 text=\"New\" role=ends\n"
                        "list tag=33 items=\"a|b||c\"\n"
                        "scrollbar tag=61 min=30 max=240 pos=60 step=15 vertical\n"
-                       "window 798 class=TW798 size=10x10 zooms\n"
+                       "window 798 class=TW798 size=10x10 content=8x6 zooms\n"
                        "menu tag=109 text=\"Help\"\n"
                        "item tag=153 text=\"Sizes\" group=118 shortcut=Ctrl+C\n"
                        "subitem text=\".1\"\n"
@@ -59,6 +59,8 @@ TEST(WindowCatalogueParse, ReadsWindowsControlsAndMenus) {
     EXPECT_FALSE(first.controls[1].scrolls);
     EXPECT_EQ(windows[1].className, "TW798");
     EXPECT_TRUE(windows[1].zooms);
+    EXPECT_EQ(windows[1].contentWidth, 8);
+    EXPECT_EQ(windows[1].contentHeight, 6);
     EXPECT_EQ(windows[1].controls[1].group, 118);
     EXPECT_EQ(windows[1].controls[2].kind, ControlKind::SubMenuItem);
     EXPECT_EQ(windows[1].controls[3].shortcut, "Ctrl++|Ctrl+=");
