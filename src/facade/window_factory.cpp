@@ -150,8 +150,8 @@ QWidget* BuildControl(FacadeWindow& window, const ControlSpec& control, QWidget*
     if (!widget) return nullptr;
     widget->setObjectName(Text(control.name));
     NameControl(widget, control);
-    widget->setGeometry(QRect(ToScreen(window, QPoint(control.left, control.top + down)),
-        ToScreen(window, QSize(control.width, control.height))));
+    widget->setGeometry(
+        ToScreenRect(window, QRect(control.left, control.top + down, control.width, control.height)));
     if (control.fontSize > 0 || control.bold) {
         const qreal points = control.fontSize > 0 ? control.fontSize : QApplication::font().pointSizeF();
         QFont font = widget->font();

@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace bandex {
 namespace {
@@ -66,10 +68,11 @@ int FittingZoom(const FacadeWindow& window, int chosen) {
     return LargestZoomFitting(chosen, needed.width(), needed.height(), room.width(), room.height());
 }
 
+// Edge by edge, so that controls side by side stay side by side.
 QRect Scaled(const QRect& rect, int from, int to) {
-    const QPoint topLeft(Zoomed(Unzoomed(rect.x(), from), to), Zoomed(Unzoomed(rect.y(), from), to));
-    const QSize size(Zoomed(Unzoomed(rect.width(), from), to), Zoomed(Unzoomed(rect.height(), from), to));
-    return QRect(topLeft, size);
+    auto edge = [from, to](int value) { return Zoomed(Unzoomed(value, from), to); };
+    return QRect(QPoint(edge(rect.x()), edge(rect.y())),
+        QPoint(edge(rect.x() + rect.width()) - 1, edge(rect.y() + rect.height()) - 1));
 }
 
 QFont FontAt(qreal points, int percent) {
@@ -78,8 +81,33 @@ QFont FontAt(qreal points, int percent) {
     return font;
 }
 
-void ZoomControl(QWidget* widget, int from, int to) {
-    widget->setGeometry(Scaled(widget->geometry(), from, to));
+// The widget that places a control's edges: the window's client area, or
+// the content of a scrolling panel (which moves as it scrolls).
+QWidget* PlacingOrigin(QWidget* widget, QWidget* client) {
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (up == client) return client;
+        if (up->parentWidget() && qobject_cast<QScrollArea*>(up->parentWidget()->parentWidget())
+            && qobject_cast<QScrollArea*>(up->parentWidget()->parentWidget())->widget() == up)
+            return up;
+    }
+    return client;
+}
+
+// A control's place at the new zoom: its edges, counted from its origin,
+// zoomed one by one, then taken relative to its parent's zoomed edges, so a
+// control in a panel meets the panel's edges exactly as at actual size.
+QRect PlaceAtZoom(QWidget* widget, QWidget* client, int from, int to) {
+    QWidget* origin = PlacingOrigin(widget, client);
+    QWidget* parent = widget->parentWidget();
+    const QPoint parentAt = parent == origin ? QPoint() : parent->mapTo(origin, QPoint());
+    const QRect at(parentAt + widget->pos(), widget->size());
+    auto edge = [from, to](int value) { return Zoomed(Unzoomed(value, from), to); };
+    const QPoint newParentAt(edge(parentAt.x()), edge(parentAt.y()));
+    return QRect(QPoint(edge(at.left()), edge(at.top())) - newParentAt,
+        QPoint(edge(at.left() + at.width()) - 1, edge(at.top() + at.height()) - 1) - newParentAt);
+}
+
+void ZoomContent(QWidget* widget, int to) {
     const QVariant points = widget->property(kPointSizeProperty);
     if (points.isValid()) {
         QFont font = widget->font();
@@ -143,8 +171,12 @@ QPoint ToWindowPixels(const FacadeWindow& window, QPoint point) {
 
 Rect ToWindowRect(const FacadeWindow& window, QPoint topLeft, QSize size) {
     const QPoint at = ToWindowPixels(window, topLeft);
-    const int32_t width = Unzoomed(size.width(), window.zoom), height = Unzoomed(size.height(), window.zoom);
-    return { at.y(), at.x(), at.y() + height, at.x() + width };
+    const QPoint end = ToWindowPixels(window, topLeft + QPoint(size.width(), size.height()));
+    return { at.y(), at.x(), end.y(), end.x() };
+}
+
+QRect ToScreenRect(const FacadeWindow& window, const QRect& own) {
+    return Scaled(own, kActualSize, window.zoom);
 }
 
 QPoint SnappedToWindowPixels(const FacadeWindow& window, QPoint point) {
@@ -181,9 +213,17 @@ void ApplyViewZoom(FacadeWindow& window) {
     const int from = window.zoom;
     const int to = FittingZoom(window, viewZoom);
     if (to == from) return;
+    // Every place worked out before any control moves: each is counted from
+    // its parent's place at the old zoom.
+    QWidget* client = ClientArea(window);
+    std::vector<std::pair<QWidget*, QRect>> places;
     for (Component& component : window.components)
         if (QWidget* widget = component.isMenuItem() ? nullptr : component.widget())
-            ZoomControl(widget, from, to);
+            places.emplace_back(widget, PlaceAtZoom(widget, client, from, to));
+    for (const auto& [widget, place] : places) {
+        widget->setGeometry(place);
+        ZoomContent(widget, to);
+    }
     window.zoom = to;
     window.widget->setProperty(kZoomProperty, to);
     ZoomFonts(window, to);

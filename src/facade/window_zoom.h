@@ -26,9 +26,14 @@ int ZoomOfWidget(const QWidget* widget);
 // the window's zoom, and back.
 QPoint ToScreen(const FacadeWindow& window, QPoint point);
 QPoint ToWindowPixels(const FacadeWindow& window, QPoint point);
-// A rectangle of the screen's pixels as the window's own: top-left and size
-// each converted, so that a control keeps its exact size at every zoom.
+// A rectangle of the screen's pixels as the window's own, and one of the
+// window's own pixels on the screen: edge by edge, so that controls that
+// touch at actual size touch at every zoom, and back and forth gives the
+// rectangle again.
 Rect ToWindowRect(const FacadeWindow& window, QPoint topLeft, QSize size);
+// (A rectangle counted from the client area, or from the content of a
+// scrolling panel.)
+QRect ToScreenRect(const FacadeWindow& window, const QRect& own);
 // A screen place moved to the nearest place of the window's own pixels.
 QPoint SnappedToWindowPixels(const FacadeWindow& window, QPoint point);
 QSize ToScreen(const FacadeWindow& window, QSize size);

@@ -1,6 +1,7 @@
 #include "layout_check.h"
 
 #include "core/catalogue/window_catalogue.h"
+#include "core/graphics/zoom_steps.h"
 #include "core/numbers/messages.h"
 #include "facade/facade.h"
 #include "facade/window_registry.h"
@@ -158,7 +159,8 @@ std::vector<std::string> CheckLayout(FacadeWindow& window) {
     std::vector<std::string> problems;
     const WindowSpec* design = FindWindowSpec(ProgramCatalogue(), window.number);
     if (!design) return { "window " + std::to_string(window.number) + " is not in the catalogue" };
-    QRect client(0, 0, design->width, design->height);
+    // At the window's zoom, its client area is that much larger.
+    QRect client(0, 0, Zoomed(design->width, window.zoom), Zoomed(design->height, window.zoom));
     QWidget* clientWidget = window.widget;
     if (auto* main = qobject_cast<QMainWindow*>(window.widget.data())) clientWidget = main->centralWidget();
 
