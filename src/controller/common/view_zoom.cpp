@@ -12,12 +12,6 @@ namespace {
 constexpr int32_t kViewTexts = menu::kViewMenu;
 constexpr int32_t kNotKept = 1; // "The zoom could not be kept for the next start: ..."
 
-// Said once a run: the same failure on every key press would only get in the way.
-bool& NotKeptSaid() {
-    static bool said = false;
-    return said;
-}
-
 // What can be chosen next: nothing beyond the largest step or below actual size.
 void ShowZoomItems(int32_t zoom) {
     EnableMenuItem(menu::kZoomIn, zoom < kZoomSteps.back());
@@ -28,14 +22,20 @@ void ShowZoomItems(int32_t zoom) {
 void ZoomTo(int32_t zoom) {
     SetViewZoom(zoom);
     ShowZoomItems(ViewZoom());
-    if (!KeepZoom(ViewZoom()) && !NotKeptSaid()) {
-        NotKeptSaid() = true;
+    // Said once a run: the same failure on every key press would only get in the way.
+    if (!KeepZoom(ViewZoom()) && !CurrentViewZoom().notKeptSaid) {
+        CurrentViewZoom().notKeptSaid = true;
         Shared().TextBuffer = FillIn(AidText(kViewTexts, kNotKept), { ViewSettingsFile() });
         ShowWarningMessage();
     }
 }
 
 } // namespace
+
+ViewZoomState& CurrentViewZoom() {
+    static ViewZoomState state;
+    return state;
+}
 
 void ZoomIn() {
     ZoomTo(NextZoomStep(ViewZoom()));
@@ -50,7 +50,6 @@ void ActualSize() {
 }
 
 void ApplyKeptZoom() {
-    NotKeptSaid() = false;
     SetViewZoom(ZoomStepOrActualSize(KeptZoom().value_or(kActualSize)));
     ShowZoomItems(ViewZoom());
 }

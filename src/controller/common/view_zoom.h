@@ -7,6 +7,13 @@
 
 namespace bandex {
 
+// What the View menu remembers while the program runs: whether the student
+// was told that the zoom could not be kept (told once a run).
+struct ViewZoomState {
+    bool notKeptSaid = false;
+};
+ViewZoomState& CurrentViewZoom();
+
 void ZoomIn();
 void ZoomOut();
 void ActualSize();

@@ -5,6 +5,7 @@
 #include "controller/bench/next_step_hint.h"
 #include "controller/common/dialog_runner.h"
 #include "controller/common/session.h"
+#include "controller/common/view_zoom.h"
 #include "controller/dispatch/dispatcher.h"
 #include "controller/map/answers_file.h"
 #include "controller/map/map_state.h"
@@ -35,6 +36,7 @@ void ResetProgramState() {
     ResetDialogRunner();
     ResetOpeningTexts();
     CurrentSetup() = SetupState {};
+    CurrentViewZoom() = ViewZoomState {};
     ResetFacadeRecords();
     // The primitives' state, with the canvas hooks installed at launch.
     ProgramDrawing() = Drawing {};

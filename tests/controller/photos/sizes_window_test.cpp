@@ -431,7 +431,7 @@ TEST_F(SizesWindowTest, TheLambdaMarkersTopBandHasItsTrueSizeAndStaysOutOfTheCur
     Type(sizes::kFirstMarkerDistance + 1, "2.8");
     Type(sizes::kFirstMarkerDistance + 2, "3.9");
     EXPECT_EQ(Shown(sizes::kNote).toStdString().substr(0, 33), "Straight line through 2 marker ba");
-    EXPECT_TRUE(Shown(sizes::kNote).endsWith("1 of them left out of the curve."));
+    EXPECT_TRUE(Shown(sizes::kNote).endsWith("1 more measured, left out of the curve."));
     const QImage without = Plot();
     ClickWidget(Field(sizes::kFirstInCurve));
     EXPECT_TRUE(checked(1));
@@ -440,7 +440,7 @@ TEST_F(SizesWindowTest, TheLambdaMarkersTopBandHasItsTrueSizeAndStaysOutOfTheCur
     EXPECT_NE(Plot(), without) << "the curve is drawn through the band";
     ClickWidget(Field(sizes::kFirstInCurve + 1)); // any band may be left out
     EXPECT_FALSE(InCurve(ShownSizesPage()->sheet, 1));
-    EXPECT_TRUE(Shown(sizes::kNote).endsWith("1 of them left out of the curve."));
+    EXPECT_TRUE(Shown(sizes::kNote).endsWith("1 more measured, left out of the curve."));
     EXPECT_TRUE(script.messages().empty());
 }
 

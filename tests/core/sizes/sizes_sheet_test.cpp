@@ -94,7 +94,7 @@ TEST(SizesSheet, MarkerBandsAreCalledByTheirTrueSizesAndTheTooLargeOnesLeftOut) 
     EXPECT_EQ(result.markerPoints, (std::vector<MarkerPoint> { { 3, 9416 }, { 4, 6557 } }));
     EXPECT_EQ(result.leftOutPoints, (std::vector<MarkerPoint> { { 2.5, 23700 } }));
     EXPECT_EQ(SizesNote(sheet, result),
-        "Straight line through 2 marker bands, r² = 1.000.  1 of them left out of the curve.");
+        "Straight line through 2 marker bands, r² = 1.000.  1 more measured, left out of the curve.");
 
     SetInCurve(sheet, 0, true); // ticked: in the curve, at its true size
     result = WorkOutSizes(sheet);
