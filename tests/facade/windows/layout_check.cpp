@@ -60,7 +60,8 @@ constexpr RuntimeText kRuntimeTexts[] = {
     { window::kGelInfo, 81, 0, 0, "99" },
     { window::kStudentNumber, 7, 0, 0, "9999" },
     { window::kSizes, control::sizes::kNote, 0, 0,
-        "Straight line through 7 marker bands, r² = 0.999.  1 more measured, left out of the curve.  * Beyond "
+        "Straight line through 7 marker bands, r² = 0.999.  1 more measured, left out of the curve.  * "
+        "Beyond "
         "the marker bands: extrapolated, less reliable." },
     { window::kSizes, control::sizes::kFirstMarkerSize, 0, 0, "23700 bp †" },
     { window::kSizes, control::sizes::kFirstUnknownLane, 0, 0, "7" },
