@@ -34,7 +34,7 @@ QImage& ImageControl::image() {
 }
 
 void ImageControl::render() {
-    // White, then what was given and drawn, at the control's size: the
+    // White, then what was drawn, at the control's size: the
     // painter's scale (pixel ratio times zoom) turns the picture's own
     // pixels into the screen's.
     const qreal ratio = devicePixelRatioF();
@@ -53,14 +53,6 @@ void ImageControl::render() {
     }
     painter.end();
     m_image = fresh;
-}
-
-void ImageControl::setImage(const QImage& image) {
-    m_given = image;
-    m_strokes.clear();
-    m_image = QImage();
-    if (!image.isNull()) render();
-    update();
 }
 
 void ImageControl::draw(Stroke stroke, bool coversAll) {

@@ -46,9 +46,7 @@ public:
     // on it works in the picture's own pixels). Made white when first asked
     // for, and drawn again when the control's size, zoom or ratio changed.
     QImage& image();
-    bool hasImage() const { return !m_image.isNull(); } // drawn into (or given a picture) yet
-    // A finished picture given whole, shown over the picture's whole size.
-    void setImage(const QImage& image);
+    bool hasImage() const { return !m_image.isNull(); } // drawn into yet
     // Draws a stroke on the picture and keeps it; a stroke that covers the
     // whole picture lets go of everything drawn before it.
     void draw(Stroke stroke, bool coversAll);
@@ -68,7 +66,7 @@ protected:
 private:
     void render();
     QImage m_image;
-    QImage m_given; // a picture given whole, drawn under the strokes
+    QImage m_given; // the strokes of a picture drawn over too often, kept as a bitmap
     std::vector<Stroke> m_strokes;
     int m_zoom = 100;
 };
