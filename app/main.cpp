@@ -8,6 +8,7 @@
 #include "facade/application.h"
 #include "facade/file_writing.h"
 #include "facade/setup_store_file.h"
+#include "facade/view_settings.h"
 
 #include <iostream>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     bandex::ResetProgramState();
     if (outcome.setupPath) bandex::SetSetupStoreOverride(*outcome.setupPath);
     bandex::AskForSetUpAtStart(outcome.openSetup);
+    bandex::KeepViewSettingsForUser();
     bandex::InstallMainWindowHandlers();
     // The windowing system gets only the program's name: the arguments are ours.
     int windowArgc = argc > 0 ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "facade/canvas_painting.h"
 
 #include "facade/application.h"
+#include "facade/window_zoom.h"
 
 #include <QFontDatabase>
 #include <QPolygonF>
@@ -57,7 +58,8 @@ QString ToText(std::string_view text) {
 }
 
 QFont CanvasFont(const CanvasSettings& settings, const QWidget* fontSource) {
-    const QFont own = fontSource ? fontSource->font() : QFont(DefaultFontFamily(), 9);
+    // At actual size: the picture's painter scales it with the window's zoom.
+    const QFont own = fontSource ? DesignFont(fontSource) : QFont(DefaultFontFamily(), 9);
     QFont font(settings.fontFamily.empty() ? own.family() : FamilyFor(settings.fontFamily));
     font.setPointSize(settings.fontSize > 0 ? settings.fontSize : std::max(1, own.pointSize()));
     font.setBold(false);

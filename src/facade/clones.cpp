@@ -5,6 +5,7 @@
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
+#include "facade/window_zoom.h"
 
 namespace bandex {
 namespace {
@@ -13,7 +14,8 @@ QWidget* CopyOf(QWidget* source, QWidget* parent) {
     if (auto* image = qobject_cast<ImageControl*>(source)) {
         auto* copy = new ImageControl(parent);
         copy->resize(image->size());
-        copy->setImage(image->image());
+        copy->setZoom(image->zoom());
+        copy->copyPictureFrom(*image);
         copy->stretch = image->stretch;
         copy->clearWhite = image->clearWhite;
         return copy;
@@ -35,6 +37,7 @@ QWidget* CopyOf(QWidget* source, QWidget* parent) {
     copy->setAutoFillBackground(source->autoFillBackground());
     copy->setPalette(source->palette());
     copy->setFont(source->font());
+    KeepDesignPointSize(copy, DesignFont(source).pointSizeF());
     return copy;
 }
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -35,13 +36,10 @@ void ShowPictureFile(ImageControl* picture, const QString& fileName) {
                 + reader.errorString().toStdString() + ").");
         return;
     }
-    QImage& image = picture->image();
-    QPainter painter(&image);
-    QSize area = image.size() / image.devicePixelRatio();
-    QSize size = loaded.size().scaled(area, Qt::KeepAspectRatio).boundedTo(loaded.size());
-    painter.drawImage(
-        QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size), loaded);
-    painter.end();
+    const QSize area = picture->pictureSize();
+    const QSize size = loaded.size().scaled(area, Qt::KeepAspectRatio).boundedTo(loaded.size());
+    const QRect place(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+    picture->draw([loaded, place](QPainter& painter) { painter.drawImage(place, loaded); }, false);
     picture->update();
 }
 
@@ -103,8 +101,20 @@ void SetCtlTitle(std::string_view text) {
         label->setText(caption);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(caption);
+    else if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setText(caption);
     else if (auto* picture = qobject_cast<ImageControl*>(widget))
         ShowPictureFile(picture, caption);
+}
+
+std::string ControlText(int32_t window, int32_t control) {
+    FacadeWindow* found = WindowRegistry::instance().find(window);
+    Component* component = found ? found->findControl(control) : nullptr;
+    QWidget* widget = component ? component->widget() : nullptr;
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) return field->text().toStdString();
+    return {};
 }
 
 void ShowIndexedText(int32_t group, int32_t index, int32_t window, int32_t control) {

@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace bandex {
 
@@ -27,25 +29,46 @@ public:
 };
 
 // An image control: a persistent picture that stays until it is drawn over.
-// The picture is kept at the screen's device pixel ratio so it stays sharp.
+// The picture is drawn in its own pixels (the control's size at actual size)
+// and kept at the zoom of its window times the screen's device pixel ratio,
+// so it stays sharp at every zoom: what was drawn on it is kept as strokes
+// and drawn again, as vectors, whenever the zoom or the pixel ratio changes.
 class ImageControl : public QWidget {
     Q_OBJECT
 
 public:
+    // One drawing on the picture, in its own pixels.
+    using Stroke = std::function<void(QPainter&)>;
+
     explicit ImageControl(QWidget* parent = nullptr);
-    QImage& image(); // made white at the control's size when first asked for
-    bool hasImage() const { return !m_image.isNull(); } // drawn into (or given a picture) yet
-    void setImage(const QImage& image);
+    // The picture as the screen shows it (the control's size at the screen's
+    // pixel ratio; its device pixel ratio carries the zoom too, so a painter
+    // on it works in the picture's own pixels). Made white when first asked
+    // for, and drawn again when the control's size, zoom or ratio changed.
+    QImage& image();
+    bool hasImage() const { return !m_image.isNull(); } // drawn into yet
+    // Draws a stroke on the picture and keeps it; a stroke that covers the
+    // whole picture lets go of everything drawn before it.
+    void draw(Stroke stroke, bool coversAll);
+    // The zoom in percent; the caller resizes the control to match.
+    int zoom() const { return m_zoom; }
+    void setZoom(int percent);
+    // The picture's own size: the control's size at actual size.
+    QSize pictureSize() const;
+    // Takes over another picture's drawing (a copy of a template).
+    void copyPictureFrom(const ImageControl& other);
     bool stretch = false;
     bool clearWhite = false; // white pixels show what lies beneath the control
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void growImage();
+    void render();
     QImage m_image;
+    QImage m_given; // the strokes of a picture drawn over too often, kept as a bitmap
+    std::vector<Stroke> m_strokes;
+    int m_zoom = 100;
 };
 
 // A paint box: draws nothing itself; its owner paints it on request.

@@ -55,9 +55,9 @@ bool IsEnabledMenuShortcut(const FacadeWindow& window, const QKeyEvent& key) {
     const QKeySequence pressed(key.keyCombination());
     for (const auto& c : window.components) {
         const QAction* action = c.action();
-        if (action && action->isEnabled() && !action->shortcut().isEmpty()
-            && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
-            return true;
+        if (!action || !action->isEnabled()) continue;
+        for (const QKeySequence& shortcut : action->shortcuts())
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch) return true;
     }
     return false;
 }

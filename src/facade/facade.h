@@ -59,7 +59,8 @@ IndexedStrings& Strings();
 void SetWindowTitleEntry(int slot, int32_t window, std::string_view title);
 
 // Clears every shared field, the selection, the indexed strings, the title
-// table, the value bindings, key capture, the drag flag and the cursor; the
+// table, the value bindings, key capture, the drag flag, the cursor and the
+// view's zoom (windows opened later are shown at actual size); the
 // installed hooks and the windows stay (part of ResetProgramState).
 void ResetFacadeRecords();
 
@@ -135,6 +136,16 @@ void ClearBindings();
 // Copies of a template control placed at run time.
 void CloneTemplate();
 
+// A panel whose first row repeats (the catalogue's "row" controls) holds
+// `count` rows: each a copy of the first, below it, its controls numbered on
+// from the first row's by one per row (10001, 10002, ...). Rows beyond the
+// count go; with none, the first row is hidden. The panel scrolls.
+void SetRowCount(int32_t window, int32_t panel, int32_t count);
+
+// The text a label, button or edit field shows; empty for none. (For fields
+// numbered beyond the value bindings' 1..500, such as repeated rows.)
+std::string ControlText(int32_t window, int32_t control);
+
 // The selected control's value, range and caption; the getters give fallback
 // when no control is selected.
 int32_t GetCtlValue(int32_t fallback);
@@ -143,6 +154,7 @@ int32_t GetCtlMax(int32_t fallback);
 void SetCtlValue(int32_t value);
 void SetCtlMin(int32_t value);
 void SetCtlMax(int32_t value);
+// A label's or button's caption, an edit field's text, a picture's file.
 void SetCtlTitle(std::string_view text);
 // Replaces the whole text of the help memo (the multi-line text control found
 // last); "\r\n" line ends become the memo's own. Nothing without a memo.
@@ -247,6 +259,17 @@ inline void ShowMenuItemCaptioned(int32_t item) {
     SetMenuItem(
         { .item = item, .attribute = menu::MenuAttribute::ShownWithCaption, .value = menu::kItemShown });
 }
+
+// G. The view's zoom: the windows that show the pictures (the workbench,
+// the photograph with its ruler, the sizes window and the map) are shown at
+// a zoom in percent, one of kZoomSteps (core/graphics/zoom_steps.h); any
+// other value is actual size. A window that would not fit the screen at the
+// zoom is shown at the largest step at which it fits. The logic's places,
+// sizes and drawings stay in the windows' own pixels (their size at 100 %).
+void SetViewZoom(int32_t percent);
+int32_t ViewZoom();
+// The zoom window w is shown at now; 100 for a window that does not zoom or is not open.
+int32_t WindowZoom(int32_t window);
 
 // Helpers called directly by the logic.
 int32_t Ticks();

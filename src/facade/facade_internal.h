@@ -63,6 +63,9 @@ void PlaceFrameAt(QWidget& widget, int left, int top);
 // The screen size a test set in place of the screen's, if any.
 std::optional<std::pair<int32_t, int32_t>> ScreenSizeOverride();
 
+// A test set the screen's size (SetScreenSizeOverride).
+bool ScreenSizeIsOverridden();
+
 // "Window N not found etc"
 void WindowNotFound(int32_t window);
 

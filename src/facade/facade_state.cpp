@@ -4,6 +4,7 @@
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
+#include "facade/window_zoom.h"
 
 #include <QApplication>
 #include <array>
@@ -115,6 +116,7 @@ void ResetFacadeRecords() {
     state = FacadeState {};
     state.hooks = std::move(hooks);
     ClearBindings();
+    ResetViewZoom();
     // Before the application exists (start-up) there is no cursor to restore.
     if (qApp)
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

@@ -3,6 +3,7 @@
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
+#include "facade/window_zoom.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -41,6 +42,7 @@ Point MouseInWindow() {
     FacadeWindow* window = WindowRegistry::instance().find(Selection().currentWindow);
     QWidget* client = window ? ClientArea(*window) : nullptr;
     QPoint position = client ? client->mapFromGlobal(QCursor::pos()) : QCursor::pos();
+    if (window) position = ToWindowPixels(*window, position);
     return { position.x(), position.y() };
 }
 
@@ -68,6 +70,10 @@ void SetScreenSizeOverride(std::optional<std::pair<int32_t, int32_t>> size) {
 
 std::optional<std::pair<int32_t, int32_t>> ScreenSizeOverride() {
     return screenOverride;
+}
+
+bool ScreenSizeIsOverridden() {
+    return screenOverride.has_value();
 }
 
 int32_t ScreenWidth() {

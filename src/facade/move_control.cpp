@@ -6,6 +6,7 @@
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
+#include "facade/window_zoom.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -103,8 +104,9 @@ void FollowMouse(QWidget* moving, std::function<void()> moved = {}) {
     qApp->removeEventFilter(&follower);
 }
 
-Rect BoundsAt(QPoint topLeft, QSize size) {
-    return { topLeft.y(), topLeft.x(), topLeft.y() + size.height(), topLeft.x() + size.width() };
+// A place of the window's client area given in the screen's pixels, in the window's own.
+Rect BoundsAt(const FacadeWindow& window, QPoint topLeft, QSize size) {
+    return ToWindowRect(window, topLeft, size);
 }
 
 // The control's picture, its pixel (1, 1) colour made transparent.
@@ -142,7 +144,10 @@ void DragImageOf(FacadeWindow& window, QWidget* widget, bool moveControl) {
     QPointer<QLabel> follower(image);
     FollowMouse(image, [=] {
         if (!Hooks().dragMoved || !dragged || !follower) return;
-        if (Hooks().dragMoved(windowNumber, controlNumber, BoundsAt(follower->pos(), dragged->size()))) {
+        FacadeWindow* owner = WindowRegistry::instance().find(windowNumber);
+        if (!owner) return;
+        if (Hooks().dragMoved(
+                windowNumber, controlNumber, BoundsAt(*owner, follower->pos(), dragged->size()))) {
             const bool hidden = dragged->isHidden();
             dragged->show();
             follower->setPixmap(DragImage(dragged));
@@ -150,10 +155,11 @@ void DragImageOf(FacadeWindow& window, QWidget* widget, bool moveControl) {
         }
     });
 
-    QPoint final = image->pos();
+    // Dropped on a pixel of the window's own, so that the logic reads exactly where it lies.
+    QPoint final = SnappedToWindowPixels(window, image->pos());
     delete image;
     SetCursorKind(kArrowCursor);
-    Shared().MovedRect = BoundsAt(final, widget->size());
+    Shared().MovedRect = BoundsAt(window, final, widget->size());
     if (moveControl) widget->move(widget->parentWidget()->mapFrom(client, final));
     widget->setVisible(wasVisible);
     widget->repaint();
@@ -173,7 +179,7 @@ void DragFrame(FacadeWindow& window, QWidget* widget) {
 
     FollowMouse(frame);
 
-    Shared().MovedRect = BoundsAt(frame->pos(), widget->size());
+    Shared().MovedRect = BoundsAt(window, frame->pos(), widget->size());
     frame->hide();
     frame->move(888, frame->y());
     SetCursorKind(kArrowCursor);
@@ -198,7 +204,7 @@ void MoveControl(int32_t top, int32_t left, int32_t mode) {
     switch (static_cast<uint32_t>(mode)) {
     case kMovePlace:
     case kMovePlaceAndRepaint:
-        widget->move(left, top);
+        widget->move(ToScreen(*owner, QPoint(left, top)));
         Shared().MovedRect = WindowRectOf(*owner, widget);
         if (mode == kMovePlaceAndRepaint) widget->repaint();
         break;

@@ -247,10 +247,8 @@ void DrawScene(QPainter& painter, const QSizeF& size, const QString& name) {
 
 } // namespace
 
-void DrawNamedPicture(const QString& name, QImage& image) {
-    if (image.isNull()) return;
-    QSizeF size = image.deviceIndependentSize();
-    QPainter painter(&image);
+void PaintNamedPicture(const QString& name, QPainter& painter, QSizeF size) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (name == QLatin1String("markers"))
@@ -263,6 +261,7 @@ void DrawNamedPicture(const QString& name, QImage& image) {
         DrawAbout(painter, size);
     else
         DrawScene(painter, size, name);
+    painter.restore();
 }
 
 } // namespace bandex

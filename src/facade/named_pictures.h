@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QImage>
+#include <QSizeF>
 #include <QString>
+
+class QPainter;
 
 namespace bandex {
 
-// Draws the picture the catalogue names (welcome, markers, about, ...) into
-// an image of the control's size; unknown names leave the image white.
-void DrawNamedPicture(const QString& name, QImage& image);
+// Paints the picture the catalogue names (welcome, markers, about, ...) on a
+// painter, over a picture of this size in the painter's coordinates; unknown
+// names paint nothing.
+void PaintNamedPicture(const QString& name, QPainter& painter, QSizeF size);
 
 } // namespace bandex

@@ -6,6 +6,7 @@
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
+#include "facade/window_zoom.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QScrollArea>
 
 namespace bandex {
 namespace {
@@ -62,7 +64,8 @@ Rect WindowRectOf(const FacadeWindow& window, QWidget* widget) {
     QWidget* client = ClientArea(window);
     QPoint topLeft
         = widget->parentWidget() == client || !client ? widget->pos() : widget->mapTo(client, QPoint(0, 0));
-    return { topLeft.y(), topLeft.x(), topLeft.y() + widget->height(), topLeft.x() + widget->width() };
+    // In the window's own pixels, whatever its zoom.
+    return ToWindowRect(window, topLeft, widget->size());
 }
 
 Component* LookUpControl(int32_t window, int32_t control, FacadeWindow** owner) {
@@ -121,7 +124,17 @@ void SelectControlFocus(int32_t window, int32_t control) {
     FacadeWindow* owner = WindowRegistry::instance().find(window);
     // In a window not shown yet the field becomes the one that has the focus
     // when the window shows.
-    if (edit && owner && !edit->isHidden() && edit->isEnabled()) edit->setFocus();
+    if (edit && owner && !edit->isHidden() && edit->isEnabled()) {
+        edit->setFocus();
+        // A field in a scrolling panel comes into view, as Tab brings it.
+        for (QWidget* up = edit->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget()) {
+                // The whole field, not only its text cursor.
+                const QPoint centre = edit->mapTo(area->widget(), edit->rect().center());
+                area->ensureVisible(centre.x(), centre.y(), edit->width() / 2 + 1, edit->height() / 2 + 1);
+                break;
+            }
+    }
 }
 
 void HideControl(int32_t window, int32_t control) {
@@ -202,8 +215,9 @@ void RefreshControl() {
 
 void SetControlSize(int32_t height, int32_t width) {
     BeginFacadeCall();
-    if (Component* component = SelectedComponent())
-        if (QWidget* widget = component->widget()) widget->resize(width, height);
+    FacadeWindow* owner = nullptr;
+    if (Component* component = SelectedComponent(&owner))
+        if (QWidget* widget = component->widget()) widget->resize(ToScreen(*owner, QSize(width, height)));
 }
 
 void SetControlColour(int32_t which) {

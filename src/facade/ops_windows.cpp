@@ -8,6 +8,7 @@
 #include "facade/window_factory.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
+#include "facade/window_zoom.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -92,7 +93,11 @@ void EndModalRun(int32_t window, int32_t result) {
 
 void SetWindowSize(int32_t window, int32_t height, int32_t width) {
     BeginFacadeCall();
-    if (FacadeWindow* found = FindOrWarn(window)) found->widget->resize(width, height);
+    FacadeWindow* found = FindOrWarn(window);
+    if (!found) return;
+    // Kept for the next zoom; zoomed, the window shows its pictures whole.
+    found->sizeAsked = QSize(width, height);
+    found->widget->resize(SizeAtZoom(*found, found->sizeAsked));
 }
 
 void PlaceWindow(int32_t window, int32_t leftRule, int32_t topRule) {

@@ -1,6 +1,7 @@
 #include "facade/painter_canvas.h"
 
 #include "facade/canvas_painting.h"
+#include "facade/window_zoom.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -63,7 +64,7 @@ int32_t PainterCanvas::TextHeight(std::string_view) {
 
 int32_t PainterCanvas::WindowTextWidth(std::string_view text) {
     QWidget* window = m_fontSource ? m_fontSource->window() : nullptr;
-    return window ? QFontMetrics(window->font()).horizontalAdvance(ToText(text)) : 0;
+    return window ? QFontMetrics(DesignFont(window)).horizontalAdvance(ToText(text)) : 0;
 }
 
 } // namespace bandex

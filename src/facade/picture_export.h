@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bandex {
@@ -22,8 +23,15 @@ namespace bandex {
 // One control's picture: `draw` draws it with the primitives, as on the
 // screen, onto whatever target is current (it starts with BeginImage).
 struct PictureLayer {
+    PictureLayer(int32_t number, std::function<void()> drawing, std::optional<Rect> place = std::nullopt)
+        : control(number)
+        , draw(std::move(drawing))
+        , area(place) { }
     int32_t control = 0;
     std::function<void()> draw;
+    // Where the layer lies in the window (window coordinates) when not in
+    // its control's place: a table longer than the fields it stands for.
+    std::optional<Rect> area;
 };
 
 struct PictureContent {

@@ -9,6 +9,7 @@
 #include "facade/program_drawing.h"
 #include "facade/qt_canvas.h"
 #include "facade/window_registry.h"
+#include "facade/window_zoom.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
@@ -71,7 +72,7 @@ std::optional<PicturePlan> PlanPicture(int32_t windowNumber, int32_t control) {
         Component* component = window->findControl(layer.control);
         QWidget* widget = component ? component->widget() : nullptr;
         if (!widget || widget->isHidden() || !layer.draw) continue;
-        const QRect rect = ToQRect(WindowRectOf(*window, widget));
+        const QRect rect = ToQRect(layer.area ? *layer.area : WindowRectOf(*window, widget));
         covered = covered.united(rect);
         plan.layers.push_back({ rect, widget, std::move(layer.draw) });
     }
@@ -118,7 +119,8 @@ void PaintPicture(QPainter& painter, const PicturePlan& plan, qreal textScale) {
 }
 
 qreal ScreenRatioOf(const PicturePlan& plan) {
-    return plan.window ? plan.window->devicePixelRatioF() : 1.0;
+    // As sharp as the screen shows it: its pixel ratio times the window's zoom.
+    return plan.window ? plan.window->devicePixelRatioF() * ZoomOfWidget(plan.window) / 100.0 : 1.0;
 }
 
 QImage RenderPictureImage(const PicturePlan& plan, qreal ratio) {

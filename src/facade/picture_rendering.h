@@ -48,7 +48,8 @@ QSize PictureSize(const PicturePlan& plan);
 // picture pixels; textScale converts point sizes for the painter's device.
 void PaintPicture(QPainter& painter, const PicturePlan& plan, qreal textScale);
 
-// The pixel ratio of the screen that shows the picture's window.
+// The pixel ratio of the screen that shows the picture's window, times the
+// window's zoom: the picture as sharp as the screen shows it.
 qreal ScreenRatioOf(const PicturePlan& plan);
 
 QImage RenderPictureImage(const PicturePlan& plan, qreal ratio);

@@ -6,10 +6,12 @@
 #include "facade/facade_internal.h"
 #include "facade/program_drawing.h"
 #include "facade/window_registry.h"
+#include "facade/window_zoom.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <unordered_map>
+#include <vector>
 
 namespace bandex {
 
@@ -25,24 +27,6 @@ CanvasSettings& SettingsOf(QObject* control) {
     return settings[control];
 }
 
-// A control that was never shown has no picture yet (its resize is pending):
-// give it one of its size, keeping what was drawn before.
-QImage& ImageOf(ImageControl& control) {
-    const qreal ratio = control.devicePixelRatioF();
-    const QSize wanted = control.size() * ratio;
-    QImage& image = control.image();
-    if (image.size() == wanted) return image;
-    QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
-    grown.setDevicePixelRatio(ratio);
-    grown.fill(Qt::white);
-    if (!image.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(QPoint(0, 0), image);
-    }
-    image = grown;
-    return image;
-}
-
 } // namespace
 
 QtCanvas::QtCanvas(ImageControl* control, QWidget* window)
@@ -54,7 +38,7 @@ QtCanvas::QtCanvas(QImage* image, QWidget* window)
     , m_window(window) { }
 
 QImage* QtCanvas::Surface() {
-    if (m_control) return &ImageOf(*m_control);
+    if (m_control) return &m_control->image();
     return m_image && !m_image->isNull() ? m_image : nullptr;
 }
 
@@ -63,61 +47,72 @@ const QWidget* QtCanvas::FontSource() const {
     return m_window.data();
 }
 
+void QtCanvas::Paint(ImageControl::Stroke stroke, bool coversAll) {
+    if (m_control) {
+        // Kept with the picture, so that it is drawn again as sharp at another zoom.
+        m_control->draw(std::move(stroke), coversAll);
+        return;
+    }
+    if (QImage* surface = Surface()) {
+        QPainter painter(surface);
+        stroke(painter);
+    }
+}
+
 CanvasSettings& QtCanvas::Settings() {
     return m_control ? SettingsOf(m_control) : m_ownSettings;
 }
 
 int32_t QtCanvas::Width() {
-    if (m_control) return m_control->width();
+    if (m_control) return m_control->pictureSize().width();
     return m_image ? static_cast<int32_t>(m_image->deviceIndependentSize().width()) : 0;
 }
 
 int32_t QtCanvas::Height() {
-    if (m_control) return m_control->height();
+    if (m_control) return m_control->pictureSize().height();
     return m_image ? static_cast<int32_t>(m_image->deviceIndependentSize().height()) : 0;
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    QImage* surface = Surface();
-    if (!surface) return;
-    QPainter painter(surface);
-    PaintRectangle(painter, Settings(), x1, y1, x2, y2);
+    const CanvasSettings settings = Settings();
+    // A solid rectangle over the whole picture (a picture begun afresh) hides all drawn before it.
+    const bool coversAll
+        = settings.fillStyle == FillStyle::Solid && x1 <= 0 && y1 <= 0 && x2 >= Width() && y2 >= Height();
+    Paint([=](QPainter& painter) { PaintRectangle(painter, settings, x1, y1, x2, y2); }, coversAll);
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    QImage* surface = Surface();
-    if (!surface) return;
-    QPainter painter(surface);
-    PaintEllipse(painter, Settings(), x1, y1, x2, y2);
+    const CanvasSettings settings = Settings();
+    Paint([=](QPainter& painter) { PaintEllipse(painter, settings, x1, y1, x2, y2); }, false);
 }
 
 void QtCanvas::Line(PolyPoint from, PolyPoint to) {
-    QImage* surface = Surface();
-    if (!surface) return;
-    QPainter painter(surface);
-    PaintLine(painter, Settings(), from, to);
+    const CanvasSettings settings = Settings();
+    Paint([=](QPainter& painter) { PaintLine(painter, settings, from, to); }, false);
 }
 
 void QtCanvas::Polygon(std::span<const PolyPoint> points) {
-    QImage* surface = Surface();
-    if (!surface) return;
-    QPainter painter(surface);
-    PaintPolygon(painter, Settings(), points);
+    const CanvasSettings settings = Settings();
+    Paint([settings, kept = std::vector<PolyPoint>(points.begin(), points.end())](
+              QPainter& painter) { PaintPolygon(painter, settings, kept); },
+        false);
 }
 
 void QtCanvas::Polyline(std::span<const PolyPoint> points) {
-    QImage* surface = Surface();
-    if (!surface) return;
-    QPainter painter(surface);
-    PaintPolyline(painter, Settings(), points);
+    const CanvasSettings settings = Settings();
+    Paint([settings, kept = std::vector<PolyPoint>(points.begin(), points.end())](
+              QPainter& painter) { PaintPolyline(painter, settings, kept); },
+        false);
 }
 
 void QtCanvas::Text(PolyPoint topLeft, std::string_view text, Rgb colour) {
     QImage* surface = Surface();
     if (!surface) return;
     const QFont font = CanvasFont(Settings(), FontSource());
-    QPainter painter(surface);
-    PaintText(painter, font, QFontMetricsF(font, surface).ascent(), topLeft, text, colour);
+    const qreal ascent = QFontMetricsF(font, surface).ascent();
+    Paint([font, ascent, topLeft, kept = std::string(text), colour](
+              QPainter& painter) { PaintText(painter, font, ascent, topLeft, kept, colour); },
+        false);
 }
 
 int32_t QtCanvas::TextHeight(std::string_view) {
@@ -128,7 +123,7 @@ int32_t QtCanvas::TextHeight(std::string_view) {
 
 int32_t QtCanvas::WindowTextWidth(std::string_view text) {
     QWidget* measured = m_window ? m_window.data() : m_control.data();
-    return measured ? QFontMetrics(measured->font()).horizontalAdvance(ToText(text)) : 0;
+    return measured ? QFontMetrics(DesignFont(measured)).horizontalAdvance(ToText(text)) : 0;
 }
 
 void QtCanvas::Present() {

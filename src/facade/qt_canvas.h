@@ -1,9 +1,12 @@
 #pragma once
 
 // The drawing primitives' canvas on a real image control: paints its
-// persistent picture (kept at the screen's pixel ratio) with QPainter.
+// persistent picture with QPainter, in the picture's own pixels, and leaves
+// each stroke with the control so that the picture can be drawn again at
+// another zoom or pixel ratio.
 
 #include "core/graphics/canvas.h"
+#include "facade/controls.h"
 
 #include <QImage>
 #include <QPointer>
@@ -11,8 +14,6 @@
 class QWidget;
 
 namespace bandex {
-
-class ImageControl;
 
 class QtCanvas : public Canvas {
 public:
@@ -37,6 +38,7 @@ public:
 
 private:
     QImage* Surface();
+    void Paint(ImageControl::Stroke stroke, bool coversAll);
     const QWidget* FontSource() const;
 
     QPointer<ImageControl> m_control;

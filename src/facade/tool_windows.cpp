@@ -73,7 +73,7 @@ void ChooseMenuItem(const QKeySequence& key) {
     if (!main) return;
     for (const Component& c : main->components)
         if (QAction* action = c.action();
-            action && c.kind != ControlKind::Menu && action->shortcut() == key) {
+            action && c.kind != ControlKind::Menu && action->shortcuts().contains(key)) {
             if (!Offered(*action)) continue;
             action->trigger();
             return;
@@ -118,9 +118,10 @@ void ShareKeys(FacadeWindow& tool) {
         if (c.kind == ControlKind::Menu) {
             const QKeySequence letter = QKeySequence::mnemonic(action->text());
             Lend(tool, letter, main->widget, [letter] { OpenMenu(letter); });
-        } else if (!action->shortcut().isEmpty()) {
-            const QKeySequence key = action->shortcut();
-            Lend(tool, key, main->widget, [key] { ChooseMenuItem(key); });
+        } else {
+            // Every key of the item (Zoom in answers Ctrl++ and Ctrl+=).
+            for (const QKeySequence& key : action->shortcuts())
+                Lend(tool, key, main->widget, [key] { ChooseMenuItem(key); });
         }
     }
     for (const auto& other : WindowRegistry::instance().windows()) {

@@ -11,8 +11,10 @@
 #include "facade/tool_windows.h"
 #include "facade/window_registry.h"
 #include "facade/window_widgets.h"
+#include "facade/window_zoom.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -22,8 +24,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <algorithm>
 #include <map>
 
 namespace bandex {
@@ -41,6 +45,13 @@ void PressedByKeyWhileHidden(QPushButton& button, const QKeySequence& keys, QWid
     QObject::connect(shortcut, &QShortcut::activated, &button, [&button] {
         if (button.isEnabled()) button.click();
     });
+}
+
+// The keys of a shortcut: "Ctrl+M", or several that do the same ("Ctrl++|Ctrl+=").
+QList<QKeySequence> KeysOf(const std::string& shortcut) {
+    QList<QKeySequence> keys;
+    for (const QString& key : Text(shortcut).split('|', Qt::SkipEmptyParts)) keys << QKeySequence(key);
+    return keys;
 }
 
 QWidget* MakeWidget(const ControlSpec& design, QWidget* parent) {
@@ -110,6 +121,15 @@ QWidget* MakeWidget(const ControlSpec& design, QWidget* parent) {
         return bar;
     }
     case ControlKind::Panel: {
+        if (design.scrolls) {
+            // The content is a widget of its own, as long as its rows; the
+            // panel shows a part of it and scrolls up and down.
+            auto* area = new QScrollArea(parent);
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            area->setWidget(new QWidget);
+            return area;
+        }
         auto* panel = new QFrame(parent);
         panel->setFrameShape(QFrame::NoFrame);
         return panel;
@@ -119,14 +139,10 @@ QWidget* MakeWidget(const ControlSpec& design, QWidget* parent) {
         picture->resize(design.width, design.height);
         picture->clearWhite = design.clearWhite;
         if (!design.picture.empty()) {
-            // A control that was never shown has no picture yet (its resize
-            // is still pending): draw into one of the control's size.
-            qreal ratio = picture->devicePixelRatioF();
-            QImage image(QSize(design.width, design.height) * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::white);
-            DrawNamedPicture(Text(design.picture), image);
-            picture->setImage(image);
+            // Drawn as vectors, so the picture stays sharp at any zoom.
+            const QString name = Text(design.picture);
+            const QSizeF size(design.width, design.height);
+            picture->draw([name, size](QPainter& painter) { PaintNamedPicture(name, painter, size); }, true);
         }
         return picture;
     }
@@ -136,6 +152,79 @@ QWidget* MakeWidget(const ControlSpec& design, QWidget* parent) {
         return new PaintBoxControl(parent);
     default:
         return nullptr;
+    }
+}
+
+// A control made from its design, in the window's own pixels moved down by
+// `down`, shown at the window's zoom.
+QWidget* BuildControl(FacadeWindow& window, const ControlSpec& control, QWidget* parent, int32_t down) {
+    QWidget* widget = MakeWidget(control, parent);
+    if (!widget) return nullptr;
+    widget->setObjectName(Text(control.name));
+    NameControl(widget, control);
+    widget->setGeometry(
+        ToScreenRect(window, QRect(control.left, control.top + down, control.width, control.height)));
+    if (control.fontSize > 0 || control.bold) {
+        const qreal points = control.fontSize > 0 ? control.fontSize : QApplication::font().pointSizeF();
+        QFont font = widget->font();
+        font.setPointSizeF(points * window.zoom / 100.0);
+        font.setBold(control.bold);
+        widget->setFont(font);
+        KeepDesignPointSize(widget, points);
+    }
+    if (auto* picture = qobject_cast<ImageControl*>(widget)) picture->setZoom(window.zoom);
+    if (control.disabled) widget->setEnabled(false);
+    if (!control.toolTip.empty()) widget->setToolTip(Text(control.toolTip));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        if (!control.shortcut.empty()) {
+            const QKeySequence key = KeysOf(control.shortcut).value(0);
+            if (control.hidden)
+                PressedByKeyWhileHidden(*button, key, *window.widget);
+            else
+                button->setShortcut(key);
+        }
+        if (control.noFocus) button->setFocusPolicy(Qt::NoFocus);
+    }
+    // A disabled picture lets clicks through to what lies beneath it, so
+    // the pipette image over the bench leaves the bench its clicks.
+    if (control.kind == ControlKind::Picture)
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, control.disabled);
+    if (control.hidden) widget->hide();
+    // A paint box is painted by the program, through its paint hook.
+    if (auto* box = qobject_cast<PaintBoxControl*>(widget))
+        box->onPaint = [number = window.number, tag = control.tag] {
+            if (Hooks().paint) Hooks().paint(number, tag);
+        };
+    if (auto* button = qobject_cast<QPushButton*>(widget); button && control.role == EndRole::Ok)
+        button->setDefault(true);
+    return widget;
+}
+
+// The content of a scrolling panel sized to hold `height` of the window's
+// own pixels (at least the panel's own height).
+void SizeRowsArea(FacadeWindow& window, Component& panel, int32_t width, int32_t height) {
+    auto* area = qobject_cast<QScrollArea*>(panel.widget());
+    if (area && area->widget()) SizeScrolledContent(window, area->widget(), QSize(width, height));
+}
+
+// Remembers the first row of each panel whose rows repeat, and sizes the
+// scrolling panels' content to what they hold.
+void KeepRepeatedRows(FacadeWindow& window, const WindowSpec& design) {
+    for (const ControlSpec& panel : design.controls) {
+        if (panel.kind != ControlKind::Panel || panel.id.empty()) continue;
+        RepeatedRows rows { panel.tag, {}, 0, 0 };
+        int32_t bottom = 0;
+        for (const ControlSpec& control : design.controls) {
+            if (control.parent != panel.id) continue;
+            bottom = std::max(bottom, control.top + control.height);
+            rows.width = std::max(rows.width, control.left + control.width);
+            if (!control.row) continue;
+            rows.firstRow.push_back(control);
+            rows.pitch = std::max(rows.pitch, control.top + control.height);
+        }
+        if (Component* component = panel.tag != 0 ? window.findControl(panel.tag) : nullptr)
+            SizeRowsArea(window, *component, rows.width, bottom);
+        if (!rows.firstRow.empty()) window.repeatedRows.push_back(std::move(rows));
     }
 }
 
@@ -150,7 +239,7 @@ Component MakeComponent(const ControlSpec& design, QObject* object) {
     component.mouseRelease = design.mouseRelease;
     component.keyEvents = design.keyEvents;
     component.editEvents = design.editEvents;
-    component.shortcut = QKeySequence(Text(design.shortcut));
+    component.shortcut = KeysOf(design.shortcut).value(0);
     return component;
 }
 
@@ -174,7 +263,7 @@ void BuildMenus(const WindowSpec& design, QMainWindow* mainWindow, FacadeWindow&
         } else if (control.kind == ControlKind::MenuItem && menu) {
             QAction* action
                 = control.text == "-" ? menu->addSeparator() : menu->addAction(Text(control.text));
-            if (!control.shortcut.empty()) action->setShortcut(QKeySequence(Text(control.shortcut)));
+            if (!control.shortcut.empty()) action->setShortcuts(KeysOf(control.shortcut));
             // A key that reaches the command without a shortcut of its own is
             // shown where a shortcut would be.
             if (!control.keyText.empty()) {
@@ -235,12 +324,17 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         const int statusLine = design->statusLine ? AddStatusLine(*mainWindow) : 0;
         mainWindow->resize(
             design->width, design->height + mainWindow->menuBar()->sizeHint().height() + statusLine);
+        window->sizeAsked = mainWindow->size();
     } else {
         auto* dialog = new DialogWindow(number);
         dialog->setFixedSize(design->width, design->height);
         client = dialog;
         window->widget = dialog;
     }
+    window->zooms = design->zooms;
+    window->sizeAtActual = QSize(design->width, design->height);
+    window->contentAtActual = design->contentWidth > 0 ? QSize(design->contentWidth, design->contentHeight)
+                                                       : window->sizeAtActual;
     if (design->minWidth > 0) window->widget->setMinimumSize(design->minWidth, design->minHeight);
     if (design->maxWidth > 0) window->widget->setMaximumSize(design->maxWidth, design->maxHeight);
     window->widget->setObjectName(Text(design->className));
@@ -258,43 +352,17 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
             auto it = panels.find(control.parent);
             if (it != panels.end()) parent = it->second;
         }
-        QWidget* widget = MakeWidget(control, parent);
+        QWidget* widget = BuildControl(*window, control, parent, 0);
         if (!widget) continue;
-        widget->setObjectName(Text(control.name));
-        NameControl(widget, control);
-        widget->setGeometry(control.left, control.top, control.width, control.height);
-        if (control.fontSize > 0 || control.bold) {
-            QFont font = widget->font();
-            if (control.fontSize > 0) font.setPointSize(control.fontSize);
-            font.setBold(control.bold);
-            widget->setFont(font);
+        if (control.kind == ControlKind::Panel && !control.id.empty()) {
+            auto* area = qobject_cast<QScrollArea*>(widget);
+            panels[control.id] = area ? area->widget() : widget;
         }
-        if (control.disabled) widget->setEnabled(false);
-        if (!control.toolTip.empty()) widget->setToolTip(Text(control.toolTip));
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            if (!control.shortcut.empty()) {
-                if (control.hidden)
-                    PressedByKeyWhileHidden(*button, QKeySequence(Text(control.shortcut)), *window->widget);
-                else
-                    button->setShortcut(QKeySequence(Text(control.shortcut)));
-            }
-            if (control.noFocus) button->setFocusPolicy(Qt::NoFocus);
-        }
-        // A disabled picture lets clicks through to what lies beneath it, so
-        // the pipette image over the bench leaves the bench its clicks.
-        if (control.kind == ControlKind::Picture)
-            widget->setAttribute(Qt::WA_TransparentForMouseEvents, control.disabled);
-        if (control.hidden) widget->hide();
-        // A paint box is painted by the program, through its paint hook.
-        if (auto* box = qobject_cast<PaintBoxControl*>(widget))
-            box->onPaint = [number, tag = control.tag] {
-                if (Hooks().paint) Hooks().paint(number, tag);
-            };
-        if (control.kind == ControlKind::Panel && !control.id.empty()) panels[control.id] = widget;
-        if (auto* button = qobject_cast<QPushButton*>(widget); button && control.role == EndRole::Ok)
-            button->setDefault(true);
-        window->components.push_back(MakeComponent(control, widget));
+        Component component = MakeComponent(control, widget);
+        if (control.row) component.row = 1;
+        window->components.push_back(component);
     }
+    KeepRepeatedRows(*window, *design);
 
     // A scroll bar's value label shows its position at every change.
     for (const auto& control : design->controls) {
@@ -325,11 +393,68 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
     FacadeWindow* registered = WindowRegistry::instance().add(std::move(window));
     InstallEventRouting(*registered);
     AttachPictureExports(*registered);
+    ApplyViewZoom(*registered);
     return registered;
 }
 
 FacadeWindow* CreateWindow(int32_t number) {
     return CreateWindowFrom(ProgramCatalogue(), number);
+}
+
+void SetRowCount(int32_t windowNumber, int32_t panelNumber, int32_t count) {
+    BeginFacadeCall();
+    FacadeWindow* window = WindowRegistry::instance().find(windowNumber);
+    Component* panel = window ? window->findControl(panelNumber) : nullptr;
+    auto* area = panel ? qobject_cast<QScrollArea*>(panel->widget()) : nullptr;
+    const auto rows = window ? std::find_if(window->repeatedRows.begin(), window->repeatedRows.end(),
+                          [panelNumber](const RepeatedRows& r) { return r.panel == panelNumber; })
+                             : std::vector<RepeatedRows>::iterator {};
+    if (!area || !area->widget() || rows == window->repeatedRows.end()) return;
+    count = std::max(count, 0);
+    const RepeatedRows design = *rows;
+
+    // Rows beyond the count go; the first row stays, hidden when there is none.
+    auto& components = window->components;
+    for (auto it = components.begin(); it != components.end();) {
+        QWidget* widget = it->row > 1 && it->row > count ? it->widget() : nullptr;
+        if (!widget || widget->parentWidget() != area->widget()) {
+            ++it;
+            continue;
+        }
+        widget->hide();
+        widget->deleteLater();
+        it = components.erase(it);
+    }
+    for (Component& component : components)
+        if (component.row == 1 && component.widget() && component.widget()->parentWidget() == area->widget())
+            component.widget()->setVisible(count > 0);
+
+    // New rows below the last, their components beside the rows before them
+    // so that the order of the window (and of Tab) reads down the rows.
+    auto last = std::find_if(components.rbegin(), components.rend(), [area](const Component& c) {
+        return c.row > 0 && c.widget() && c.widget()->parentWidget() == area->widget();
+    });
+    std::size_t insertAt
+        = last == components.rend() ? components.size() : static_cast<std::size_t>(components.rend() - last);
+    int32_t existing = 1;
+    for (const Component& component : components)
+        if (component.row > 0 && component.widget() && component.widget()->parentWidget() == area->widget())
+            existing = std::max(existing, component.row);
+    std::vector<std::size_t> added;
+    for (int32_t row = existing + 1; row <= count; ++row)
+        for (const ControlSpec& control : design.firstRow) {
+            QWidget* widget = BuildControl(*window, control, area->widget(), (row - 1) * design.pitch);
+            if (!widget) continue;
+            Component component = MakeComponent(control, widget);
+            component.number = control.tag + row - 1;
+            component.row = row;
+            components.insert(components.begin() + static_cast<std::ptrdiff_t>(insertAt), component);
+            added.push_back(insertAt++);
+            widget->show();
+        }
+    for (std::size_t index : added) RouteComponent(*window, components[index]);
+    SizeRowsArea(*window, *window->findControl(panelNumber), design.width, std::max(count, 1) * design.pitch);
+    SetFocusOrder(*window);
 }
 
 } // namespace bandex

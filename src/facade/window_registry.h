@@ -29,12 +29,24 @@ struct Component {
     bool editEvents = false;
     bool showHint = false;
     QKeySequence shortcut; // the catalogue's shortcut of a menu item or a button
+    // A control of a repeated row (the catalogue's "row"): which row, from 1.
+    int32_t row = 0;
 
     bool isMenuItem() const {
         return kind == ControlKind::Menu || kind == ControlKind::MenuItem || kind == ControlKind::SubMenuItem;
     }
     QWidget* widget() const { return qobject_cast<QWidget*>(object.data()); }
     QAction* action() const { return qobject_cast<QAction*>(object.data()); }
+};
+
+// A panel whose rows the logic repeats: its first row's controls as the
+// catalogue gives them, the distance from one row to the next, and the
+// width of the rows (all in the window's own pixels).
+struct RepeatedRows {
+    int32_t panel = 0;
+    std::vector<ControlSpec> firstRow;
+    int32_t pitch = 0;
+    int32_t width = 0;
 };
 
 struct FacadeWindow {
@@ -45,6 +57,16 @@ struct FacadeWindow {
     bool clickEnds = false;
     bool isMain = false;
     bool isTool = false; // a tool window of the main window (the photograph, the sizes window)
+    // The window follows the view's zoom (the catalogue's "zooms"); zoom is
+    // the percent it is shown at. Its size at 100 %, the part of it that
+    // shows its pictures and tools at 100 % (a zoom keeps it whole), and the
+    // size the logic last gave it (on the screen, whatever the zoom).
+    bool zooms = false;
+    int zoom = 100;
+    QSize sizeAtActual;
+    QSize contentAtActual;
+    QSize sizeAsked;
+    std::vector<RepeatedRows> repeatedRows;
     // Modal state: 0 while running, the modal result once a button ended the run.
     int modalResult = 0;
     bool inModalRun = false; // RunModal is waiting for this window

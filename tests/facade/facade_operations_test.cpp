@@ -32,8 +32,8 @@ TEST_F(FacadeOperations, MainWindowIsTitledAndHasItsMenuBar) {
     QStringList menus;
     for (QAction* action : main->menuBar()->actions()) menus << action->text();
     EXPECT_EQ(menus,
-        (QStringList { "&File", "&File", "&Edit", "&Workbench", "&Workbench", "&Photo", "&Trial", "&Help",
-            "&Answers" }));
+        (QStringList { "&File", "&File", "&Edit", "&View", "&Workbench", "&Workbench", "&Photo", "&Trial",
+            "&Help", "&Answers" }));
 }
 
 TEST_F(FacadeOperations, FileChosenIsClearedByEveryCall) {

@@ -4,6 +4,7 @@
 #include "controller/common/messages.h"
 #include "controller/common/session.h"
 #include "controller/common/text_page_commands.h"
+#include "controller/common/view_zoom.h"
 #include "controller/files/leaving.h"
 #include "controller/files/work_file_commands.h"
 #include "controller/map/answers_file.h"
@@ -161,6 +162,15 @@ void Act(Rule rule) {
         break;
     case Rule::SizesWindow:
         OpenSizesWindow();
+        break;
+    case Rule::ZoomIn:
+        ZoomIn();
+        break;
+    case Rule::ZoomOut:
+        ZoomOut();
+        break;
+    case Rule::ActualSize:
+        ActualSize();
         break;
     }
 }

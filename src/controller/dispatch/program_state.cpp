@@ -5,6 +5,7 @@
 #include "controller/bench/next_step_hint.h"
 #include "controller/common/dialog_runner.h"
 #include "controller/common/session.h"
+#include "controller/common/view_zoom.h"
 #include "controller/dispatch/dispatcher.h"
 #include "controller/map/answers_file.h"
 #include "controller/map/map_state.h"
@@ -19,6 +20,7 @@
 #include "facade/picture_export.h"
 #include "facade/program_drawing.h"
 #include "facade/setup_store_file.h"
+#include "facade/view_settings.h"
 
 namespace bandex {
 
@@ -35,6 +37,7 @@ void ResetProgramState() {
     ResetDialogRunner();
     ResetOpeningTexts();
     CurrentSetup() = SetupState {};
+    CurrentViewZoom() = ViewZoomState {};
     ResetFacadeRecords();
     // The primitives' state, with the canvas hooks installed at launch.
     ProgramDrawing() = Drawing {};
@@ -50,6 +53,7 @@ void ResetProgramState() {
     SetExportablePictures({});
     SetDispatchObserver({});
     SetWriteFaults(nullptr);
+    KeepNoViewSettings();
 }
 
 } // namespace bandex

@@ -29,10 +29,14 @@
 //   SetupState                      CurrentSetup()            controller/setup/setup_state.cpp
 //     the instructor's set-up: password table of the first entry, the
 //     password field being typed into, the parameter dialog's values
+//   ViewZoomState                   CurrentViewZoom()         controller/common/view_zoom.cpp
+//     whether the student was told that the zoom could not be kept
 //   FacadeFields, SelectionState,   Shared(), Selection(),    facade/facade_state.cpp
 //     IndexedStrings, window        Strings()
 //     titles, help memo, key
 //     capture, drag flag
+//   The view's zoom (percent)       ViewZoom()                facade/window_zoom.cpp
+//     (reset with the facade's records; the windows keep theirs)
 //   Value bindings                  BindControl()             facade/value_bindings.cpp
 //   Drawing: the primitives' state  ProgramDrawing()          facade/program_drawing.cpp
 //     (colour, text size, polygon) and the canvas hooks below
@@ -71,6 +75,10 @@
 //                                     (InstallMainWindowHandlers installs them)
 //   Dispatch observer (tests only)  SetDispatchObserver()     controller/dispatch/dispatcher.cpp
 //   Write faults (tests only)       SetWriteFaults()          facade/file_writing.cpp
+//   Where the view's settings (the  KeepViewSettingsForUser() facade/view_settings.cpp
+//     zoom) are kept: main keeps      (tests name a file of their own,
+//     them in the user's settings      KeepViewSettingsInFile; the reset
+//                                      keeps nothing, KeepNoViewSettings)
 //
 // Not reset, and why:
 //   - The windows (WindowRegistry, facade/window_registry.cpp): created by the

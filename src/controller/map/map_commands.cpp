@@ -16,11 +16,17 @@
 #include "core/graphics/map_origin.h"
 #include "core/graphics/picture_descriptions.h"
 #include "core/numbers/messages.h"
+#include "core/strings/aid_texts.h"
 #include "facade/facade.h"
 #include "facade/program_drawing.h"
 
 namespace bandex {
 namespace {
+
+// Texts of group 766: what the map is.
+constexpr int32_t kMapTexts = window::kMap;
+constexpr int32_t kCircularMolecule = 1;
+constexpr int32_t kLinearMolecule = 2;
 
 std::string IndexedText(int32_t index) {
     GetIndexedString(message::kGroup, index);
@@ -37,6 +43,9 @@ MapHeading HeadingOfSession() {
     heading.nameCaption = IndexedText(message::kNameCaption);
     heading.numberCaption = IndexedText(message::kNumberCaption);
     heading.lengthCaption = IndexedText(message::kSequenceLengthCaption);
+    const Molecule& molecule = CurrentBench().molecule;
+    heading.moleculeLine = FillIn(AidText(kMapTexts, molecule.circular ? kCircularMolecule : kLinearMolecule),
+        { std::to_string(molecule.length) });
     return heading;
 }
 

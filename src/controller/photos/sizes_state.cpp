@@ -22,7 +22,7 @@ std::size_t SizesPageFor(const Photo& photo, const PhotoStore& store) {
     });
     for (std::size_t i = 0; i < pages.size(); ++i)
         if (pages[i].photo == photo) return i;
-    pages.push_back({ photo, {} });
+    pages.push_back({ photo, SizesSheetFor(photo) });
     return pages.size() - 1;
 }
 

@@ -16,6 +16,7 @@
 #include "core/strings/aid_texts.h"
 #include "facade/program_drawing.h"
 
+#include <algorithm>
 #include <string>
 
 namespace bandex {
@@ -32,6 +33,9 @@ int32_t MarkerDistanceField(int32_t band) {
 int32_t MarkerSizeLabel(int32_t band) {
     return controls::kFirstMarkerSize - 1 + band;
 }
+int32_t InCurveCheck(int32_t band) {
+    return controls::kFirstInCurve - 1 + band;
+}
 int32_t UnknownDistanceField(int32_t row) {
     return controls::kFirstUnknownDistance - 1 + row;
 }
@@ -39,40 +43,27 @@ int32_t UnknownSizeLabel(int32_t row) {
     return controls::kFirstUnknownSize - 1 + row;
 }
 
+int32_t UnknownRowCount(const SizesSheet& sheet) {
+    return static_cast<int32_t>(sheet.unknownBands.size());
+}
+
 bool IsMarkerField(int32_t control) {
     return control >= MarkerDistanceField(1) && control <= MarkerDistanceField(kMarkerSizeRoom);
 }
-bool IsUnknownField(int32_t control) {
-    return control >= UnknownDistanceField(1) && control <= UnknownDistanceField(kUnknownBandRows);
+bool IsUnknownField(int32_t control, const SizesSheet& sheet) {
+    return control >= UnknownDistanceField(1) && control <= UnknownDistanceField(UnknownRowCount(sheet));
+}
+bool IsInCurveCheck(int32_t control) {
+    return control >= InCurveCheck(1) && control <= InCurveCheck(kMarkerSizeRoom);
 }
 
 // The text typed in a field: its place in the sheet.
 std::string* SheetField(SizesSheet& sheet, int32_t control) {
     if (IsMarkerField(control))
         return &MarkerDistances(sheet)[static_cast<std::size_t>(control - MarkerDistanceField(1))];
-    if (IsUnknownField(control))
-        return &sheet.unknownDistances[static_cast<std::size_t>(control - UnknownDistanceField(1))];
+    if (IsUnknownField(control, sheet))
+        return &sheet.unknownBands[static_cast<std::size_t>(control - UnknownDistanceField(1))].distance;
     return nullptr;
-}
-
-// The fields are written and read through one binding that outlives them.
-std::string& FieldText() {
-    static std::string text;
-    return text;
-}
-
-void WriteField(int32_t control, const std::string& text) {
-    FieldText() = text;
-    SelectControl(window::kSizes, control);
-    BindControl(kTextKind, &FieldText());
-    WriteControl(window::kSizes, control);
-}
-
-std::string ReadField(int32_t control) {
-    SelectControl(window::kSizes, control);
-    BindControl(kTextKind, &FieldText());
-    ReadControl(window::kSizes, control);
-    return FieldText();
 }
 
 void SetCaption(int32_t control, const std::string& text) {
@@ -80,9 +71,14 @@ void SetCaption(int32_t control, const std::string& text) {
     SetCtlTitle(text);
 }
 
-void SetRadio(int32_t control, bool on) {
+void SetTicked(int32_t control, bool on) {
     SelectControl(window::kSizes, control);
     SetCtlValue(on ? 1 : 0);
+}
+
+bool Ticked(int32_t control) {
+    SelectControl(window::kSizes, control);
+    return GetCtlValue(0) == 1;
 }
 
 void ShowOrHide(int32_t control, bool shown) {
@@ -92,18 +88,35 @@ void ShowOrHide(int32_t control, bool shown) {
         HideControl(window::kSizes, control);
 }
 
-// The marker's bands: a size and a distance field for each, none for the rest.
+// The marker's bands: a size, a distance field and a check "in the curve"
+// for each, none for the rest; and what "†" means, where a band has it.
 void WriteMarkerRows(const SizesSheet& sheet) {
     const Marker& marker = SheetMarker(sheet);
     for (int32_t band = 1; band <= kMarkerSizeRoom; ++band) {
         const bool used = band <= marker.count;
-        ShowOrHide(MarkerSizeLabel(band), used);
-        ShowOrHide(MarkerDistanceField(band), used);
+        for (int32_t control : { MarkerSizeLabel(band), MarkerDistanceField(band), InCurveCheck(band) })
+            ShowOrHide(control, used);
         if (!used) continue;
-        const std::string size = MarkerSizeText(marker.sizes[static_cast<std::size_t>(band - 1)]);
+        const std::string size = MarkerBandText(marker, band - 1);
         SetCaption(MarkerSizeLabel(band), size);
         SetControlDescription(window::kSizes, MarkerDistanceField(band), size);
-        WriteField(MarkerDistanceField(band), MarkerDistances(sheet)[static_cast<std::size_t>(band - 1)]);
+        SetControlDescription(window::kSizes, InCurveCheck(band), size);
+        SetCaption(MarkerDistanceField(band), MarkerDistances(sheet)[static_cast<std::size_t>(band - 1)]);
+        SetTicked(InCurveCheck(band), InCurve(sheet, band - 1));
+    }
+    ShowOrHide(controls::kRangeNote, MarkerHasBandBeyondLogRange(sheet));
+}
+
+// A row for every band of the photograph: its lane, its place in the lane
+// and what was typed for it.
+void WriteUnknownRows(const SizesSheet& sheet) {
+    SetRowCount(window::kSizes, controls::kUnknownRows, UnknownRowCount(sheet));
+    for (int32_t row = 1; row <= UnknownRowCount(sheet); ++row) {
+        const UnknownBand& band = sheet.unknownBands[static_cast<std::size_t>(row - 1)];
+        SetCaption(controls::kFirstUnknownLane - 1 + row, std::to_string(band.lane));
+        SetCaption(controls::kFirstUnknownBand - 1 + row, std::to_string(band.band));
+        SetCaption(UnknownDistanceField(row), band.distance);
+        SetControlDescription(window::kSizes, UnknownDistanceField(row), LaneAndBandText(band));
     }
 }
 
@@ -111,13 +124,12 @@ void WriteSheet(const SizesSheet& sheet) {
     for (int32_t m = 1; m <= kMarkerCount; ++m) {
         SetCaption(controls::kFirstMarker - 1 + m,
             std::string(MarkerTable[static_cast<std::size_t>(m - 1)].choiceCaption));
-        SetRadio(controls::kFirstMarker - 1 + m, sheet.marker == m);
+        SetTicked(controls::kFirstMarker - 1 + m, sheet.marker == m);
     }
-    SetRadio(controls::kStraightLine, sheet.curve == CurveKind::StraightLine);
-    SetRadio(controls::kPointToPoint, sheet.curve == CurveKind::PointToPoint);
+    SetTicked(controls::kStraightLine, sheet.curve == CurveKind::StraightLine);
+    SetTicked(controls::kPointToPoint, sheet.curve == CurveKind::PointToPoint);
     WriteMarkerRows(sheet);
-    for (int32_t row = 1; row <= kUnknownBandRows; ++row)
-        WriteField(UnknownDistanceField(row), sheet.unknownDistances[static_cast<std::size_t>(row - 1)]);
+    WriteUnknownRows(sheet);
 }
 
 void DrawPlot(const SizesResult& result) {
@@ -135,7 +147,7 @@ void DrawTable(const SizesSheet& sheet, const SizesResult& result) {
 // The sizes read off the curve, the note and the curve itself, from the sheet as it is.
 void ShowResults(const SizesSheet& sheet) {
     const SizesResult result = WorkOutSizes(sheet);
-    for (int32_t row = 1; row <= kUnknownBandRows; ++row) {
+    for (int32_t row = 1; row <= UnknownRowCount(sheet); ++row) {
         const auto& reading = result.readings[static_cast<std::size_t>(row - 1)];
         SetCaption(UnknownSizeLabel(row), reading ? ReadingText(*reading) : std::string());
     }
@@ -154,8 +166,9 @@ const Photo* PhotoOnShow() {
 // The field after this one: down the marker's bands, then down the unknown bands.
 int32_t NextField(int32_t control, const SizesSheet& sheet) {
     if (IsMarkerField(control) && control < MarkerDistanceField(SheetMarker(sheet).count)) return control + 1;
-    if (IsMarkerField(control)) return UnknownDistanceField(1);
-    if (IsUnknownField(control) && control < UnknownDistanceField(kUnknownBandRows)) return control + 1;
+    if (IsMarkerField(control)) return UnknownRowCount(sheet) > 0 ? UnknownDistanceField(1) : control;
+    if (IsUnknownField(control, sheet) && control < UnknownDistanceField(UnknownRowCount(sheet)))
+        return control + 1;
     return control;
 }
 
@@ -164,7 +177,7 @@ int32_t NextField(int32_t control, const SizesSheet& sheet) {
 int32_t RowForReading(const SizesSheet& sheet) {
     const int32_t focused = FocusedControl(window::kSizes);
     const int32_t count = SheetMarker(sheet).count;
-    if ((IsMarkerField(focused) && focused <= MarkerDistanceField(count)) || IsUnknownField(focused))
+    if ((IsMarkerField(focused) && focused <= MarkerDistanceField(count)) || IsUnknownField(focused, sheet))
         return focused;
     for (int32_t band = 1; band <= count; ++band)
         if (ReadDistance(MarkerDistances(sheet)[static_cast<std::size_t>(band - 1)]).state
@@ -180,7 +193,7 @@ void FromRuler(SizesSheet& sheet) {
     const std::string reading = DistanceText(RulerReading(Shared().ControlRect.left));
     const int32_t field = RowForReading(sheet);
     *SheetField(sheet, field) = reading;
-    WriteField(field, reading);
+    SetCaption(field, reading);
     ShowResults(sheet);
     // The next band is measured the same way.
     SelectControlFocus(window::kSizes, NextField(field, sheet));
@@ -193,7 +206,8 @@ void OnButton(int32_t control) {
     if (control == controls::kClose) CloseSizesWindow();
 }
 
-void OnRadio(int32_t control) {
+// A marker, a kind of curve, or a band put into the curve or left out.
+void OnClick(int32_t control) {
     SizesPage* page = ShownSizesPage();
     if (!page) return;
     SizesSheet& sheet = page->sheet;
@@ -202,6 +216,8 @@ void OnRadio(int32_t control) {
         WriteMarkerRows(sheet);
     } else if (control == controls::kStraightLine || control == controls::kPointToPoint) {
         sheet.curve = control == controls::kStraightLine ? CurveKind::StraightLine : CurveKind::PointToPoint;
+    } else if (IsInCurveCheck(control)) {
+        SetInCurve(sheet, control - InCurveCheck(1), Ticked(control));
     } else {
         return;
     }
@@ -217,7 +233,7 @@ void OnField(int32_t control, bool entered) {
         SelectControlFocus(window::kSizes, NextField(control, page->sheet));
         return;
     }
-    *text = ReadField(control);
+    *text = ControlText(window::kSizes, control);
     ShowResults(page->sheet);
 }
 
@@ -234,7 +250,11 @@ PictureContent SizesContent() {
     PictureContent content;
     const SizesPage page = *ShownSizesPage();
     const SizesResult result = WorkOutSizes(page.sheet);
-    content.layers.push_back({ controls::kTable, [page, result] { DrawTable(page.sheet, result); } });
+    // The table may run longer than the fields it stands for: a gel with many bands.
+    SelectControl(window::kSizes, controls::kTable);
+    Rect table = Shared().ControlRect;
+    table.bottom = std::max(table.bottom, table.top + SizesTableHeight(page.sheet, result));
+    content.layers.push_back({ controls::kTable, [page, result] { DrawTable(page.sheet, result); }, table });
     content.layers.push_back({ controls::kPlot, [result] { DrawPlot(result); } });
     content.caption = CaptionOfToday(SizesCaptionFacts(page.photo));
     content.fileName = "sizes-gel-" + std::to_string(page.photo.gelNumber);
@@ -287,7 +307,7 @@ void AddSizesWindowHandlers(ProgramHooks& hooks) {
     };
     hooks.controlClicked = [next = std::move(hooks.controlClicked)](int32_t window, int32_t control) {
         if (window == window::kSizes)
-            OnRadio(control);
+            OnClick(control);
         else if (next)
             next(window, control);
     };

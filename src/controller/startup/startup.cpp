@@ -7,6 +7,7 @@
 #include "controller/common/program_end.h"
 #include "controller/common/session.h"
 #include "controller/common/text_page_commands.h"
+#include "controller/common/view_zoom.h"
 #include "controller/map/trial_commands.h"
 #include "controller/setup/control_mode_entry.h"
 #include "controller/setup/parameters.h"
@@ -110,6 +111,8 @@ void AskForSetUpAtStart(bool asked) {
 
 void RunStartup() {
     InitTextTables();
+    // The workbench at the zoom of the last run, before it is sized for the screen.
+    ApplyKeptZoom();
     SizeMainWindow();
     for (int32_t control : kHiddenAtStart) HideControl(window::kMain, control);
     ShowWindow(window::kMain);

@@ -65,9 +65,17 @@ inline constexpr std::array<Marker, kMarkerCount> MarkerTable { {
         { 14130, 9416, 6557, 4361, 2322, 2027, 564, 125 }, 23700 },
 } };
 
-// The size the marker picture labels band `band` (from 0) of a marker with.
+// The size the marker picture labels band `band` (from 0) of a marker with:
+// its true size, as the marker windows and Gel Info show it.
 constexpr int32_t MarkerBandLabel(const Marker& marker, int32_t band) {
     return band == 0 ? marker.largestTrueSize : marker.sizes[static_cast<std::size_t>(band)];
+}
+
+// A band runs as its size says when the distance it runs follows the log of
+// its size; the lambda markers' largest fragments lie beyond that range and
+// run as smaller ones would (their true size is not the size they run as).
+constexpr bool BandFollowsLogLaw(const Marker& marker, int32_t band) {
+    return MarkerBandLabel(marker, band) == marker.sizes[static_cast<std::size_t>(band)];
 }
 
 } // namespace bandex

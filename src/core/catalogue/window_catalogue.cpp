@@ -135,6 +135,10 @@ void ApplyFlag(ControlSpec& control, std::string_view flag) {
         control.editEvents = true;
     else if (flag == "nofocus")
         control.noFocus = true;
+    else if (flag == "scrolls")
+        control.scrolls = true;
+    else if (flag == "row")
+        control.row = true;
     else
         throw ParseError("unknown flag '" + std::string(flag) + "'");
 }
@@ -204,6 +208,8 @@ WindowSpec ParseWindowLine(const std::vector<std::string>& tokens) {
                 window.clickEnds = true;
             else if (token == "statusline")
                 window.statusLine = true;
+            else if (token == "zooms")
+                window.zooms = true;
             else
                 throw ParseError("unknown window flag '" + std::string(token) + "'");
             continue;
@@ -219,6 +225,8 @@ WindowSpec ParseWindowLine(const std::vector<std::string>& tokens) {
             std::tie(window.minWidth, window.minHeight) = ToPair(value, 'x');
         else if (key == "max")
             std::tie(window.maxWidth, window.maxHeight) = ToPair(value, 'x');
+        else if (key == "content")
+            std::tie(window.contentWidth, window.contentHeight) = ToPair(value, 'x');
         else if (key == "a11y")
             window.accessibleName = value;
         else

@@ -61,7 +61,7 @@ struct ControlSpec {
     int32_t shows = 0; // scroll bars: the value label that shows the bar's position
     std::vector<std::string> items; // list and combo boxes
     std::string picture; // name of a picture the program draws
-    std::string shortcut; // menu items and buttons, e.g. "Ctrl+C"
+    std::string shortcut; // menu items and buttons, e.g. "Ctrl+C"; "Ctrl++|Ctrl+=": either key
     // Menu items: a key that reaches the command another way (Enter presses
     // the workbench's hidden OK button), shown beside the caption as its key.
     std::string keyText;
@@ -73,6 +73,8 @@ struct ControlSpec {
     bool editEvents = false; // edit fields: the user's changes to the text, and Enter, become events
     bool noFocus = false; // buttons: a click leaves the keyboard focus where it is
     bool clearWhite = false; // pictures: white shows what lies beneath
+    bool scrolls = false; // panels: the content scrolls when longer than the panel
+    bool row = false; // a control of a panel's first row, repeated as the logic asks
 };
 
 struct WindowSpec {
@@ -81,10 +83,14 @@ struct WindowSpec {
     int32_t width = 0, height = 0;
     int32_t minWidth = 0, minHeight = 0; // size limits; 0 = none
     int32_t maxWidth = 0, maxHeight = 0;
+    // A window that zooms and may be resized: the size that shows all its
+    // pictures and tools, which the window keeps whole when zoomed; 0 = its size.
+    int32_t contentWidth = 0, contentHeight = 0;
     std::string title; // the layout title, replaced when the window opens
     std::string accessibleName; // what assistive technology calls the window while it has no title
     bool clickEnds = false; // a click on the window itself ends its modal run
     bool statusLine = false; // the main window: a line at its foot for the program's advice
+    bool zooms = false; // shown at the view's zoom (its controls, fonts and pictures scaled)
     std::vector<ControlSpec> controls; // layout order = component order
 };
 

@@ -126,7 +126,17 @@ std::vector<MapText> HeadingTexts(const MapHeading& heading, int32_t length) {
     }
     texts.push_back(TextAt(x - 50, y, heading.lengthCaption));
     texts.push_back(TextAt(x + 50, y, std::to_string(length)));
+    if (!heading.moleculeLine.empty())
+        texts.push_back(TextAt(kMapMoleculePen.x, kMapMoleculePen.y, heading.moleculeLine));
     return texts;
+}
+
+// Labels keep clear of the line that says what the map is.
+void KeepClearOfMoleculeLine(MapLabelSpace& space, const MapHeading& heading, const MapTextWidth& textWidth) {
+    constexpr int32_t kTextHeight = 10;
+    if (heading.moleculeLine.empty()) return;
+    space.AddLabel({ kMapMoleculePen.y - kTextHeight, kMapMoleculePen.x, kMapMoleculePen.y,
+        kMapMoleculePen.x + textWidth(heading.moleculeLine) });
 }
 
 std::string CountText(int32_t count) {
@@ -171,9 +181,10 @@ MapLabel SizeLabel(const Rect& rect, std::string text) {
 }
 
 void LayOutCircle(MapLayout& layout, const std::vector<ShownSite>& sites, const MapSettings& settings,
-    const MapTextWidth& textWidth) {
+    const MapHeading& heading, const MapTextWidth& textWidth) {
     const int32_t mirror = settings.mirror < 0 ? -1 : 1;
     MapLabelSpace space;
+    KeepClearOfMoleculeLine(space, heading, textWidth);
     space.AddCircle({ kMapCentreX, kMapCentreY }, kMapRadius);
     for (const ShownSite& site : sites) {
         const MapLine tick { OnCircle(site.angle, kTickInner, mirror),
@@ -211,8 +222,9 @@ void LayOutCircle(MapLayout& layout, const std::vector<ShownSite>& sites, const 
 }
 
 void LayOutLine(MapLayout& layout, const std::vector<ShownSite>& sites, const MapSettings& settings,
-    const MapTextWidth& textWidth) {
+    const MapHeading& heading, const MapTextWidth& textWidth) {
     MapLabelSpace space;
+    KeepClearOfMoleculeLine(space, heading, textWidth);
     space.AddLine(layout.axis.from, layout.axis.to);
     for (const ShownSite& site : sites) {
         const MapLine tick { { site.x, kLinearTickTop }, { site.x, kLinearTickBottom } };
@@ -278,10 +290,10 @@ MapLayout LayOutMap(const Molecule& molecule, MapSettings& settings, const MapHe
     const std::vector<ShownSite> sites = ShownSites(molecule, settings, layout.result.originSite);
     if (molecule.circular) {
         layout.circleBox = kMapCircleBox;
-        LayOutCircle(layout, sites, settings, textWidth);
+        LayOutCircle(layout, sites, settings, heading, textWidth);
     } else {
         layout.axis = { { kMapLineLeft, kMapLineY }, { kMapLineRight, kMapLineY } };
-        LayOutLine(layout, sites, settings, textWidth);
+        LayOutLine(layout, sites, settings, heading, textWidth);
     }
     layout.enzymeTable = EnzymeCountTable(molecule, settings);
     return layout;

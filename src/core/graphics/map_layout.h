@@ -25,6 +25,9 @@ constexpr Rect kMapCircleBox { 40, 50, 360, 370 }; // top, left, bottom, right
 constexpr int32_t kMapLineLeft = 20;
 constexpr int32_t kMapLineRight = 520;
 constexpr int32_t kMapLineY = 250;
+// The line that says what the map is: its left end and text bottom, at the
+// picture's top left, clear of the outline and of the enzyme table.
+constexpr PolyPoint kMapMoleculePen { 20, 26 };
 
 // Whose map it is, and the captions of the heading (the caller may take
 // them from the string table; these are its texts).
@@ -36,6 +39,8 @@ struct MapHeading {
     std::string nameCaption = "Name";
     std::string numberCaption = "Number";
     std::string lengthCaption = "Sequence length";
+    // What the map is, at its top left: "Circular molecule, 12345 bp"; empty: no such line.
+    std::string moleculeLine {};
 };
 
 // A text drawn with its left end at pen.x and its bottom edge at pen.y.

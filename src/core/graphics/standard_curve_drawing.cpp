@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace bandex {
 namespace {
@@ -36,6 +37,10 @@ constexpr int32_t kMarkerBandsTitle = 28;
 constexpr int32_t kUnknownBandsTitle = 29;
 constexpr int32_t kSizeWord = 30;
 constexpr int32_t kBandWord = 31;
+constexpr int32_t kInCurveMark = 34;
+constexpr int32_t kLeftOutWord = 35;
+constexpr int32_t kLaneWord = 36;
+constexpr int32_t kUseWord = 37;
 
 int32_t Round(double value) {
     return static_cast<int32_t>(std::lround(std::clamp(value, -1e6, 1e6)));
@@ -141,6 +146,11 @@ void MarkerSquare(Drawing& drawing, PolyPoint p) {
     DrawRectFilled(drawing, { p.y - 3, p.x - 3, p.y + 4, p.x + 4 }, kSolidFill);
 }
 
+// A marker band measured but left out of the curve: the square's outline only.
+void LeftOutSquare(Drawing& drawing, PolyPoint p) {
+    DrawRectOutline(drawing, { p.y - 3, p.x - 3, p.y + 4, p.x + 4 });
+}
+
 void UnknownRing(Drawing& drawing, PolyPoint p) {
     DrawOvalOutline(drawing, { p.y - 4, p.x - 4, p.y + 5, p.x + 5 });
 }
@@ -150,6 +160,10 @@ void DrawMarkers(Drawing& drawing, const PlotFrame& frame, const SizesResult& re
     for (const MarkerPoint& point : result.markerPoints) {
         const PolyPoint p = PlotPoint(frame, point.distance, point.size);
         if (Inside(frame.area, p)) MarkerSquare(drawing, p);
+    }
+    for (const MarkerPoint& point : result.leftOutPoints) {
+        const PolyPoint p = PlotPoint(frame, point.distance, point.size);
+        if (Inside(frame.area, p)) LeftOutSquare(drawing, p);
     }
 }
 
@@ -172,14 +186,16 @@ void DrawUnknowns(Drawing& drawing, const PlotFrame& frame, const SizesResult& r
 void DrawLegend(Drawing& drawing, const PlotFrame& frame, const SizesResult& result) {
     const std::string marker = AidText(kSizesTexts, kMarkerBandWord);
     const std::string unknown = AidText(kSizesTexts, kUnknownBandWord);
+    const std::string leftOut
+        = result.leftOutPoints.empty() ? std::string() : AidText(kSizesTexts, kLeftOutWord);
     std::string curve;
     if (result.curve)
         curve = AidText(kSizesTexts,
             result.curve->kind == CurveKind::StraightLine ? kStraightLineWord : kPointToPointWord);
     const int32_t width = 36
-        + std::max(
-            { TextWidthOf(drawing, marker), TextWidthOf(drawing, unknown), TextWidthOf(drawing, curve) });
-    const int32_t rows = curve.empty() ? 2 : 3;
+        + std::max({ TextWidthOf(drawing, marker), TextWidthOf(drawing, unknown), TextWidthOf(drawing, curve),
+            TextWidthOf(drawing, leftOut) });
+    const int32_t rows = 2 + (curve.empty() ? 0 : 1) + (leftOut.empty() ? 0 : 1);
     const Rect box { frame.area.top + 6, frame.area.right - 6 - width, frame.area.top + 10 + 18 * rows,
         frame.area.right - 6 };
     ClearRect(drawing, box);
@@ -195,6 +211,11 @@ void DrawLegend(Drawing& drawing, const PlotFrame& frame, const SizesResult& res
     UnknownRing(drawing, { x + 8, middle });
     SetDrawColour(drawing, kBlack);
     TextAt(drawing, textX, middle + 6, unknown);
+    if (!leftOut.empty()) {
+        middle += 18;
+        LeftOutSquare(drawing, { x + 8, middle });
+        TextAt(drawing, textX, middle + 6, leftOut);
+    }
     if (curve.empty()) return;
     middle += 18;
     SetDrawColour(drawing, kBlue);
@@ -239,15 +260,40 @@ void DrawStandardCurve(Drawing& drawing, const Rect& picture, const SizesResult&
     }
 }
 
+namespace {
+
+constexpr int32_t kTableRowPitch = 18;
+constexpr int32_t kTableHeading = 98; // the marker, the curve, the titles and the column headings
+constexpr int32_t kTableFootnote = 26;
+
+// The unknown bands with a distance, in the order of the window's rows.
+std::vector<std::size_t> MeasuredRows(const SizesResult& result) {
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < result.unknownDistances.size(); ++row)
+        if (result.unknownDistances[row]) rows.push_back(row);
+    return rows;
+}
+
+int32_t TableRows(const SizesSheet& sheet, const SizesResult& result) {
+    return std::max(SheetMarker(sheet).count, static_cast<int32_t>(MeasuredRows(result).size()));
+}
+
+} // namespace
+
+int32_t SizesTableHeight(const SizesSheet& sheet, const SizesResult& result) {
+    return kTableHeading + TableRows(sheet, result) * kTableRowPitch + kTableFootnote;
+}
+
 void DrawSizesTable(Drawing& drawing, const Rect& place, const SizesSheet& sheet, const SizesResult& result) {
-    constexpr int32_t kRowPitch = 18;
     const int32_t left = place.left;
-    // The columns of the window's fields: size, distance; band, distance, size read.
-    const std::array<int32_t, 5> column { left + 8, left + 88, left + 176, left + 216, left + 294 };
+    // The columns of the window's fields: size, distance, in the curve; lane,
+    // band, distance, size read.
+    const std::array<int32_t, 7> column { left + 8, left + 96, left + 164, left + 198, left + 236, left + 274,
+        left + 338 };
     SetDrawColour(drawing, kBlack);
     int32_t baseline = place.top + 16;
     TextAt(drawing, column[0], baseline, MarkerName(sheet));
-    baseline += kRowPitch;
+    baseline += kTableRowPitch;
     if (result.curve) {
         const std::string kind = AidText(kSizesTexts,
             result.curve->kind == CurveKind::StraightLine ? kStraightLineWord : kPointToPointWord);
@@ -256,42 +302,47 @@ void DrawSizesTable(Drawing& drawing, const Rect& place, const SizesSheet& sheet
                 ? FillIn(AidText(kSizesTexts, kKindAndFit), { kind, FitText(*result.curve->rSquared) })
                 : kind);
     }
-    baseline += kRowPitch + 8;
+    baseline += kTableRowPitch + 8;
     TextAt(drawing, column[0], baseline, AidText(kSizesTexts, kMarkerBandsTitle));
-    TextAt(drawing, column[2], baseline, AidText(kSizesTexts, kUnknownBandsTitle));
-    baseline += kRowPitch;
+    TextAt(drawing, column[3], baseline, AidText(kSizesTexts, kUnknownBandsTitle));
+    baseline += kTableRowPitch;
     const std::string distance = AidText(kSizesTexts, kDistanceWord);
     TextAt(drawing, column[0], baseline, AidText(kSizesTexts, kSizeWord));
     TextAt(drawing, column[1], baseline, distance);
-    TextAt(drawing, column[2], baseline, AidText(kSizesTexts, kBandWord));
-    TextAt(drawing, column[3], baseline, distance);
-    TextAt(drawing, column[4], baseline, AidText(kSizesTexts, kSizeAxis));
+    TextAt(drawing, column[2], baseline, AidText(kSizesTexts, kUseWord));
+    TextAt(drawing, column[3], baseline, AidText(kSizesTexts, kLaneWord));
+    TextAt(drawing, column[4], baseline, AidText(kSizesTexts, kBandWord));
+    TextAt(drawing, column[5], baseline, distance);
+    TextAt(drawing, column[6], baseline, AidText(kSizesTexts, kSizeAxis));
     Line(drawing, left + 4, baseline + 4, place.right - 4, baseline + 4);
-    baseline += kRowPitch + 2;
+    baseline += kTableRowPitch + 2;
 
     const Marker& marker = SheetMarker(sheet);
+    for (int32_t row = 0; row < marker.count; ++row) {
+        const int32_t y = baseline + row * kTableRowPitch;
+        TextAt(drawing, column[0], y, MarkerBandText(marker, row));
+        const DistanceEntry entry = ReadDistance(MarkerDistances(sheet)[static_cast<std::size_t>(row)]);
+        if (entry.state == DistanceState::Valid) TextAt(drawing, column[1], y, DistanceText(entry.value));
+        if (InCurve(sheet, row)) TextAt(drawing, column[2], y, AidText(kSizesTexts, kInCurveMark));
+    }
+    // Only the bands measured, one after the other: a gel may have many more.
     bool beyond = false;
-    for (int32_t row = 0; row < std::max(marker.count, kUnknownBandRows); ++row) {
-        const int32_t y = baseline + row * kRowPitch;
-        if (row < marker.count) {
-            TextAt(drawing, column[0], y, MarkerSizeText(marker.sizes[static_cast<std::size_t>(row)]));
-            const DistanceEntry entry = ReadDistance(MarkerDistances(sheet)[static_cast<std::size_t>(row)]);
-            if (entry.state == DistanceState::Valid) TextAt(drawing, column[1], y, DistanceText(entry.value));
+    const std::vector<std::size_t> measured = MeasuredRows(result);
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        const std::size_t r = measured[i];
+        const int32_t y = baseline + static_cast<int32_t>(i) * kTableRowPitch;
+        if (r < sheet.unknownBands.size()) {
+            TextAt(drawing, column[3], y, std::to_string(sheet.unknownBands[r].lane));
+            TextAt(drawing, column[4], y, std::to_string(sheet.unknownBands[r].band));
         }
-        if (row < kUnknownBandRows) {
-            const auto r = static_cast<std::size_t>(row);
-            if (!result.unknownDistances[r]) continue;
-            TextAt(drawing, column[2], y, std::to_string(row + 1));
-            TextAt(drawing, column[3], y, DistanceText(*result.unknownDistances[r]));
-            if (result.readings[r]) {
-                TextAt(drawing, column[4], y, ReadingText(*result.readings[r]));
-                beyond = beyond || result.readings[r]->beyondMarkers;
-            }
+        TextAt(drawing, column[5], y, DistanceText(*result.unknownDistances[r]));
+        if (result.readings[r]) {
+            TextAt(drawing, column[6], y, ReadingText(*result.readings[r]));
+            beyond = beyond || result.readings[r]->beyondMarkers;
         }
     }
-    if (beyond)
-        TextAt(drawing, column[0], baseline + std::max(marker.count, kUnknownBandRows) * kRowPitch + 8,
-            AidText(kSizesTexts, kBeyondFootnote));
+    const int32_t footnote = baseline + TableRows(sheet, result) * kTableRowPitch + 8;
+    if (beyond) TextAt(drawing, column[0], footnote, AidText(kSizesTexts, kBeyondFootnote));
 }
 
 } // namespace bandex

@@ -35,7 +35,12 @@ PolyPoint PlotPoint(const PlotFrame& frame, double distance, double size);
 void DrawStandardCurve(Drawing& drawing, const Rect& picture, const SizesResult& result);
 
 // Draws the marker, the curve's kind and the rows of distances and sizes as a
-// table on the selected control (the window's fields, drawn for a report).
+// table on the selected control (the window's fields, drawn for a report):
+// every marker band, whether the curve goes through it, and each unknown
+// band measured with its lane.
 void DrawSizesTable(Drawing& drawing, const Rect& place, const SizesSheet& sheet, const SizesResult& result);
+
+// The height the table needs (it may be longer than the window's fields).
+int32_t SizesTableHeight(const SizesSheet& sheet, const SizesResult& result);
 
 } // namespace bandex

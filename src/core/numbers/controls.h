@@ -60,10 +60,16 @@ inline constexpr int32_t kTable = 51; // the panel that holds the rows (drawn ag
 inline constexpr int32_t kFromRuler = 60; // the ruler's reading into the row being filled in
 inline constexpr int32_t kClose = 61;
 inline constexpr int32_t kNote = 70; // how the curve was drawn, or what is wrong
+inline constexpr int32_t kRangeNote = 71; // what "†" means, shown for a marker with such a band
+inline constexpr int32_t kUnknownRows = 52; // the scrolling panel of the unknown bands, a row each
 inline constexpr int32_t kFirstMarkerSize = 101; // band i's size is 100 + i
 inline constexpr int32_t kFirstMarkerDistance = 121; // band i's distance is 120 + i
-inline constexpr int32_t kFirstUnknownDistance = 161; // unknown band i's distance is 160 + i
-inline constexpr int32_t kFirstUnknownSize = 181; // unknown band i's size is 180 + i
+inline constexpr int32_t kFirstInCurve = 141; // band i's check "in the curve" is 140 + i
+// Row r of the unknown bands: its lane, its band in the lane, its distance and the size read.
+inline constexpr int32_t kFirstUnknownLane = 10001; // 10000 + r
+inline constexpr int32_t kFirstUnknownBand = 20001; // 20000 + r
+inline constexpr int32_t kFirstUnknownDistance = 30001; // 30000 + r
+inline constexpr int32_t kFirstUnknownSize = 40001; // 40000 + r
 } // namespace sizes
 
 // The map window, 766.

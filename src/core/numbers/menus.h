@@ -18,6 +18,7 @@ inline constexpr int32_t kWorkbenchMenuWithoutCutter = 106;
 inline constexpr int32_t kPhotoMenu = 107;
 inline constexpr int32_t kTrialMenu = 108;
 inline constexpr int32_t kHelpMenu = 109;
+inline constexpr int32_t kViewMenu = 110; // the zoom of the pictures' windows
 inline constexpr int32_t kAnswersMenu = 117;
 inline constexpr int32_t kFragmentSizesMenu = 118; // the submenu of Fragment sizes
 
@@ -56,6 +57,10 @@ inline constexpr int32_t kFragmentSizes = 153;
 inline constexpr int32_t kSaveToAnswers = 154;
 inline constexpr int32_t kNextStudent = 155; // "Show map" / "Hide map" in trial and show-answers modes
 inline constexpr int32_t kAnswersSeparator = 156;
+
+inline constexpr int32_t kZoomIn = 171; // Ctrl++ (and Ctrl+=)
+inline constexpr int32_t kZoomOut = 172; // Ctrl+-
+inline constexpr int32_t kActualSize = 173; // Ctrl+0
 
 inline constexpr int32_t kNewExercise = 161;
 inline constexpr int32_t kOpenWorkFile = 162;

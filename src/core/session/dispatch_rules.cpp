@@ -30,12 +30,19 @@ bool Photo(In e, int32_t control) {
     return e.group == kPhotoMenu && e.control == control;
 }
 
+bool View(In e, int32_t control) {
+    return e.group == kViewMenu && e.control == control;
+}
+
 // Read top to bottom: the first rule whose condition holds acts.
-constexpr std::array<DispatchRule, 40> kRules { {
+constexpr std::array<DispatchRule, 43> kRules { {
     // Any action asks for the next student when one is due, except Exit,
-    // which ends teacher mode whatever is due.
+    // which ends teacher mode whatever is due, and the View menu's zoom,
+    // which changes only how large the map is shown.
     { Rule::TeacherAnswersStep, "teacher answers step",
-        [](In e) { return e.answerStep && !e.trialMode && !e.showAnswers && !File(e, kExit); } },
+        [](In e) {
+            return e.answerStep && !e.trialMode && !e.showAnswers && !File(e, kExit) && e.group != kViewMenu;
+        } },
     { Rule::About, "About Bandex", [](In e) { return e.control == kAbout; } },
     { Rule::Exit, "Exit", [](In e) { return File(e, kExit); } },
     { Rule::PipettePickUp, "pipette pick-up",
@@ -92,6 +99,9 @@ constexpr std::array<DispatchRule, 40> kRules { {
     { Rule::GeneralHelp, "General help", [](In e) { return e.control == kGeneralHelp; } },
     { Rule::SizesWindow, "Sizes from a marker",
         [](In e) { return e.group == window::kPhotograph && e.control == control::photograph::kSizes; } },
+    { Rule::ZoomIn, "Zoom in", [](In e) { return View(e, kZoomIn); } },
+    { Rule::ZoomOut, "Zoom out", [](In e) { return View(e, kZoomOut); } },
+    { Rule::ActualSize, "Actual size", [](In e) { return View(e, kActualSize); } },
 } };
 
 } // namespace

@@ -53,6 +53,9 @@ enum class Rule : int32_t {
     NewGel = 38,
     GeneralHelp = 39,
     SizesWindow = 40, // "Sizes..." on the photograph window
+    ZoomIn = 41, // the View menu: in every mode, never asking for the next student
+    ZoomOut = 42,
+    ActualSize = 43,
 };
 
 // What the rules look at.

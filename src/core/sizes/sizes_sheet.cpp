@@ -1,5 +1,7 @@
 #include "core/sizes/sizes_sheet.h"
 
+#include "core/bench/gel_run.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -58,7 +60,24 @@ std::string DistanceText(double distance) {
 }
 
 std::string SizeText(double size) {
-    return std::to_string(static_cast<long long>(std::llround(size)));
+    if (!(size > 0.0) || !std::isfinite(size)) return "0";
+    // Rounded to three significant figures: a ruler reading is good to about that.
+    const int digits = static_cast<int>(std::floor(std::log10(size))) + 1;
+    const double step = std::pow(10.0, std::max(0, digits - 3));
+    return std::to_string(static_cast<long long>(std::llround(size / step)) * static_cast<long long>(step));
+}
+
+SizesSheet SizesSheetFor(const Photo& photo) {
+    SizesSheet sheet;
+    for (int32_t lane = 1; lane <= photo.trackCount && lane <= kLaneCount; ++lane) {
+        int32_t band = 0;
+        for (int32_t distance : PhotoTrackBands(photo, lane)) {
+            ++band;
+            // The bands the photograph shows: those that stayed on the gel.
+            if (distance > 0 && OnGel(distance)) sheet.unknownBands.push_back({ lane, band, {} });
+        }
+    }
+    return sheet;
 }
 
 namespace {
@@ -82,6 +101,25 @@ const std::array<std::string, kMarkerSizeRoom>& MarkerDistances(const SizesSheet
     return sheet.markerDistances[MarkerIndex(sheet)];
 }
 
+bool InCurve(const SizesSheet& sheet, int32_t band) {
+    if (band < 0 || band >= kMarkerSizeRoom) return false;
+    const std::optional<bool>& ticked
+        = sheet.markerInCurve[MarkerIndex(sheet)][static_cast<std::size_t>(band)];
+    return ticked.value_or(BandFollowsLogLaw(SheetMarker(sheet), band));
+}
+
+void SetInCurve(SizesSheet& sheet, int32_t band, bool inCurve) {
+    if (band >= 0 && band < kMarkerSizeRoom)
+        sheet.markerInCurve[MarkerIndex(sheet)][static_cast<std::size_t>(band)] = inCurve;
+}
+
+bool MarkerHasBandBeyondLogRange(const SizesSheet& sheet) {
+    const Marker& marker = SheetMarker(sheet);
+    for (int32_t band = 0; band < marker.count; ++band)
+        if (!BandFollowsLogLaw(marker, band)) return true;
+    return false;
+}
+
 SizesResult WorkOutSizes(const SizesSheet& sheet) {
     SizesResult result;
     const Marker& marker = SheetMarker(sheet);
@@ -91,21 +129,26 @@ SizesResult WorkOutSizes(const SizesSheet& sheet) {
             result.problem = EntryProblem { markerRow, row, entry.state, text };
     };
 
-    std::vector<MarkerPoint>& points = result.markerPoints;
     for (int32_t i = 0; i < marker.count; ++i) {
         const std::string& text = MarkerDistances(sheet)[static_cast<std::size_t>(i)];
         const DistanceEntry entry = ReadDistance(text);
         note(true, i + 1, entry, text);
-        if (entry.state == DistanceState::Valid)
-            points.push_back({ entry.value, static_cast<double>(marker.sizes[static_cast<std::size_t>(i)]) });
+        if (entry.state != DistanceState::Valid) continue;
+        // The size the student knows the band by: its true size.
+        const MarkerPoint point { entry.value, static_cast<double>(MarkerBandLabel(marker, i)) };
+        (InCurve(sheet, i) ? result.markerPoints : result.leftOutPoints).push_back(point);
+        ++result.markerBandsMeasured;
     }
-    result.markerBandsMeasured = static_cast<int32_t>(points.size());
-    result.curve = FitStandardCurve(points, sheet.curve);
+    result.curve = FitStandardCurve(result.markerPoints, sheet.curve);
     if (result.curve) result.sizesFall = SizesFallWithDistance(*result.curve);
 
-    for (std::size_t row = 0; row < sheet.unknownDistances.size(); ++row) {
-        const DistanceEntry entry = ReadDistance(sheet.unknownDistances[row]);
-        note(false, static_cast<int32_t>(row) + 1, entry, sheet.unknownDistances[row]);
+    const std::size_t rows = sheet.unknownBands.size();
+    result.unknownDistances.resize(rows);
+    result.readings.resize(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::string& text = sheet.unknownBands[row].distance;
+        const DistanceEntry entry = ReadDistance(text);
+        note(false, static_cast<int32_t>(row) + 1, entry, text);
         if (entry.state != DistanceState::Valid) continue;
         result.unknownDistances[row] = entry.value;
         if (result.curve) result.readings[row] = ReadSize(*result.curve, entry.value);

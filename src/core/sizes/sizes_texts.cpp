@@ -25,6 +25,9 @@ enum SizesText : int32_t {
     kDescribeUnknownBeyond = 24,
     kStraightLineWords = 25,
     kPointToPointWords = 26,
+    kBandBeyondLogRange = 32,
+    kLaneAndBand = 33,
+    kLeftOutCount = 38,
 };
 
 std::string Text(int32_t index) {
@@ -42,12 +45,13 @@ std::string Quoted(const std::string& typed) {
 std::string ProblemText(const SizesSheet& sheet, const EntryProblem& problem) {
     const bool notANumber = problem.state == DistanceState::NotANumber;
     if (problem.markerRow) {
-        const int32_t size = SheetMarker(sheet).sizes[static_cast<std::size_t>(problem.row - 1)];
+        const int32_t size = MarkerBandLabel(SheetMarker(sheet), problem.row - 1);
         return FillIn(Text(notANumber ? kMarkerNotANumber : kMarkerBeyondRuler),
             { Quoted(problem.text), std::to_string(size) });
     }
+    const UnknownBand& band = sheet.unknownBands.at(static_cast<std::size_t>(problem.row - 1));
     return FillIn(Text(notANumber ? kUnknownNotANumber : kUnknownBeyondRuler),
-        { Quoted(problem.text), std::to_string(problem.row) });
+        { Quoted(problem.text), std::to_string(band.lane), std::to_string(band.band) });
 }
 
 bool AnyBeyond(const SizesResult& result) {
@@ -68,10 +72,12 @@ std::string SizesNote(const SizesSheet& sheet, const SizesResult& result) {
     if (result.problem) return ProblemText(sheet, *result.problem);
     if (!result.curve) return Text(kTooFewBands);
     if (!result.sizesFall) return Text(kOutOfOrder);
-    const std::string bands = std::to_string(result.markerBandsMeasured);
+    const std::string bands = std::to_string(result.markerPoints.size());
     std::string note = result.curve->kind == CurveKind::StraightLine
         ? FillIn(Text(kStraightLineFit), { bands, FitText(result.curve->rSquared.value_or(0.0)) })
         : FillIn(Text(kPointToPointFit), { bands });
+    if (!result.leftOutPoints.empty())
+        note += "  " + FillIn(Text(kLeftOutCount), { std::to_string(result.leftOutPoints.size()) });
     if (AnyBeyond(result)) note += "  " + Text(kBeyondFootnote);
     return note;
 }
@@ -86,8 +92,13 @@ std::string MarkerName(const SizesSheet& sheet) {
     return std::string(caption);
 }
 
-std::string MarkerSizeText(int32_t size) {
-    return FillIn(Text(kBandSize), { std::to_string(size) });
+std::string MarkerBandText(const Marker& marker, int32_t band) {
+    const std::string size = std::to_string(MarkerBandLabel(marker, band));
+    return FillIn(Text(BandFollowsLogLaw(marker, band) ? kBandSize : kBandBeyondLogRange), { size });
+}
+
+std::string LaneAndBandText(const UnknownBand& band) {
+    return FillIn(Text(kLaneAndBand), { std::to_string(band.lane), std::to_string(band.band) });
 }
 
 std::string DescribeStandardCurve(const SizesSheet& sheet, const SizesResult& result) {
@@ -97,13 +108,14 @@ std::string DescribeStandardCurve(const SizesSheet& sheet, const SizesResult& re
     const std::string kind
         = Text(result.curve->kind == CurveKind::StraightLine ? kStraightLineWords : kPointToPointWords);
     std::string words = FillIn(Text(kDescribeFitted), { MarkerName(sheet), measured, count, kind });
-    for (std::size_t row = 0; row < result.readings.size(); ++row) {
+    for (std::size_t row = 0; row < result.readings.size() && row < sheet.unknownBands.size(); ++row) {
         if (!result.readings[row] || !result.unknownDistances[row]) continue;
         const SizeReading& reading = *result.readings[row];
+        const UnknownBand& band = sheet.unknownBands[row];
         words += " "
             + FillIn(Text(reading.beyondMarkers ? kDescribeUnknownBeyond : kDescribeUnknown),
-                { std::to_string(row + 1), DistanceText(*result.unknownDistances[row]),
-                    SizeText(reading.size) });
+                { std::to_string(band.lane), std::to_string(band.band),
+                    DistanceText(*result.unknownDistances[row]), SizeText(reading.size) });
     }
     return words;
 }

@@ -25,8 +25,13 @@ std::string ReadingText(const SizeReading& reading);
 // ("Phage SPP1 cut with EcoRI").
 std::string MarkerName(const SizesSheet& sheet);
 
-// "8510 bp": the size of a marker band.
-std::string MarkerSizeText(int32_t size);
+// Band `band` (from 0) of a marker as its row shows it: its true size, as
+// the marker windows show it ("21800 bp"), marked "†" when the band lies
+// beyond the range the log of size holds for.
+std::string MarkerBandText(const Marker& marker, int32_t band);
+
+// "Lane 2, band 3": an unknown band's row, in words.
+std::string LaneAndBandText(const UnknownBand& band);
 
 // What the curve's picture shows, in words.
 std::string DescribeStandardCurve(const SizesSheet& sheet, const SizesResult& result);

@@ -1,9 +1,10 @@
 #pragma once
 
-// The texts of the student aids (the next-step line, the sizes window) and
-// of the work file's refusals, kept in resources/strings/aid_texts.txt in the
-// string table's format: group 610 why a work file's identity is refused,
-// group 753 the next-step line, group 757 the sizes window.
+// The texts of the student aids (the next-step line, the sizes window), of
+// the views added to the program's windows and of the work file's refusals,
+// kept in resources/strings/aid_texts.txt in the string table's format:
+// group 110 the View menu, 610 why a work file's identity is refused, 753
+// the next-step line, 757 the sizes window, 766 the map's heading.
 
 #include <cstdint>
 #include <initializer_list>

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 namespace bandex {
 namespace {
@@ -218,6 +219,43 @@ TEST_F(TeacherTest, TheNumberOfANameIsTheOneTheStudentSawAndTheMapIsTheStudentsM
     EXPECT_EQ(CurrentBench().molecule.siteCount, students.siteCount);
     EXPECT_EQ(CurrentBench().molecule.sitePositions, students.sitePositions);
     EXPECT_EQ(CurrentBench().molecule.siteEnzymes, students.siteEnzymes);
+}
+
+// In front of a class: the map says what molecule it is, and the View menu
+// makes it larger, texts and all, without moving on to the next student.
+TEST_F(TeacherTest, TheMapSaysWhatItShowsAndZoomsWithoutAskingForTheNextStudent) {
+    SetUpClass(kPassword);
+    SetScreenSizeOverride(std::pair { 1920, 1080 });
+    ScriptPasswordAtOpening(kPassword);
+    ScriptStudent(CircularStudentName(kPassword));
+    ScriptMapOptions();
+    FormCreate();
+    ASSERT_NE(MapWindow(), nullptr);
+    const Molecule& molecule = CurrentBench().molecule;
+    ASSERT_TRUE(molecule.circular);
+    const std::string line = "Circular molecule, " + std::to_string(molecule.length) + " bp";
+    const auto& headings = CurrentMap().layout.headings;
+    EXPECT_TRUE(std::any_of(headings.begin(), headings.end(), [&](const MapText& t) {
+        return t.text == line;
+    })) << line;
+    EXPECT_TRUE(MenuShown(menu::kViewMenu));
+
+    const std::vector<int32_t> runs = RunsSinceSetUp();
+    KeyToWindow(MainWindow().widget, Qt::Key_Plus, Qt::ControlModifier);
+    Choose("Zoomin1");
+    Choose("Zoomin1");
+    EXPECT_EQ(WindowZoom(window::kMap), 200);
+    EXPECT_EQ(Control(window::kMap, control::map::kPicture)->size(), QSize(1186, 770));
+    EXPECT_EQ(RunsSinceSetUp(), runs) << "no entry of the next student";
+    EXPECT_FALSE(Session().AnswerStep);
+    // Drawn again at 200 %: the same layout.
+    const MapLayout before = CurrentMap().layout;
+    Choose("Flip1");
+    Choose("Flip1");
+    ASSERT_EQ(CurrentMap().layout.sizeLabels.size(), before.sizeLabels.size());
+    for (std::size_t i = 0; i < before.sizeLabels.size(); ++i)
+        EXPECT_EQ(CurrentMap().layout.sizeLabels[i].rect, before.sizeLabels[i].rect) << i;
+    Choose("Exit2");
 }
 
 TEST_F(TeacherTest, ClosingTheMapWindowAsksForTheNextStudent) {

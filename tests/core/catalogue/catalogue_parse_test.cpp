@@ -22,10 +22,13 @@ TEST(WindowCatalogueParse, ReadsWindowsControlsAndMenus) {
                        "button tag=980 text=\"New\" role=ends\n"
                        "list tag=33 items=\"a|b||c\"\n"
                        "scrollbar tag=61 min=30 max=240 pos=60 step=15 vertical\n"
-                       "window 798 class=TW798 size=10x10\n"
+                       "window 798 class=TW798 size=10x10 content=8x6 zooms\n"
                        "menu tag=109 text=\"Help\"\n"
                        "item tag=153 text=\"Sizes\" group=118 shortcut=Ctrl+C keytext=Enter\n"
-                       "subitem text=\".1\"\n";
+                       "subitem text=\".1\"\n"
+                       "item tag=171 text=\"Zoom &in\" shortcut=Ctrl++|Ctrl+=\n"
+                       "panel tag=52 id=rows at=0,0 size=50x50 scrolls\n"
+                       "edit tag=30001 parent=rows size=40x22 row edits\n";
     auto parsed = ParseWindowCatalogue(text);
     ASSERT_TRUE(parsed.catalogue) << parsed.error;
     const auto& windows = parsed.catalogue->windows;
@@ -55,11 +58,20 @@ TEST(WindowCatalogueParse, ReadsWindowsControlsAndMenus) {
     EXPECT_EQ(bar.largeStep, 15);
     EXPECT_TRUE(bar.vertical);
 
+    EXPECT_FALSE(first.zooms);
+    EXPECT_FALSE(first.controls[1].scrolls);
     EXPECT_EQ(windows[1].className, "TW798");
+    EXPECT_TRUE(windows[1].zooms);
+    EXPECT_EQ(windows[1].contentWidth, 8);
+    EXPECT_EQ(windows[1].contentHeight, 6);
     EXPECT_EQ(windows[1].controls[1].group, 118);
     EXPECT_EQ(windows[1].controls[1].shortcut, "Ctrl+C");
     EXPECT_EQ(windows[1].controls[1].keyText, "Enter");
     EXPECT_EQ(windows[1].controls[2].kind, ControlKind::SubMenuItem);
+    EXPECT_EQ(windows[1].controls[3].shortcut, "Ctrl++|Ctrl+=");
+    EXPECT_TRUE(windows[1].controls[4].scrolls);
+    EXPECT_TRUE(windows[1].controls[5].row && windows[1].controls[5].editEvents);
+    EXPECT_FALSE(windows[1].controls[4].row);
 }
 
 TEST(WindowCatalogueParse, RejectsMalformedTextNamingTheLine) {

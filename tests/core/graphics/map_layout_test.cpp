@@ -1,5 +1,6 @@
 #include "core/bench/molecule_builder.h"
 #include "core/bench/molecule_generation.h"
+#include "core/graphics/map_label_space.h"
 #include "core/graphics/map_layout.h"
 #include "core/graphics/map_origin.h"
 
@@ -300,6 +301,34 @@ TEST(MapLayout, HeadingNamesTheTrialOrTheStudent) {
     MapHeading unnamed { false, "", 2309 };
     EXPECT_EQ(texts(unnamed),
         (Texts { { { 160, 170 }, "Number" }, { { 210, 170 }, "2309" }, length[0], length[1] }));
+}
+
+// The heading's first line says what the map is, at the picture's top left,
+// and no label is laid over it.
+TEST(MapLayout, TheHeadingSaysWhetherTheMoleculeIsLinearOrCircularAndItsLength) {
+    // Sites crowded just before the origin: mirrored, their labels pile up
+    // towards the top left, where the line stands.
+    std::vector<std::pair<int32_t, int32_t>> sites { { 100, kEcoRI } };
+    for (int32_t at = 10800; at < 11900; at += 20) sites.push_back({ at, kBamHI });
+    for (bool circular : { true, false }) {
+        const Molecule m = MakeMolecule(12000, circular, sites);
+        MapHeading heading { false, "", 2309 };
+        heading.moleculeLine = circular ? "Circular molecule, 12000 bp" : "Linear molecule, 12000 bp";
+        MapSettings settings = Showing({ kEcoRI, kBamHI }, -1);
+        const MapLayout layout = LayOut(m, settings, heading);
+        ASSERT_FALSE(layout.headings.empty());
+        EXPECT_EQ(layout.headings.back().pen, kMapMoleculePen);
+        EXPECT_EQ(layout.headings.back().text, heading.moleculeLine);
+        const Rect line { kMapMoleculePen.y - 10, kMapMoleculePen.x, kMapMoleculePen.y,
+            kMapMoleculePen.x + FakeWidth(heading.moleculeLine) };
+        for (const auto* labels : { &layout.siteLabels, &layout.sizeLabels })
+            for (const MapLabel& label : *labels)
+                EXPECT_FALSE(LabelsOverlap(label.rect, line))
+                    << label.text.text << (circular ? " circular" : " linear");
+    }
+    // Without the line (the command line's maps, older callers) the heading is as it was.
+    MapSettings settings = Showing({ kEcoRI });
+    EXPECT_EQ(LayOut(MakeMolecule(12000, true, { { 3000, kEcoRI } }), settings).headings.size(), 4u);
 }
 
 TEST(MapLayout, EnzymeTableListsTheShownEnzymesAndTheirTotal) {

@@ -117,6 +117,9 @@ std::vector<RuleCase> Cases() {
         { Rule::GeneralHelp, Menu(menu::kHelpMenu, menu::kGeneralHelp, 3), { kOtherControl } },
         { Rule::SizesWindow, Menu(window::kPhotograph, control::photograph::kSizes),
             { kOtherControl, kOtherGroup } },
+        { Rule::ZoomIn, Menu(menu::kViewMenu, menu::kZoomIn, 1), { kOtherControl, kOtherGroup } },
+        { Rule::ZoomOut, Menu(menu::kViewMenu, menu::kZoomOut, 2), { kOtherControl, kOtherGroup } },
+        { Rule::ActualSize, Menu(menu::kViewMenu, menu::kActualSize, 3), { kOtherGroup } },
     };
 }
 
@@ -140,6 +143,13 @@ TEST(DispatchRules, RulesAreTriedInOrder) {
     DispatchInput exit = Menu(menu::kFileMenu, menu::kExit, 2);
     exit.answerStep = true;
     EXPECT_EQ(MatchRule(exit), Rule::Exit);
+    // And the zoom: the teacher may make the map larger without moving on.
+    for (int32_t item : { menu::kZoomIn, menu::kZoomOut, menu::kActualSize }) {
+        DispatchInput zoom = Menu(menu::kViewMenu, item);
+        zoom.answerStep = true;
+        EXPECT_NE(MatchRule(zoom), Rule::TeacherAnswersStep) << item;
+        EXPECT_NE(MatchRule(zoom), Rule::None) << item;
+    }
     // Next student only once neither trial nor show-answers rule took item 155.
     DispatchInput trialShown = Menu(menu::kAnswersMenu, menu::kNextStudent, 7);
     trialShown.trialMode = trialShown.showAnswers = true;

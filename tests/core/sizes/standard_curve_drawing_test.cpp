@@ -23,8 +23,8 @@ SizesSheet MeasuredSheet() {
     MarkerDistances(sheet)[0] = "1.8"; // 8510 bp
     MarkerDistances(sheet)[4] = "4.2"; // 3540 bp
     MarkerDistances(sheet)[11] = "7.6"; // 980 bp
-    sheet.unknownDistances[0] = "5";
-    sheet.unknownDistances[1] = "14"; // far beyond the markers, off the bottom of the frame
+    sheet.unknownBands
+        = { { 2, 1, "5" }, { 2, 2, "14" } }; // the second far beyond the markers, off the bottom
     return sheet;
 }
 
@@ -97,6 +97,39 @@ TEST(StandardCurveDrawing, MarkerBandsCurveAndUnknownsLandWhereTheirValuesPutThe
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
 
+// A marker band measured but left out of the curve is drawn where it lies,
+// as an open square the legend explains, and the curve does not go through it.
+TEST(StandardCurveDrawing, ABandLeftOutIsAnOpenSquare) {
+    RecordingTarget target { kPlotAt };
+    SizesSheet sheet;
+    sheet.marker = 2; // 21800 bp (beyond the log range), 7520, 5930, ...
+    MarkerDistances(sheet)[0] = "2";
+    MarkerDistances(sheet)[1] = "3";
+    MarkerDistances(sheet)[2] = "4";
+    const SizesResult result = WorkOutSizes(sheet);
+    BeginImage(target.drawing);
+    DrawStandardCurve(target.drawing, kPlotAt, result);
+    EndImage(target.drawing);
+    const PolyPoint leftOut = PlotPoint(PlotFrameIn(kPlotAt), 2, 21800);
+    int open = 0, filled = 0;
+    for (const DrawCall& c : target.canvas->OfKind(DrawCall::Rectangle)) {
+        if (c.x2 - c.x1 != 7 || c.y2 - c.y1 != 7) continue;
+        const PolyPoint centre { c.x1 + kPlotAt.left + 3, c.y1 + kPlotAt.top + 3 };
+        if (c.settings.fillStyle == FillStyle::Solid) ++filled;
+        if (c.settings.fillStyle == FillStyle::None) {
+            ++open;
+            if (open == 1) {
+                EXPECT_EQ(centre, leftOut);
+            }
+        }
+    }
+    EXPECT_EQ(filled, 3) << "the two bands in the curve and the legend's";
+    EXPECT_EQ(open, 2) << "the band left out and the legend's";
+    std::vector<std::string> texts;
+    for (const DrawCall& c : target.canvas->OfKind(DrawCall::Text)) texts.push_back(c.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Left out of the curve"), texts.end());
+}
+
 TEST(StandardCurveDrawing, PointToPointBendsAtEveryMarkerBand) {
     RecordingTarget target { kPlotAt };
     SizesSheet sheet = MeasuredSheet();
@@ -125,13 +158,21 @@ TEST(StandardCurveDrawing, WithoutACurveThePictureSaysWhatIsMissing) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Straight line"), 0);
 }
 
-TEST(StandardCurveDrawing, TheTableListsTheMarkerBandsAndTheSizesRead) {
-    constexpr Rect kTableAt { 8, 8, 504, 416 };
-    RecordingTarget target { kTableAt };
-    const SizesSheet sheet = MeasuredSheet();
+// The table lists every marker band with its distance and whether the curve
+// goes through it, and each unknown band measured with its lane and band, one
+// after the other however many rows the window has; it is as long as it needs.
+TEST(StandardCurveDrawing, TheTableListsTheMarkerBandsAndTheBandsMeasuredWithTheirLanes) {
+    SizesSheet sheet = MeasuredSheet();
+    for (int32_t band = 3; band <= 40; ++band) sheet.unknownBands.push_back({ 4, band, "" });
+    for (int32_t band = 20; band <= 40; ++band)
+        sheet.unknownBands[static_cast<std::size_t>(band - 1)].distance = DistanceText(2 + band * 0.1);
     const SizesResult result = WorkOutSizes(sheet);
+    const int32_t height = SizesTableHeight(sheet, result);
+    EXPECT_GT(height, 23 * 18) << "23 bands measured: longer than the 15 marker bands";
+    const Rect tableAt { 8, 8, 8 + height, 452 };
+    RecordingTarget target { tableAt };
     BeginImage(target.drawing);
-    DrawSizesTable(target.drawing, kTableAt, sheet, result);
+    DrawSizesTable(target.drawing, tableAt, sheet, result);
     EndImage(target.drawing);
     std::vector<std::string> texts;
     for (const DrawCall& c : target.canvas->OfKind(DrawCall::Text)) texts.push_back(c.text);
@@ -139,11 +180,15 @@ TEST(StandardCurveDrawing, TheTableListsTheMarkerBandsAndTheSizesRead) {
         { std::string("Phage SPP1 cut with EcoRI"), "Straight line, r² = " + FitText(*result.curve->rSquared),
             std::string("8510 bp"), std::string("360 bp"), std::string("1.80"), std::string("7.60"),
             std::string("5.00"), ReadingText(*result.readings[0]), ReadingText(*result.readings[1]),
+            std::string("Lane"), std::string("Use"), std::string("✓"), std::string("6.00"),
             std::string("* Beyond the marker bands: extrapolated, less reliable.") })
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "4"), 21) << "the lane of each band of lane 4 measured";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "✓"), 15) << "every SPP1 band is in the curve";
     for (const DrawCall& c : target.canvas->OfKind(DrawCall::Text)) {
         EXPECT_GE(c.x1, 0);
-        EXPECT_LT(c.y1, kTableAt.bottom - kTableAt.top) << c.text;
+        EXPECT_LT(c.y1, tableAt.bottom - tableAt.top) << c.text;
+        EXPECT_LT(c.x1, tableAt.right - tableAt.left) << c.text;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/catalogue/window_catalogue.h"
 #include "core/strings/text_pages.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -89,10 +90,14 @@ TEST_F(TextPagesTest, TheGeneralHelpPageListsEveryKeyOfTheMenusAndButtons) {
     int keys = 0;
     for (const WindowSpec& window : ProgramCatalogue().windows)
         for (const ControlSpec& control : window.controls) {
-            if (control.shortcut.empty()) continue;
-            ++keys;
-            EXPECT_NE(help.find(control.shortcut), std::string::npos)
-                << control.shortcut << " (" << control.name << ")";
+            // A shortcut may be several keys ("Ctrl++|Ctrl+="): each is listed.
+            for (std::size_t start = 0; start < control.shortcut.size();) {
+                const std::size_t end = std::min(control.shortcut.find('|', start), control.shortcut.size());
+                const std::string key = control.shortcut.substr(start, end - start);
+                ++keys;
+                EXPECT_NE(help.find(key), std::string::npos) << key << " (" << control.name << ")";
+                start = end + 1;
+            }
         }
     EXPECT_GT(keys, 0);
     // And the keys of the pictures, the pipette and the ruler.

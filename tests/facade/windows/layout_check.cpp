@@ -1,6 +1,7 @@
 #include "layout_check.h"
 
 #include "core/catalogue/window_catalogue.h"
+#include "core/graphics/zoom_steps.h"
 #include "core/numbers/messages.h"
 #include "facade/facade.h"
 #include "facade/window_registry.h"
@@ -59,9 +60,12 @@ constexpr RuntimeText kRuntimeTexts[] = {
     { window::kGelInfo, 81, 0, 0, "99" },
     { window::kStudentNumber, 7, 0, 0, "9999" },
     { window::kSizes, control::sizes::kNote, 0, 0,
-        "Straight line through 15 marker bands, r² = 0.999.  * Beyond the marker bands: extrapolated, less "
-        "reliable." },
-    { window::kSizes, control::sizes::kFirstMarkerSize, 0, 0, "14130 bp" },
+        "Straight line through 7 marker bands, r² = 0.999.  1 more measured, left out of the curve.  * "
+        "Beyond "
+        "the marker bands: extrapolated, less reliable." },
+    { window::kSizes, control::sizes::kFirstMarkerSize, 0, 0, "23700 bp †" },
+    { window::kSizes, control::sizes::kFirstUnknownLane, 0, 0, "7" },
+    { window::kSizes, control::sizes::kFirstUnknownBand, 0, 0, "599" },
     { window::kSizes, control::sizes::kFirstUnknownSize, 0, 0, "1000000000 *" },
 };
 
@@ -156,7 +160,8 @@ std::vector<std::string> CheckLayout(FacadeWindow& window) {
     std::vector<std::string> problems;
     const WindowSpec* design = FindWindowSpec(ProgramCatalogue(), window.number);
     if (!design) return { "window " + std::to_string(window.number) + " is not in the catalogue" };
-    QRect client(0, 0, design->width, design->height);
+    // At the window's zoom, its client area is that much larger.
+    QRect client(0, 0, Zoomed(design->width, window.zoom), Zoomed(design->height, window.zoom));
     QWidget* clientWidget = window.widget;
     if (auto* main = qobject_cast<QMainWindow*>(window.widget.data())) clientWidget = main->centralWidget();
 

@@ -293,15 +293,18 @@ std::vector<ExpectedWindow> Build() {
             Radio(sizes::kStraightLine, " Straight line"), Radio(sizes::kPointToPoint, " Point to point"),
             Control(sizes::kPlot, K::Picture), Control(sizes::kTable, K::Panel),
             Button(sizes::kFromRuler, "&From ruler"), Button(sizes::kClose, "Close"),
-            Control(sizes::kNote, K::ValueLabel) };
+            Control(sizes::kNote, K::ValueLabel), Hidden(Control(sizes::kRangeNote, K::Label)),
+            Control(sizes::kUnknownRows, K::Panel) };
         for (int32_t band = 0; band < 15; ++band) {
             controls.push_back(Control(sizes::kFirstMarkerSize + band, K::ValueLabel));
             controls.push_back(Control(sizes::kFirstMarkerDistance + band, K::Edit));
+            controls.push_back(Control(sizes::kFirstInCurve + band, K::CheckBox));
         }
-        for (int32_t row = 0; row < 10; ++row) {
-            controls.push_back(Control(sizes::kFirstUnknownDistance + row, K::Edit));
-            controls.push_back(Control(sizes::kFirstUnknownSize + row, K::ValueLabel));
-        }
+        // The first row of the unknown bands; the logic makes one per band.
+        controls.push_back(Control(sizes::kFirstUnknownLane, K::Label));
+        controls.push_back(Control(sizes::kFirstUnknownBand, K::Label));
+        controls.push_back(Control(sizes::kFirstUnknownDistance, K::Edit));
+        controls.push_back(Control(sizes::kFirstUnknownSize, K::ValueLabel));
         add(Window(window::kSizes, controls, {}));
     }
     add(Window(window::kAnswersStudent,

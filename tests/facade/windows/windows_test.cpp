@@ -2,6 +2,7 @@
 // addresses them, the items that end its modal run, its lists, its pictures
 // and a clean layout.
 
+#include "core/graphics/zoom_steps.h"
 #include "facade/controls.h"
 #include "layout_check.h"
 #include "support/test_application.h"
@@ -325,6 +326,28 @@ TEST_F(WindowCatalogueTest, EveryLayoutIsCleanWithTheLongestRunTimeTexts) {
         FillRuntimeSamples(*window);
         for (const auto& problem : CheckLayout(*window)) ADD_FAILURE() << problem;
         Close(design.number);
+    }
+}
+
+// The windows that zoom are as clean at every step: their texts grow with
+// their controls, and nothing is cut off or laid over anything else.
+TEST_F(WindowCatalogueTest, EveryZoomedLayoutIsCleanAtEveryStep) {
+    SetScreenSizeOverride(std::pair { 3840, 2160 });
+    for (int32_t step : kZoomSteps) {
+        SetViewZoom(step);
+        for (const auto& design : ProgramCatalogue().windows) {
+            if (!design.zooms || design.number == window::kMain) continue;
+            FacadeWindow* window = Open(design.number);
+            ASSERT_NE(window, nullptr) << design.number;
+            ASSERT_EQ(window->zoom, step) << design.number;
+            FillRuntimeSamples(*window);
+            for (const auto& problem : CheckLayout(*window))
+                ADD_FAILURE() << "at " << step << " %: " << problem;
+            Close(design.number);
+        }
+        ASSERT_EQ(MainWindow().zoom, step);
+        for (const auto& problem : CheckLayout(MainWindow()))
+            ADD_FAILURE() << "at " << step << " %: " << problem;
     }
 }
 
