@@ -5,6 +5,7 @@
 #include "facade/facade.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <optional>
 #include <string>
@@ -63,8 +64,10 @@ void PlaceFrameAt(QWidget& widget, int left, int top);
 // The screen size a test set in place of the screen's, if any.
 std::optional<std::pair<int32_t, int32_t>> ScreenSizeOverride();
 
-// A test set the screen's size (SetScreenSizeOverride).
-bool ScreenSizeIsOverridden();
+// The part of the screen holding `widget` (the primary screen without one)
+// that the desktop leaves free for windows, panels and task bars left out; a
+// test's screen size stands for a whole free screen.
+QRect AvailableScreenArea(const QWidget* widget = nullptr);
 
 // "Window N not found etc"
 void WindowNotFound(int32_t window);

@@ -72,10 +72,6 @@ std::optional<std::pair<int32_t, int32_t>> ScreenSizeOverride() {
     return screenOverride;
 }
 
-bool ScreenSizeIsOverridden() {
-    return screenOverride.has_value();
-}
-
 int32_t ScreenWidth() {
     if (screenOverride) return screenOverride->first;
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -5,8 +5,10 @@
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
 #include "facade/window_registry.h"
+#include "facade/window_zoom.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -26,10 +28,7 @@ bool Framed(const FrameMargins& margins) {
 }
 
 Rect AvailableAround(const QWidget* widget) {
-    if (const auto size = ScreenSizeOverride()) return { 0, 0, size->second, size->first };
-    QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return { 0, 0, 768, 1024 };
-    const QRect area = screen->availableGeometry();
+    const QRect area = AvailableScreenArea(widget);
     return { area.top(), area.left(), area.top() + area.height(), area.left() + area.width() };
 }
 
@@ -80,6 +79,13 @@ private:
 
 } // namespace
 
+QRect AvailableScreenArea(const QWidget* widget) {
+    if (const auto size = ScreenSizeOverride()) return QRect(0, 0, size->first, size->second);
+    QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return QRect(0, 0, 1024, 768);
+    return screen->availableGeometry();
+}
+
 void PlaceFrameAt(QWidget& widget, int left, int top) {
     // A window not yet made is placed by its frame's corner (the window
     // manager puts the frame there). One made but not yet framed would be
@@ -122,6 +128,9 @@ void FitWindowToScreen(int32_t window, WindowSize most) {
     }
     QWidget& widget = *found->widget;
     const ScreenRoom room = RoomOf(&widget);
+    // Zoomed, the window may grow past its usual size to show its pictures whole.
+    const QSize zoomed = SizeAtZoom(*found, QSize(most.width, most.height));
+    most = { std::max(most.width, zoomed.width()), std::max(most.height, zoomed.height()) };
     Fit(widget, most, room);
     if (!Framed(MarginsOf(widget))) new FitOnceFramed(widget, most, room.frame);
 }

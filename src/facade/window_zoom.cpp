@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -36,14 +37,6 @@ qreal Scale(int percent) {
     return percent / 100.0;
 }
 
-// The part of the screen the desktop leaves free for windows (a test's
-// screen size stands for a whole free screen).
-QRect ScreenRoom() {
-    if (ScreenSizeIsOverridden()) return QRect(0, 0, ScreenWidth(), ScreenHeight());
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, ScreenWidth(), ScreenHeight());
-}
-
 QSize FrameOf(const FacadeWindow& window) {
     const QSize frame = window.widget->frameGeometry().size() - window.widget->geometry().size();
     return window.widget->isVisible() && frame.width() > 0 && frame.height() > 0 ? frame : kFrameAllowance;
@@ -53,8 +46,13 @@ QSize FrameOf(const FacadeWindow& window) {
 // menu bar and next-step line (which do not zoom).
 QSize ChromeOf(const FacadeWindow& window) {
     QSize chrome = FrameOf(window);
-    // From their own heights: a window not laid out yet has no central height to compare with.
     if (auto* main = qobject_cast<QMainWindow*>(window.widget.data())) {
+        // From their own heights, once a font changed by the zoom has reached
+        // their layouts: a window not laid out yet has no central height to
+        // compare with.
+        for (QWidget* bar :
+            { static_cast<QWidget*>(main->menuBar()), static_cast<QWidget*>(main->findChild<QStatusBar*>()) })
+            if (bar && bar->layout()) bar->layout()->activate();
         chrome += QSize(0, main->menuBar()->sizeHint().height());
         if (auto* bar = main->findChild<QStatusBar*>(); bar && !bar->isHidden())
             chrome += QSize(0, bar->sizeHint().height());
@@ -64,7 +62,7 @@ QSize ChromeOf(const FacadeWindow& window) {
 
 int FittingZoom(const FacadeWindow& window, int chosen) {
     const QSize needed = window.contentAtActual;
-    const QSize room = ScreenRoom().size() - ChromeOf(window);
+    const QSize room = AvailableScreenArea(window.widget).size() - ChromeOf(window);
     return LargestZoomFitting(chosen, needed.width(), needed.height(), room.width(), room.height());
 }
 
@@ -142,7 +140,7 @@ void ZoomFrame(FacadeWindow& window, int percent) {
         widget->setMaximumSize(Zoomed(design->maxWidth, percent), Zoomed(design->maxHeight, percent));
     widget->resize(SizeAtZoom(window, window.sizeAsked));
     // Grown past the screen's edge: moved back onto it.
-    const QRect room = ScreenRoom();
+    const QRect room = AvailableScreenArea(widget);
     const QRect outer(widget->pos(), widget->size() + FrameOf(window));
     const QPoint pos(std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width())),
         std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height())));
@@ -199,7 +197,7 @@ QSize SizeAtZoom(const FacadeWindow& window, QSize asked) {
     // Zoomed: as large as the logic asked and large enough to show the
     // pictures and tools whole, but never beyond the screen.
     const QSize chrome = ChromeOf(window) - FrameOf(window);
-    const QSize room = ScreenRoom().size() - FrameOf(window);
+    const QSize room = AvailableScreenArea(window.widget).size() - FrameOf(window);
     return asked.expandedTo(ToScreen(window, window.contentAtActual) + chrome).boundedTo(room);
 }
 

@@ -201,7 +201,7 @@ TEST_F(ZoomRender, TheBenchAtTwiceItsSizeIsDrawnAgainWithTextAndBandsTwiceAsLarg
 }
 
 TEST_F(ZoomRender, ThePhotographAndItsRulerAtEveryStep) {
-    OpenWindow(window::kPhotograph, kOpenStayOnTop);
+    OpenWindow(window::kPhotograph, kOpenToolWindow);
     Photo photo;
     photo.trackCount = 4;
     photo.gelNumber = 3;
@@ -308,7 +308,7 @@ TEST_F(ZoomRender, TheMapsTextsFollowTheZoomAndItsLayoutDoesNot) {
 // step at which it does; the workbench never grows past the screen.
 TEST_F(ZoomRender, AWindowTooLargeForTheScreenIsCappedAtTheLargestStepThatFits) {
     SetScreenSizeOverride(std::pair { 1366, 768 });
-    OpenWindow(window::kPhotograph, kOpenStayOnTop);
+    OpenWindow(window::kPhotograph, kOpenToolWindow);
     OpenWindow(window::kMap, kOpenKeepVisibility);
     SetViewZoom(300);
     EXPECT_EQ(ViewZoom(), 300) << "the choice stays, for a larger screen";

@@ -5,6 +5,7 @@
 #include "core/numbers/parameters.h"
 #include "core/strings/indexed_strings.h"
 #include "core/strings/string_table.h"
+#include "embedded_resource.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -88,6 +89,18 @@ TEST(StringTableData, ParsesCleanlyIntoExactly563SortedEntries) {
     EXPECT_EQ(EntryKey(563), std::make_pair(1041, 10));
     for (int32_t p = 1; p < kStringTableSize; ++p)
         EXPECT_LT(EntryKey(p), EntryKey(p + 1)) << "position " << p;
+}
+
+// The tables besides the string table are read by key too: a line that does
+// not parse, or a key out of order (which the lookup would never find), is
+// an error in any of them.
+TEST(StringTableData, EveryTableOfTextsParsesCleanlyInAscendingOrder) {
+    for (const char* resource : { "strings/aid_texts.txt", "strings/setup_file_texts.txt",
+             "strings/hand_in_texts.txt" }) {
+        const ParsedStringTable table = ParseStringTable(EmbeddedResource(resource));
+        EXPECT_EQ(table.errors, std::vector<std::string> {}) << resource;
+        EXPECT_FALSE(table.entries.empty()) << resource;
+    }
 }
 
 TEST(StringTableData, GroupsHoldTheIndexesOfTheCatalogue) {
