@@ -8,11 +8,11 @@
 #include "facade/window_zoom.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 namespace bandex {
 namespace {

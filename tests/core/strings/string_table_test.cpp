@@ -95,8 +95,8 @@ TEST(StringTableData, ParsesCleanlyIntoExactly563SortedEntries) {
 // not parse, or a key out of order (which the lookup would never find), is
 // an error in any of them.
 TEST(StringTableData, EveryTableOfTextsParsesCleanlyInAscendingOrder) {
-    for (const char* resource : { "strings/aid_texts.txt", "strings/setup_file_texts.txt",
-             "strings/hand_in_texts.txt" }) {
+    for (const char* resource :
+        { "strings/aid_texts.txt", "strings/setup_file_texts.txt", "strings/hand_in_texts.txt" }) {
         const ParsedStringTable table = ParseStringTable(EmbeddedResource(resource));
         EXPECT_EQ(table.errors, std::vector<std::string> {}) << resource;
         EXPECT_FALSE(table.entries.empty()) << resource;
