@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -205,6 +206,10 @@ Rect MainMenuBarOnScreen();
 // The top-left corner of the window's frame, in screen coordinates (where
 // MoveWindowTo puts it).
 Point WindowPlaceOf(int32_t window);
+// What a window takes on the screen, whatever its zoom: its client size, and
+// the rectangle round these controls (client coordinates, screen pixels), the
+// parts of it that must stay in sight.
+ToolWindowShape ShapeOnScreen(int32_t window, std::initializer_list<int32_t> controls);
 // Places the window at the top left of its screen's available area and sizes
 // it to fill the area, its frame included, up to `most`; a window the window
 // manager has not framed yet is fitted again once it has.

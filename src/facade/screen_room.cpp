@@ -119,6 +119,27 @@ Point WindowPlaceOf(int32_t window) {
     return { at.x(), at.y() };
 }
 
+ToolWindowShape ShapeOnScreen(int32_t window, std::initializer_list<int32_t> controls) {
+    BeginFacadeCall();
+    FacadeWindow* found = WindowRegistry::instance().find(window);
+    if (!found) {
+        WindowNotFound(window);
+        return {};
+    }
+    ToolWindowShape shape { { found->widget->width(), found->widget->height() }, {} };
+    QRect buttons;
+    for (int32_t control : controls) {
+        const Component* component = found->findControl(control);
+        const QWidget* widget = component ? component->widget() : nullptr;
+        if (!widget) continue;
+        buttons |= QRect(widget->mapTo(found->widget, QPoint(0, 0)), widget->size());
+    }
+    if (!buttons.isNull())
+        shape.buttons = { buttons.top(), buttons.left(), buttons.top() + buttons.height(),
+            buttons.left() + buttons.width() };
+    return shape;
+}
+
 void FitWindowToScreen(int32_t window, WindowSize most) {
     BeginFacadeCall();
     FacadeWindow* found = WindowRegistry::instance().find(window);

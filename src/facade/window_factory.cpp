@@ -332,6 +332,7 @@ FacadeWindow* CreateWindowFrom(const WindowCatalogue& catalogue, int32_t number)
         window->widget = dialog;
     }
     window->zooms = design->zooms;
+    window->zoomsBeside = design->zoomsBeside;
     window->sizeAtActual = QSize(design->width, design->height);
     window->contentAtActual = design->contentWidth > 0 ? QSize(design->contentWidth, design->contentHeight)
                                                        : window->sizeAtActual;

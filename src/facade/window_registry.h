@@ -62,6 +62,7 @@ struct FacadeWindow {
     // shows its pictures and tools at 100 % (a zoom keeps it whole), and the
     // size the logic last gave it (on the screen, whatever the zoom).
     bool zooms = false;
+    int32_t zoomsBeside = 0; // the window it must still fit beside (the catalogue's "beside"); 0: none
     int zoom = 100;
     QSize sizeAtActual;
     QSize contentAtActual;

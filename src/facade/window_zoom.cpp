@@ -63,7 +63,18 @@ QSize ChromeOf(const FacadeWindow& window) {
 int FittingZoom(const FacadeWindow& window, int chosen) {
     const QSize needed = window.contentAtActual;
     const QSize room = AvailableScreenArea(window.widget).size() - ChromeOf(window);
-    return LargestZoomFitting(chosen, needed.width(), needed.height(), room.width(), room.height());
+    const int alone
+        = LargestZoomFitting(chosen, needed.width(), needed.height(), room.width(), room.height());
+    const FacadeWindow* other
+        = window.zoomsBeside != 0 ? WindowRegistry::instance().find(window.zoomsBeside) : nullptr;
+    if (!other || !other->widget) return alone;
+    // Beside the other window, or below it: whichever leaves the larger zoom.
+    const QSize taken = other->widget->frameGeometry().size() + QSize(kWindowGap, kWindowGap);
+    const int beside = LargestZoomFitting(
+        chosen, needed.width(), needed.height(), room.width() - taken.width(), room.height());
+    const int below = LargestZoomFitting(
+        chosen, needed.width(), needed.height(), room.width(), room.height() - taken.height());
+    return std::min(alone, std::max(beside, below));
 }
 
 // Edge by edge, so that controls side by side stay side by side.

@@ -13,6 +13,7 @@
 #include "controller/photos/photo_commands.h"
 #include "controller/photos/photo_state.h"
 #include "controller/photos/sizes_window.h"
+#include "controller/photos/tool_window_places.h"
 #include "controller/startup/session_start.h"
 #include "controller/teacher/teacher_answers.h"
 #include "controller/workbench/pipette.h"
@@ -165,12 +166,15 @@ void Act(Rule rule) {
         break;
     case Rule::ZoomIn:
         ZoomIn();
+        PlaceToolWindowsAgain();
         break;
     case Rule::ZoomOut:
         ZoomOut();
+        PlaceToolWindowsAgain();
         break;
     case Rule::ActualSize:
         ActualSize();
+        PlaceToolWindowsAgain();
         break;
     }
 }

@@ -13,4 +13,8 @@ void PlacePhotographWindow();
 // photograph where the screen has no room beside it as it lies.
 void PlaceSizesWindow();
 
+// The zoom changed the windows' sizes: the photograph and the sizes window,
+// where they are open, are placed again for their new sizes.
+void PlaceToolWindowsAgain();
+
 } // namespace bandex

@@ -225,6 +225,8 @@ WindowSpec ParseWindowLine(const std::vector<std::string>& tokens) {
             std::tie(window.minWidth, window.minHeight) = ToPair(value, 'x');
         else if (key == "max")
             std::tie(window.maxWidth, window.maxHeight) = ToPair(value, 'x');
+        else if (key == "beside")
+            window.zoomsBeside = ToInt(value);
         else if (key == "content")
             std::tie(window.contentWidth, window.contentHeight) = ToPair(value, 'x');
         else if (key == "a11y")

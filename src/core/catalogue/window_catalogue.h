@@ -91,6 +91,8 @@ struct WindowSpec {
     bool clickEnds = false; // a click on the window itself ends its modal run
     bool statusLine = false; // the main window: a line at its foot for the program's advice
     bool zooms = false; // shown at the view's zoom (its controls, fonts and pictures scaled)
+    // Zoomed only as far as it still fits the screen beside (or below) this window; 0 = none.
+    int32_t zoomsBeside = 0;
     std::vector<ControlSpec> controls; // layout order = component order
 };
 

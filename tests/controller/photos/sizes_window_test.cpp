@@ -286,7 +286,8 @@ TEST_F(SizesWindowTest, ABandMeasuredAtTwiceTheSizeReadsWhatItReadsAtActualSize)
 
     for (int i = 0; i < 3; ++i) Choose("Zoomin1");
     ASSERT_EQ(WindowZoom(window::kPhotograph), 200);
-    ASSERT_EQ(WindowZoom(window::kSizes), 200);
+    // Beside the photograph at 200 % the screen has room for the sizes window at actual size only.
+    ASSERT_EQ(WindowZoom(window::kSizes), 100);
     EXPECT_EQ(ruler->width(), 2 * kRulerWidth);
     // The band's left edge, twice as far from the window's edge on the screen.
     layRulerAt(2 * bandLeft);

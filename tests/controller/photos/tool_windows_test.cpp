@@ -243,11 +243,23 @@ TEST_F(ToolWindowsTest, AMessageBoxAndAFileDialogOpenedFromThePhotographComeAbov
     EXPECT_EQ(file.size(), 0) << "No: the file stays as it was";
 }
 
-TEST_F(ToolWindowsTest, OnA1024By768ScreenBothLieClearOfTheMenuBarAndOfEachOthersButtons) {
-    SetScreenSizeOverride(std::pair { 1024, 768 });
+// A screen's free area and the zoom the class chose.
+struct ScreenCase {
+    int width, height, zoom;
+};
+
+class ToolWindowPlaces : public ToolWindowsTest, public ::testing::WithParamInterface<ScreenCase> { };
+
+// From a school laptop to a projector, at the zoom the class chose (with the
+// photograph and sizes on the screen, as a student would): both windows on
+// the screen, clear of the menu bar and of each other's buttons.
+TEST_P(ToolWindowPlaces, BothLieOnTheScreenClearOfTheMenuBarAndOfEachOthersButtons) {
+    const ScreenCase s = GetParam();
+    SetScreenSizeOverride(std::pair { s.width, s.height });
     FitWindowToScreen(window::kMain, { 1280, 960 });
     ShowThePhotographAndItsSizes();
-    const QRect screen(0, 0, 1024, 768);
+    while (ViewZoom() < s.zoom) KeyToWindow(MainWindow().widget, Qt::Key_Plus, Qt::ControlModifier);
+    const QRect screen(0, 0, s.width, s.height);
     const Rect bar = MainMenuBarOnScreen();
     const QRect menuBar(bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top);
     EXPECT_TRUE(screen.contains(MainWindow().widget->frameGeometry()));
@@ -256,13 +268,22 @@ TEST_F(ToolWindowsTest, OnA1024By768ScreenBothLieClearOfTheMenuBarAndOfEachOther
     auto onScreen
         = [](QWidget* control) { return QRect(control->mapToGlobal(QPoint(0, 0)), control->size()); };
     for (const QRect& tool : { photo, sizes }) {
-        EXPECT_TRUE(screen.contains(tool));
+        EXPECT_TRUE(screen.contains(tool))
+            << tool.x() << "," << tool.y() << " " << tool.width() << "x" << tool.height();
         EXPECT_FALSE(tool.intersects(menuBar));
     }
     for (int32_t button : { control::photograph::kSizes, static_cast<int32_t>(kOkButton) })
         EXPECT_FALSE(sizes.intersects(onScreen(Control(window::kPhotograph, button)))) << button;
     EXPECT_FALSE(photo.intersects(onScreen(Control(window::kSizes, control::sizes::kFromRuler))));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToolWindowPlaces,
+    ::testing::Values(ScreenCase { 1024, 768, 100 }, ScreenCase { 1366, 738, 100 },
+        ScreenCase { 1920, 1080, 100 }, ScreenCase { 1920, 1080, 150 }, ScreenCase { 1920, 1080, 200 }),
+    [](const ::testing::TestParamInfo<ScreenCase>& screen) {
+        return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height) + "at"
+            + std::to_string(screen.param.zoom);
+    });
 
 } // namespace
 } // namespace bandex
