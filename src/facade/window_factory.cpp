@@ -5,6 +5,7 @@
 #include "facade/event_router.h"
 #include "facade/facade.h"
 #include "facade/facade_internal.h"
+#include "facade/menu_letters.h"
 #include "facade/named_pictures.h"
 #include "facade/picture_export_internal.h"
 #include "facade/status_line.h"
@@ -244,6 +245,7 @@ Component MakeComponent(const ControlSpec& design, QObject* object) {
 }
 
 void BuildMenus(const WindowSpec& design, QMainWindow* mainWindow, FacadeWindow& window) {
+    OpenShownMenuOnSharedLetters(*mainWindow->menuBar());
     QMenu* menu = nullptr;
     QMenu* subMenu = nullptr;
     int32_t menuGroup = 0, subGroup = 0;

@@ -183,17 +183,21 @@ TEST_F(MainWindowKeys, TheItemsThatEnterReachesShowEnter) {
     EXPECT_EQ(Item("LoadDNA1")->text(), "&Load DNA\tEnter");
 }
 
+// Every time: File and Workbench share their letter with a hidden menu of
+// the same title, which must not take every other press.
 TEST_F(MainWindowKeys, AltAndTheLetterOpenTheMenu) {
     for (const auto& [key, title] : { std::pair { Qt::Key_P, "&Photo" }, std::pair { Qt::Key_H, "&Help" },
-             std::pair { Qt::Key_W, "&Workbench" } }) {
-        Type(key, Qt::AltModifier);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << title;
-        EXPECT_EQ(menu->title(), title);
-        Type(Qt::Key_Escape);
-        Type(Qt::Key_Escape);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    }
+             std::pair { Qt::Key_W, "&Workbench" }, std::pair { Qt::Key_F, "&File" } })
+        for (int time = 1; time <= 3; ++time) {
+            Type(key, Qt::AltModifier);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << title << ", time " << time;
+            EXPECT_EQ(menu->title(), title);
+            EXPECT_TRUE(menu->isVisible());
+            Type(Qt::Key_Escape);
+            Type(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
 }
 
 } // namespace
