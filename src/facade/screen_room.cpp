@@ -47,6 +47,18 @@ void Fit(QWidget& widget, WindowSize most, const ScreenRoom& room) {
     PlaceFrameAt(widget, client.left - room.frame.left, client.top - room.frame.top);
 }
 
+// The size the window fills at actual size is kept as the size asked of it:
+// a zoom grows the window from there, and Actual size returns to it, rather
+// than to the smaller size of its design.
+void FitToRoom(FacadeWindow& window, WindowSize most, const ScreenRoom& room) {
+    const Rect atActualSize = MainWindowClient(room, most);
+    window.sizeAsked = QSize(atActualSize.right - atActualSize.left, atActualSize.bottom - atActualSize.top);
+    // Zoomed, the window may grow past its usual size to show its pictures whole.
+    const QSize zoomed = SizeAtZoom(window, QSize(most.width, most.height));
+    Fit(*window.widget, { std::max(most.width, zoomed.width()), std::max(most.height, zoomed.height()) },
+        room);
+}
+
 // The frame is known only once the window manager has put it around the
 // window: fitted before that, the window is fitted again with it.
 class FitOnceFramed : public QObject {
@@ -67,8 +79,9 @@ protected:
         widget->removeEventFilter(this);
         deleteLater();
         const ScreenRoom room = RoomOf(widget);
-        if (room.frame != m_used && !widget->isMaximized() && !widget->isFullScreen())
-            Fit(*widget, m_most, room);
+        FacadeWindow* window = WindowRegistry::instance().findByWidget(widget);
+        if (window && room.frame != m_used && !widget->isMaximized() && !widget->isFullScreen())
+            FitToRoom(*window, m_most, room);
         return false;
     }
 
@@ -149,10 +162,7 @@ void FitWindowToScreen(int32_t window, WindowSize most) {
     }
     QWidget& widget = *found->widget;
     const ScreenRoom room = RoomOf(&widget);
-    // Zoomed, the window may grow past its usual size to show its pictures whole.
-    const QSize zoomed = SizeAtZoom(*found, QSize(most.width, most.height));
-    most = { std::max(most.width, zoomed.width()), std::max(most.height, zoomed.height()) };
-    Fit(widget, most, room);
+    FitToRoom(*found, most, room);
     if (!Framed(MarginsOf(widget))) new FitOnceFramed(widget, most, room.frame);
 }
 

@@ -95,6 +95,32 @@ TEST_F(ViewZoomTest, TheKeysStepThroughTheZoomAndTheChoiceIsKeptForTheNextStart)
     EXPECT_TRUE(script.messages().empty());
 }
 
+// The workbench fills the screen at every zoom: zooming in never leaves it
+// smaller than it started (its design size is smaller than the screen's
+// fit), and Actual size gives back the size it started with.
+TEST_F(ViewZoomTest, TheWorkbenchStillFillsTheScreenAfterAZoom) {
+    for (const auto& [width, height] : { std::pair { 1920, 1080 }, std::pair { 1366, 738 } }) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        StartProgram();
+        InstallMainWindowHandlers();
+        SetScreenSizeOverride(std::pair { width, height });
+        KeepViewSettingsInFile(settingsFile);
+        StartUp();
+        QWidget* main = MainWindow().widget;
+        const QSize atStart = main->size();
+        EXPECT_EQ(atStart.width(), 1100) << "the screen's fit, up to the largest size";
+        for (int32_t zoom : { 125, 150 }) {
+            Key(Qt::Key_Plus);
+            ASSERT_EQ(ViewZoom(), zoom);
+            EXPECT_GE(main->width(), atStart.width()) << zoom << " %";
+            EXPECT_GE(main->height(), atStart.height()) << zoom << " %";
+        }
+        Key(Qt::Key_0);
+        EXPECT_EQ(main->width(), atStart.width());
+        EXPECT_EQ(main->height(), atStart.height());
+    }
+}
+
 TEST_F(ViewZoomTest, AZoomThatIsNoStepIsNotTrustedAndAFailedKeepIsSaidOnce) {
     QSettings(QString::fromStdString(settingsFile), QSettings::IniFormat).setValue("view/zoom", 175);
     StartUp();
