@@ -7,6 +7,10 @@
 #include "facade/facade_internal.h"
 #include "support/test_application.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace bandex::test_support {
 
 // A fresh session on a fresh main window, its handlers installed, the
@@ -15,15 +19,15 @@ class ControllerTest : public FacadeTest {
 protected:
     // One pass of the dispatcher starting (finished false) or ending.
     struct DispatchTraceEntry {
-        Rule rule;
+        std::string command; // empty when no row took the event
         bool finished;
         friend bool operator==(const DispatchTraceEntry&, const DispatchTraceEntry&) = default;
     };
 
     void SetUp() override {
         FacadeTest::SetUp();
-        SetDispatchObserver([this](Rule rule, bool finished) {
-            dispatchTrace.push_back({ rule, finished });
+        SetDispatchObserver([this](std::string_view command, bool finished) {
+            dispatchTrace.push_back({ std::string(command), finished });
         });
         InstallMainWindowHandlers();
         ReadParametersAtStart();
@@ -62,11 +66,11 @@ protected:
         return action ? QString(action->text()).remove('&') : QString("<no item>");
     }
 
-    std::vector<Rule> RulesStarted() {
-        std::vector<Rule> rules;
+    std::vector<std::string> CommandsStarted() {
+        std::vector<std::string> commands;
         for (auto& entry : dispatchTrace)
-            if (!entry.finished) rules.push_back(entry.rule);
-        return rules;
+            if (!entry.finished) commands.push_back(entry.command);
+        return commands;
     }
 
     QWidget* Client() { return ClientArea(MainWindow()); }

@@ -34,4 +34,14 @@ void ShowHelp(int) {
     CloseWindow(window::kHelp);
 }
 
+void GeneralHelpCommand() {
+    ShowHelp(window::kHelp);
+}
+
+void AboutCommand() {
+    OpenWindow(window::kAbout, kOpenHidden);
+    RunModal(window::kAbout);
+    CloseWindow(window::kAbout);
+}
+
 } // namespace bandex

@@ -1,18 +1,24 @@
 #pragma once
 
-// Every action on the main window becomes one event: a few numbers in the
-// session's event record, then one pass of HandleEvent, which applies the
-// first of its ordered rules that matches.
+// Every action becomes one event: a few numbers in the session's event
+// record, then one pass of HandleEvent, which runs the command of the first
+// row of the table (dispatch/commands.*) that takes it.
 
-#include "core/session/dispatch_rules.h"
+#include "core/session/dispatch_input.h"
 #include "core/types/shared_types.h"
 
 #include <functional>
+#include <string_view>
 
 namespace bandex {
 
 // Records the sender in the event fields and runs HandleEvent.
 void CaptureEvent(const EventSender& sender);
+
+// A window's own event (a check or radio clicked, a field edited or entered,
+// the window closed) through the same table; true when a command took it.
+// An event no row takes changes nothing, not even the event record.
+bool WindowEvent(EventKind kind, int32_t window, int32_t control);
 
 // A dialog's own button: ModalItem := its number; the window ends its run.
 void DialogButtonEvent(const EventSender& sender);
@@ -21,9 +27,9 @@ void DialogButtonEvent(const EventSender& sender);
 void HandleEvent();
 
 // Told when each pass starts (finished false) and ends (finished true), with
-// the rule it applied (Rule::None when none matched). Only tests install one;
-// without it nothing is recorded.
-using DispatchObserver = std::function<void(Rule rule, bool finished)>;
+// the name of the command it ran (empty when no row took the event). Only
+// tests install one; without it nothing is recorded.
+using DispatchObserver = std::function<void(std::string_view command, bool finished)>;
 void SetDispatchObserver(DispatchObserver observer);
 
 } // namespace bandex

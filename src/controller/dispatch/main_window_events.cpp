@@ -4,41 +4,20 @@
 #include "controller/common/dialog_runner.h"
 #include "controller/common/session.h"
 #include "controller/dispatch/dispatcher.h"
-#include "controller/files/leaving.h"
-#include "controller/map/map_commands.h"
 #include "controller/photos/photo_commands.h"
 #include "controller/photos/photo_state.h"
-#include "controller/photos/sizes_window.h"
 #include "controller/pictures/picture_exports.h"
 #include "controller/setup/password_fields.h"
 #include "controller/startup/startup.h"
-#include "controller/teacher/teacher_answers.h"
 #include "controller/workbench/pipette.h"
 #include "controller/workbench/workbench.h"
 #include "controller/workbench/workbench_cutter.h"
 #include "facade/facade.h"
 
-#include <cstring>
-
 namespace bandex {
 namespace {
 
 namespace bench_controls = control::main_window;
-
-void OnMenuCommand(const EventSender& sender) {
-    if (std::strcmp(sender.name, "PouraGel1") == 0) {
-        // Pour a Gel of the first Workbench menu reports the menu in use.
-        Session().event.CurrentGroup = Session().WorkbenchGroup;
-        Session().event.EventControl = menu::kPourGel;
-        HandleEvent();
-        return;
-    }
-    if (std::strcmp(sender.name, "Exit1") == 0) {
-        LeaveProgram();
-        return;
-    }
-    CaptureEvent(sender);
-}
 
 void OnMouseDown(const EventSender& sender) {
     if (sender.number == bench_controls::kBenchPicture) {
@@ -79,12 +58,19 @@ void OnKeyDown(int32_t virtualKey) {
 
 void InstallMainWindowHandlers() {
     ProgramHooks hooks;
-    hooks.menuCommand = OnMenuCommand;
+    hooks.menuCommand = CaptureEvent;
     hooks.buttonClick = CaptureEvent;
     hooks.mouseDown = OnMouseDown;
     hooks.keyDown = OnKeyDown;
     hooks.keyPress = OnKey;
-    hooks.controlClicked = DialogControlClicked;
+    // A window's own check or radio is its command's (the sizes window's);
+    // any other is the dialog runner's, which keeps the dialog's answers.
+    hooks.controlClicked = [](int32_t window, int32_t control) {
+        if (!WindowEvent(EventKind::Clicked, window, control)) DialogControlClicked(window, control);
+    };
+    hooks.fieldEdited = [](int32_t window, int32_t control, bool entered) {
+        WindowEvent(entered ? EventKind::Entered : EventKind::Edited, window, control);
+    };
     hooks.paint = OnPaint;
     hooks.dispatchEvent = [](int32_t window) {
         Session().event.EventWindow = window;
@@ -98,31 +84,13 @@ void InstallMainWindowHandlers() {
         else
             PasswordFieldKey(window, control, code);
     };
-    // Closing the photograph window puts the photograph away; closing the
-    // map window of a trial or of show-answers mode hides the map, as Hide
-    // map does; in teacher answers mode it goes on to the next student, as
-    // Next student does, so the instructor is never left without a map and
-    // without the entry of the next student.
-    hooks.windowDismissed = [](int32_t window) {
-        if (window == window::kPhotograph) {
-            PutAwayPhoto();
-            return true;
-        }
-        const SessionState& session = Session();
-        if (window == window::kMap && session.AnswerStep && (session.TrialMode || session.ShowAnswers)) {
-            HideMap();
-            return true;
-        }
-        if (window == window::kMap && MapOfTeacherMode()) {
-            NextStudent();
-            HandleEvent();
-            return true;
-        }
-        return false;
-    };
+    // A window closed by its close box or Escape: the table says what follows
+    // (the photograph put away, the map hidden, the next student asked for);
+    // a window no command takes is simply hidden.
+    hooks.windowDismissed = [](int32_t window) { return WindowEvent(EventKind::Dismissed, window, 0); };
     hooks.dragMoved = CutterDragMoved;
-    AddSizesWindowHandlers(hooks);
-    hooks.mainWindowClosing = LeaveProgram;
+    // The window manager closes the main window: as File, Exit does.
+    hooks.mainWindowClosing = [] { WindowEvent(EventKind::Dismissed, window::kMain, 0); };
     SetProgramHooks(std::move(hooks));
     InstallPictureExports();
 }

@@ -163,4 +163,10 @@ void RulerKey(int32_t code) {
     MoveControl(place.v, place.h, kMovePlace);
 }
 
+void DragRuler() {
+    SelectControl(window::kPhotograph, control::photograph::kRuler);
+    SetCursorKind(kHandCursor);
+    MoveControl(0, 0, kMoveDragControl);
+}
+
 } // namespace bandex

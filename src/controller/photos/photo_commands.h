@@ -7,6 +7,9 @@
 
 namespace bandex {
 
+// The ruler picked up on the photograph: it follows the mouse until let go.
+void DragRuler();
+
 void TakePhoto();
 void RetrievePhoto();
 void PutAwayPhoto();

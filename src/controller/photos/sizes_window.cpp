@@ -199,44 +199,6 @@ void FromRuler(SizesSheet& sheet) {
     SelectControlFocus(window::kSizes, NextField(field, sheet));
 }
 
-void OnButton(int32_t control) {
-    SizesPage* page = ShownSizesPage();
-    if (!page) return;
-    if (control == controls::kFromRuler) FromRuler(page->sheet);
-    if (control == controls::kClose) CloseSizesWindow();
-}
-
-// A marker, a kind of curve, or a band put into the curve or left out.
-void OnClick(int32_t control) {
-    SizesPage* page = ShownSizesPage();
-    if (!page) return;
-    SizesSheet& sheet = page->sheet;
-    if (control >= controls::kFirstMarker && control < controls::kFirstMarker + kMarkerCount) {
-        sheet.marker = control - controls::kFirstMarker + 1;
-        WriteMarkerRows(sheet);
-    } else if (control == controls::kStraightLine || control == controls::kPointToPoint) {
-        sheet.curve = control == controls::kStraightLine ? CurveKind::StraightLine : CurveKind::PointToPoint;
-    } else if (IsInCurveCheck(control)) {
-        SetInCurve(sheet, control - InCurveCheck(1), Ticked(control));
-    } else {
-        return;
-    }
-    ShowResults(sheet);
-}
-
-void OnField(int32_t control, bool entered) {
-    SizesPage* page = ShownSizesPage();
-    if (!page) return;
-    std::string* text = SheetField(page->sheet, control);
-    if (!text) return;
-    if (entered) {
-        SelectControlFocus(window::kSizes, NextField(control, page->sheet));
-        return;
-    }
-    *text = ControlText(window::kSizes, control);
-    ShowResults(page->sheet);
-}
-
 CaptionFacts SizesCaptionFacts(const Photo& photo) {
     CaptionFacts facts;
     if (Session().NameEntered) facts.studentName = Session().StudentName;
@@ -298,30 +260,42 @@ void OfferSizesOnPhotograph() {
     }
 }
 
-void AddSizesWindowHandlers(ProgramHooks& hooks) {
-    hooks.buttonClick = [next = std::move(hooks.buttonClick)](const EventSender& sender) {
-        if (sender.ownerWindow == window::kSizes)
-            OnButton(sender.number);
-        else if (next)
-            next(sender);
-    };
-    hooks.controlClicked = [next = std::move(hooks.controlClicked)](int32_t window, int32_t control) {
-        if (window == window::kSizes)
-            OnClick(control);
-        else if (next)
-            next(window, control);
-    };
-    hooks.windowDismissed = [next = std::move(hooks.windowDismissed)](int32_t window) {
-        if (window != window::kSizes) return next ? next(window) : false;
-        CloseSizesWindow();
-        return true;
-    };
-    hooks.fieldEdited = [next = std::move(hooks.fieldEdited)](int32_t window, int32_t control, bool entered) {
-        if (window == window::kSizes)
-            OnField(control, entered);
-        else if (next)
-            next(window, control, entered);
-    };
+void SizesWindowButton(int32_t control) {
+    SizesPage* page = ShownSizesPage();
+    if (!page) return;
+    if (control == controls::kFromRuler) FromRuler(page->sheet);
+    if (control == controls::kClose) CloseSizesWindow();
+}
+
+void SizesWindowChoice(int32_t control) {
+    SizesPage* page = ShownSizesPage();
+    if (!page) return;
+    SizesSheet& sheet = page->sheet;
+    if (control >= controls::kFirstMarker && control < controls::kFirstMarker + kMarkerCount) {
+        sheet.marker = control - controls::kFirstMarker + 1;
+        WriteMarkerRows(sheet);
+    } else if (control == controls::kStraightLine || control == controls::kPointToPoint) {
+        sheet.curve = control == controls::kStraightLine ? CurveKind::StraightLine : CurveKind::PointToPoint;
+    } else if (IsInCurveCheck(control)) {
+        SetInCurve(sheet, control - InCurveCheck(1), Ticked(control));
+    } else {
+        return;
+    }
+    ShowResults(sheet);
+}
+
+void SizesFieldEdited(int32_t control) {
+    SizesPage* page = ShownSizesPage();
+    std::string* text = page ? SheetField(page->sheet, control) : nullptr;
+    if (!text) return;
+    *text = ControlText(window::kSizes, control);
+    ShowResults(page->sheet);
+}
+
+void SizesFieldEntered(int32_t control) {
+    SizesPage* page = ShownSizesPage();
+    if (!page || !SheetField(page->sheet, control)) return;
+    SelectControlFocus(window::kSizes, NextField(control, page->sheet));
 }
 
 ExportablePicture SizesPictureExport() {

@@ -3,7 +3,9 @@
 #include "controller/bench/bench_state.h"
 #include "controller/bench/command_stages_apply.h"
 #include "controller/bench/current_gel.h"
+#include "controller/common/messages.h"
 #include "core/bench/pipette_slot.h"
+#include "core/numbers/messages.h"
 #include "core/types/rect_geometry.h"
 #include "facade/facade.h"
 
@@ -80,6 +82,10 @@ void ThrowOutDnaCommand() {
     // Keys must not move the thrown-out pipette or offer loading it.
     SetKeyCapture(0);
     EnterStage(Stage::DnaThrownOut);
+}
+
+void PickGelSlotCommand() {
+    ShowIndexedMessage(message::kGroup, message::kMovePipetteToSlot, MessageIcon::Information);
 }
 
 } // namespace bandex

@@ -20,5 +20,7 @@ void PipetteKey(int32_t code);
 void KeepOnBench(int32_t control);
 // Empties the pipette off the gel.
 void ThrowOutDnaCommand();
+// Workbench, Pick gel slot: says how a slot is picked (with the pipette).
+void PickGelSlotCommand();
 
 } // namespace bandex

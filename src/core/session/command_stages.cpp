@@ -4,6 +4,7 @@
 #include "core/numbers/messages.h"
 
 #include <array>
+#include <cstddef>
 
 namespace bandex {
 namespace {
@@ -77,66 +78,54 @@ constexpr std::array kTeacherMode { MenuChange { WholeMenu, kSecondFileMenu, Hid
     MenuChange { WholeMenu, kTrialMenu, Hide }, MenuChange { WholeMenu, kAnswersMenu, Show },
     MenuChange { AnswersItems, kAnswersItemCount, Enable } };
 
+// Each stage's changes, in the order of the stages.
+struct StageRow {
+    Stage stage;
+    std::span<const MenuChange> changes;
+};
+constexpr std::array<StageRow, 27> kStages { {
+    { Stage::BenchReset, kBenchReset },
+    { Stage::SessionStarted, kSessionStarted },
+    { Stage::GelPoured, kGelPoured },
+    { Stage::PipetteFilled, kPipetteFilled },
+    { Stage::PipettePickedUp, kPipettePickedUp },
+    { Stage::PipetteOverSlot, kPipetteOverSlot },
+    { Stage::PipetteOffGel, kPipetteOffGel },
+    { Stage::PipetteOnGel, kPipetteOnGel },
+    { Stage::DnaLoaded, kDnaLoaded },
+    { Stage::DnaThrownOut, kDnaThrownOut },
+    { Stage::GelRun, kGelRun },
+    { Stage::CutterOverBand, kCutterOverBand },
+    { Stage::CutterNotOverBand, kCutterNotOverBand },
+    { Stage::FragmentCutOut, kFragmentCutOut },
+    { Stage::PhotoTaken, kPhotoTaken },
+    { Stage::PhotoStoreFull, kPhotoStoreFull },
+    { Stage::PhotoShown, kPhotoShown },
+    { Stage::PhotoPutAway, kPhotoPutAway },
+    { Stage::BenchCleared, kBenchCleared },
+    { Stage::BenchStartedAfresh, kBenchStartedAfresh },
+    { Stage::TrialStarted, kTrialStarted },
+    { Stage::MapShown, kMapShown },
+    { Stage::MapHidden, kMapHidden },
+    { Stage::CircularMapDrawn, kCircularMapDrawn },
+    { Stage::LinearMapDrawn, kLinearMapDrawn },
+    { Stage::TrialEnded, kTrialEnded },
+    { Stage::TeacherMode, kTeacherMode },
+} };
+
+constexpr bool InStageOrder() {
+    for (std::size_t i = 0; i < kStages.size(); ++i)
+        if (static_cast<std::size_t>(kStages[i].stage) != i) return false;
+    return true;
+}
+static_assert(InStageOrder(), "kStages lists every stage once, in the order of Stage");
+static_assert(kStages.size() == static_cast<std::size_t>(Stage::TeacherMode) + 1, "every stage has its row");
+
 } // namespace
 
 std::span<const MenuChange> ChangesOf(Stage stage) {
-    switch (stage) {
-    case Stage::BenchReset:
-        return kBenchReset;
-    case Stage::SessionStarted:
-        return kSessionStarted;
-    case Stage::GelPoured:
-        return kGelPoured;
-    case Stage::PipetteFilled:
-        return kPipetteFilled;
-    case Stage::PipettePickedUp:
-        return kPipettePickedUp;
-    case Stage::PipetteOverSlot:
-        return kPipetteOverSlot;
-    case Stage::PipetteOffGel:
-        return kPipetteOffGel;
-    case Stage::PipetteOnGel:
-        return kPipetteOnGel;
-    case Stage::DnaLoaded:
-        return kDnaLoaded;
-    case Stage::DnaThrownOut:
-        return kDnaThrownOut;
-    case Stage::GelRun:
-        return kGelRun;
-    case Stage::CutterOverBand:
-        return kCutterOverBand;
-    case Stage::CutterNotOverBand:
-        return kCutterNotOverBand;
-    case Stage::FragmentCutOut:
-        return kFragmentCutOut;
-    case Stage::PhotoTaken:
-        return kPhotoTaken;
-    case Stage::PhotoStoreFull:
-        return kPhotoStoreFull;
-    case Stage::PhotoShown:
-        return kPhotoShown;
-    case Stage::PhotoPutAway:
-        return kPhotoPutAway;
-    case Stage::BenchCleared:
-        return kBenchCleared;
-    case Stage::BenchStartedAfresh:
-        return kBenchStartedAfresh;
-    case Stage::TrialStarted:
-        return kTrialStarted;
-    case Stage::MapShown:
-        return kMapShown;
-    case Stage::MapHidden:
-        return kMapHidden;
-    case Stage::CircularMapDrawn:
-        return kCircularMapDrawn;
-    case Stage::LinearMapDrawn:
-        return kLinearMapDrawn;
-    case Stage::TrialEnded:
-        return kTrialEnded;
-    case Stage::TeacherMode:
-        return kTeacherMode;
-    }
-    return {};
+    const auto index = static_cast<std::size_t>(stage);
+    return index < kStages.size() ? kStages[index].changes : std::span<const MenuChange> {};
 }
 
 } // namespace bandex

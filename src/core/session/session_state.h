@@ -15,6 +15,17 @@
 
 namespace bandex {
 
+// What happened. A command: a menu item chosen, a button clicked, a press on
+// the bench, Enter on the workbench; the rest are a window's own events,
+// which only the rows of their kind take.
+enum class EventKind : int32_t {
+    Command = 0,
+    Clicked, // a check box or radio button of a window without a modal run
+    Edited, // the text of an edit field that reports its edits changed
+    Entered, // Enter in such a field
+    Dismissed, // a window shown without a modal run was closed (its close box, Escape)
+};
+
 // The fields of the current event, written by the capture operations.
 struct EventRecord {
     int32_t EventControl = 0;
@@ -24,6 +35,7 @@ struct EventRecord {
     int32_t CurrentItem = 0;
     int32_t KeyEventKind = 0; // kTypedKeyEvent after a typed key
     int32_t KeyCode = 0;
+    EventKind Kind = EventKind::Command; // a command, or a window's own event
 };
 
 // Characters typed into a password field, at most 16.

@@ -23,7 +23,7 @@ using Dispatcher = ControllerTest;
 TEST_F(Dispatcher, AMenuItemArrivesWithItsGroupAndPositionSeparatorsCounted) {
     script.inWindow(window::kHelp).press(kOkButton); // the Help window
     Choose("UsingWindows1"); // Help, "General"
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::GeneralHelp }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "General help" }));
     const auto& event = Session().event;
     EXPECT_EQ(event.EventWindow, menu::kHelpMenu);
     EXPECT_EQ(event.EventItem, 3);
@@ -41,7 +41,7 @@ TEST_F(Dispatcher, CurrentItemSurvivesEventsFromControls) {
     EXPECT_TRUE(CurrentMap().settings.mapWindowOpen);
     ClickAt(Client(), 300, 300); // the bench picture
     EXPECT_EQ(Session().event.CurrentItem, 2);
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::SetSizeUnit, Rule::None }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "Fragment sizes", "" }));
     CloseWindow(window::kMap);
 }
 
@@ -52,7 +52,7 @@ TEST_F(Dispatcher, PourAGelComesFromEitherWorkbenchMenu) {
     Session().NoFragments = true;
     Session().WorkbenchGroup = menu::kWorkbenchMenuWithoutCutter;
     Choose("PouraGel2");
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PourGel, Rule::PourGel }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "Pour a Gel", "Pour a Gel" }));
 }
 
 TEST_F(Dispatcher, ExitAsksOnlyWhenAFragmentWasCutOut) {
@@ -79,8 +79,8 @@ TEST_F(Dispatcher, NextStudentRunsANestedPassThatCompletesFirst) {
     Choose("Nextstudent1");
     EXPECT_TRUE(Session().AnswerStep);
     EXPECT_EQ(dispatchTrace,
-        (std::vector<DispatchTraceEntry> { { Rule::NextStudent, false }, { Rule::TeacherAnswersStep, false },
-            { Rule::TeacherAnswersStep, true }, { Rule::NextStudent, true } }));
+        (std::vector<DispatchTraceEntry> { { "Next student", false }, { "teacher answers step", false },
+            { "teacher answers step", true }, { "Next student", true } }));
     EXPECT_EQ(Session().event.CurrentGroup, 0);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Dispatcher, DispatchEventSetsTheWindowAndRunsTheDispatcherAgain) {
     event.EventItem = 2;
     event.EventWindow = 0;
     FacadeCall(kDispatchEvent, 0, 0, 0, window::kPhotograph);
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::SetSizeUnit }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "Fragment sizes" }));
     EXPECT_EQ(event.EventWindow, window::kPhotograph);
     EXPECT_EQ(event.EventItem, 2) << "the rest of the record is left as it was";
     EXPECT_EQ(CurrentMap().settings.sizeDecimals, 2);
@@ -160,7 +160,7 @@ TEST_F(Dispatcher, AClickOnTheBenchAwayFromThePipetteDoesNothing) {
     ShowControl(window::kMain, control::main_window::kPipette);
     Item("Pickgelslot1")->setEnabled(false);
     ClickAt(Client(), 600, 300);
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "pipette pick-up" }));
     EXPECT_FALSE(Item("Pickgelslot1")->isEnabled()); // the pick-up stopped before enabling the slots
     EXPECT_FALSE(KeyCaptureOn());
 }
@@ -174,7 +174,7 @@ TEST_F(Dispatcher, PickingUpThePipetteOnTheGelWaitsForKeys) {
     ShowControl(window::kMain, control::main_window::kPipette);
     // The pipette image lets the click through to the bench picture beneath.
     ClickAt(Client(), 100, 130);
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::PipettePickUp }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "pipette pick-up" }));
     EXPECT_EQ(CurrentGel().pipette.slotUnderTip, 0);
     EXPECT_FALSE(CurrentGel().pipette.offGel);
     EXPECT_TRUE(Item("Pickgelslot1")->isEnabled());
@@ -189,11 +189,11 @@ TEST_F(Dispatcher, EnterLoadsOnlyWhenTheTipIsOverAnEmptySlot) {
     CurrentGel().pipette.active = true;
     QWidget* keys = Control(window::kMain, control::main_window::kKeyEntry);
     PressKey(keys, Qt::Key_Return);
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "" }));
 
     CurrentGel().pipette.slotUnderTip = 1;
     PressKey(keys, Qt::Key_Return);
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::None, Rule::LoadDnaByEnter }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "", "Load DNA by Enter" }));
 }
 
 TEST_F(Dispatcher, ParametersArrangeTheMenusAtStart) {

@@ -49,7 +49,7 @@ TEST_F(MainWindowKeys, F1OpensTheInstructions) {
     script.inWindow(window::kHelp).press(kOkButton);
     Type(Qt::Key_F1);
     EXPECT_EQ(script.modalRuns(), std::vector<int32_t> { window::kHelp });
-    EXPECT_EQ(RulesStarted(), std::vector<Rule> { Rule::GeneralHelp });
+    EXPECT_EQ(CommandsStarted(), std::vector<std::string> { "General help" });
 }
 
 TEST_F(MainWindowKeys, CtrlQLeavesAsExitDoesAskingFirstWhenWorkIsUnsaved) {
@@ -69,7 +69,7 @@ TEST_F(MainWindowKeys, CtrlQLeavesAsExitDoesAskingFirstWhenWorkIsUnsaved) {
     Type(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quitRequests, 2);
     EXPECT_EQ(script.modalRuns().size(), 2u);
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::Exit, Rule::Exit, Rule::Exit }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "Exit", "Exit", "Exit" }));
 }
 
 TEST_F(MainWindowKeys, CtrlSAndCtrlOWorkOnlyWhereStudentsMaySave) {
@@ -78,7 +78,7 @@ TEST_F(MainWindowKeys, CtrlSAndCtrlOWorkOnlyWhereStudentsMaySave) {
     Type(Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(script.fileDialogs().empty());
     EXPECT_TRUE(script.modalRuns().empty());
-    EXPECT_TRUE(RulesStarted().empty());
+    EXPECT_TRUE(CommandsStarted().empty());
 
     // Where the instructor lets students save: Save As... and Open...
     SetParameter(parameter::kStudentsMaySave, "1");
@@ -90,7 +90,7 @@ TEST_F(MainWindowKeys, CtrlSAndCtrlOWorkOnlyWhereStudentsMaySave) {
     Type(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(script.fileDialogs().size(), 2u);
     EXPECT_FALSE(script.fileDialogs()[1].save);
-    EXPECT_EQ(RulesStarted(), (std::vector<Rule> { Rule::SaveAs, Rule::OpenWorkFile }));
+    EXPECT_EQ(CommandsStarted(), (std::vector<std::string> { "Save As", "Open" }));
     // Ctrl+Q there too.
     Type(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quitRequests, 1);

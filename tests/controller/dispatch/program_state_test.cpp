@@ -88,8 +88,7 @@ TEST_F(ProgramState, TheResetTakesBackWhatWasInstalledAtLaunch) {
 
 TEST_F(ProgramState, OnlyAnInstalledObserverSeesTheDispatcher) {
     HandleEvent();
-    EXPECT_EQ(
-        dispatchTrace, (std::vector<DispatchTraceEntry> { { Rule::None, false }, { Rule::None, true } }));
+    EXPECT_EQ(dispatchTrace, (std::vector<DispatchTraceEntry> { { "", false }, { "", true } }));
 }
 
 } // namespace

@@ -199,7 +199,7 @@ TEST_F(PhotoTest, ThePhotographOnTheScreenStaysTheOneActedOn) {
     KeyToWindow(MainWindow().widget, Qt::Key_Return);
     ProcessEvents();
     EXPECT_EQ(CurrentBench().samples.sampleCount, samples);
-    for (const auto& entry : dispatchTrace) EXPECT_NE(entry.rule, Rule::CutOutByEnter);
+    for (const auto& entry : dispatchTrace) EXPECT_NE(entry.command, "Cut out by Enter");
     CurrentGel().cutter.ready = false;
 
     // The photograph on the screen thrown out: it is put away with it.

@@ -164,11 +164,11 @@ TEST_F(ToolWindowsTest, TheMainWindowsKeysInAToolWindowObeyItsMenus) {
     QWidget* photo = Widget(window::kPhotograph);
     // Cut DNA is not offered while a photograph is shown, nor are Save As and
     // Open where students may not save: their keys do nothing here either.
-    const std::size_t runs = script.modalRuns().size(), rules = RulesStarted().size();
+    const std::size_t runs = script.modalRuns().size(), rules = CommandsStarted().size();
     for (int key : { Qt::Key_C, Qt::Key_S, Qt::Key_O }) KeyToWindow(photo, key, Qt::ControlModifier);
     EXPECT_EQ(script.modalRuns().size(), runs);
     EXPECT_TRUE(script.fileDialogs().empty());
-    EXPECT_EQ(RulesStarted().size(), rules);
+    EXPECT_EQ(CommandsStarted().size(), rules);
     // Where students may save, Ctrl+S is Save As... from the photograph too.
     SetParameter(parameter::kStudentsMaySave, "1");
     script.answerFile(std::nullopt);
